@@ -1,0 +1,56 @@
+// The emulated PC: start and end of the run, waits, frames, speaker, clocks,
+// printer port, command shell, Ctrl-Break and the trace.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace pc {
+
+// Chooses the backend from TELURA_VIDEO (or the display), opens the window or
+// the input script. On failure writes a clear message to the error output and
+// ends the process with status 255. Call once, first thing in main.
+void start();
+// Writes "exit S" to the trace, closes the backend and ends the process.
+[[noreturn]] void exit(int status);
+
+// Ctrl-Break (Ctrl-C/Ctrl-Break in the window, SIGINT, script "break", closing
+// the window). The handler is called from inside the next platform call that
+// asks for input, waits or delays; it is expected not to return.
+void set_break_handler(void (*handler)());
+
+// A wait: gives up the time slice (sleeps on the backend's event wait).
+void idle();
+// The running display finished one pass of its frame loop (or a table one refresh).
+void frame_end();
+
+void delay_ms(int ms);          // in headless mode only moves the monotonic clock
+void sound(int hz);             // speaker on at hz
+void nosound();                 // speaker off
+
+struct WallClock { int year, month, day, hour, minute, second; };
+WallClock wall_clock();         // local civil time of the user (or TELURA_CLOCK)
+double monotonic_seconds();     // steady clock, well below 1 ms resolution
+
+// First parallel port. A job is the bytes between begin and end; end writes
+// "print N" to the trace. put_byte returns false on time-out (no printer).
+void printer_begin_job();
+bool printer_put_byte(uint8_t byte);
+bool printer_ready();
+void printer_end_job();
+
+// Runs the interactive command interpreter `command` in the terminal the
+// program was started from (traced "shell CMD"). Returns false, with `why`
+// filled, when there is no terminal to run it in.
+bool run_shell(const std::string& command, std::string& why);
+
+// One line of the trace (TELURA_TRACE), flushed at once.
+void trace(const std::string& line);
+
+// Whether the error output / standard input is a terminal.
+bool stdin_is_terminal();
+// Reads one key from the terminal (for "Press any key" on the error output);
+// returns at once when standard input is not a terminal.
+void terminal_wait_key();
+
+}  // namespace pc
