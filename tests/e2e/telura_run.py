@@ -1,0 +1,127 @@
+"""Runs the built telura headless with an input script and collects what it
+left: exit status, error output, trace lines and the dump files.
+
+Each e2e test script is started as: python3 test_x.py PATH/TO/telura DATA_DIR
+and uses unittest; `binary()` and `data_dir()` read those two arguments."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+_ARGS = [a for a in sys.argv[1:] if not a.startswith("-")]
+BINARY = os.path.abspath(_ARGS[0]) if len(_ARGS) > 0 else None
+DATA = os.path.abspath(_ARGS[1]) if len(_ARGS) > 1 else None
+# Leave only unittest's own arguments for unittest.main().
+sys.argv = sys.argv[:1] + [a for a in sys.argv[1:] if a.startswith("-")]
+
+
+class Run:
+    def __init__(self, status, stdout, stderr, trace, folder):
+        self.status, self.stdout, self.stderr = status, stdout, stderr
+        self.trace, self.folder = trace, folder
+        self.screens = os.path.join(folder, "screens")
+
+    def path(self, name):
+        return os.path.join(self.screens, name)
+
+    def text(self, name):
+        """The 25 lines of a text dump NAME.txt (without line feeds)."""
+        with open(self.path(name + ".txt"), encoding="utf-8") as f:
+            return f.read().split("\n")[:25]
+
+    def attrs(self, name):
+        """25 rows of 80 attribute bytes of NAME.attr, as lists of ints."""
+        with open(self.path(name + ".attr")) as f:
+            rows = f.read().split("\n")[:25]
+        return [[int(r[i:i + 2], 16) for i in range(0, 160, 2)] for r in rows]
+
+    def png(self, name):
+        """(width, height, palette [(r,g,b)], pixel rows) of NAME.png."""
+        return read_indexed_png(self.path(name + ".png"))
+
+
+def run(script, args=(), env=None, data=True, cwd=None, clock="1992-07-04 20:30:00",
+        timeout=120, stdin=subprocess.DEVNULL, files=None):
+    """Runs telura with `script` as TELURA_INPUT. `env` entries with the value
+    None are removed; `files` maps names to contents written into the run's
+    data directory (a copy of the shipped one when data is True)."""
+    folder = tempfile.mkdtemp(prefix="telura-e2e-")
+    screens = os.path.join(folder, "screens")
+    os.makedirs(screens)
+    script_path = os.path.join(folder, "script.txt")
+    with open(script_path, "w") as f:
+        f.write(script)
+    trace_path = os.path.join(folder, "trace")
+    work = os.path.join(folder, "data")
+    os.makedirs(work)
+    if data and DATA and os.path.isdir(DATA):
+        for name in os.listdir(DATA):
+            src = os.path.join(DATA, name)
+            if os.path.isfile(src):
+                shutil.copy(src, work)
+    for name, content in (files or {}).items():
+        mode = "wb" if isinstance(content, bytes) else "w"
+        with open(os.path.join(work, name), mode) as f:
+            f.write(content)
+    e = {k: v for k, v in os.environ.items()
+         if not k.startswith("TELURA") and k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    e.update(TELURA_VIDEO="headless", TELURA_INPUT=script_path, TELURA_SCREENS=screens,
+             TELURA_TRACE=trace_path, TELURA=work + "/")
+    if clock:
+        e["TELURA_CLOCK"] = clock
+    for k, v in (env or {}).items():
+        if v is None:
+            e.pop(k, None)
+        else:
+            e[k] = v
+    r = subprocess.run([BINARY, *args], env=e, cwd=cwd or work, stdin=stdin,
+                       capture_output=True, timeout=timeout)
+    trace = []
+    if os.path.exists(trace_path):
+        with open(trace_path) as f:
+            trace = f.read().splitlines()
+    return Run(r.returncode, r.stdout.decode("latin-1"), r.stderr.decode("latin-1"), trace, folder)
+
+
+def read_indexed_png(path):
+    import struct
+    import zlib
+    with open(path, "rb") as f:
+        b = f.read()
+    assert b[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+    pos, width, height, palette, idat = 8, 0, 0, [], b""
+    while pos < len(b):
+        n, kind = struct.unpack(">I4s", b[pos:pos + 8])
+        body = b[pos + 8:pos + 8 + n]
+        if kind == b"IHDR":
+            width, height, depth, ctype = struct.unpack(">IIBB", body[:10])
+            assert depth == 8 and ctype == 3, "not 8-bit indexed"
+        elif kind == b"PLTE":
+            palette = [tuple(body[i:i + 3]) for i in range(0, n, 3)]
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + n
+    raw = zlib.decompress(idat)
+    rows, stride, prev = [], width + 1, bytearray(width)
+    for y in range(height):
+        line = raw[y * stride:(y + 1) * stride]
+        ft, cur = line[0], bytearray(line[1:])
+        for x in range(width):
+            a = cur[x - 1] if x else 0
+            up = prev[x]
+            c = prev[x - 1] if x else 0
+            if ft == 1:
+                cur[x] = (cur[x] + a) & 255
+            elif ft == 2:
+                cur[x] = (cur[x] + up) & 255
+            elif ft == 3:
+                cur[x] = (cur[x] + (a + up) // 2) & 255
+            elif ft == 4:
+                p = a + up - c
+                pa, pb, pc = abs(p - a), abs(p - up), abs(p - c)
+                pr = a if pa <= pb and pa <= pc else (up if pb <= pc else c)
+                cur[x] = (cur[x] + pr) & 255
+        rows.append(bytes(cur))
+        prev = cur
+    return width, height, palette, rows
