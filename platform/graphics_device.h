@@ -61,12 +61,17 @@ void gr_set_viewport(int left, int top, int right, int bottom, bool clip);
 void gr_clear_viewport();
 void gr_clear_device();                               // whole screen to colour 0, viewport reset
 
-// Images: a header of width and height, then one byte a pixel.
+// Images: a header of width and height (16-bit little-endian each), then one
+// byte a pixel, row by row. Putting is clipped like drawing.
 size_t gr_image_size(int left, int top, int right, int bottom);
 void gr_get_image(int left, int top, int right, int bottom, void* buffer);
 void gr_put_image(int left, int top, const void* buffer, int op);
 
 void gr_set_text_justify(int horizontal, int vertical);
+// Text sizes: char_size 0 uses the user size (the bitmap font at mult/div
+// truncated, at least 1; the stroked font at mult/div, 1/1 one font unit a
+// pixel); char_size n >= 1 draws the bitmap font n times and the stroked font
+// at n/4. Direction 1 turns the text a quarter turn counter-clockwise.
 void gr_set_text_style(int font, int direction, int char_size);  // char_size 0: user size
 void gr_set_user_char_size(int mult_x, int div_x, int mult_y, int div_y);
 int gr_text_height(const char* text);

@@ -25,6 +25,9 @@ void idle();
 void frame_end();
 
 void delay_ms(int ms);          // in headless mode only moves the monotonic clock
+// A delay the program spends waiting with nothing else to do (a pause on a
+// message): as delay_ms, and for the input script a wait.
+void wait_ms(int ms);
 void sound(int hz);             // speaker on at hz
 void nosound();                 // speaker off
 

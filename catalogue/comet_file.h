@@ -1,0 +1,18 @@
+// The comet file: one comet a line, periodic ("P" or "p") or parabolic (any
+// other letter); "*" starts a comment. Read once at start-up into comet_list.
+#pragma once
+#include <cstdint>
+
+#include "catalogue/comet_record.h"
+
+constexpr int COMET_LINE_MAX = 132;   // characters of a line, its line end included
+constexpr int COMET_NAME_MAX = 21;
+
+// Builds the comet list in file order and returns its head (null when the
+// file cannot be opened or holds no comet). Ends the program with status 255
+// after printing the line when a periodic comet has an eccentricity of 1 or more.
+CometRecord* load_comet_file(const char* path, int16_t& count);
+
+// Reads one line into `comet` (next and the screen position untouched): true
+// for a comet, false for a comment, a short line or one with fields missing.
+bool read_comet_line(const char* line, CometRecord& comet);

@@ -1,0 +1,55 @@
+// The star file and the in-memory star list: positions and magnitudes stay in
+// memory for drawing, the texts of each object are read back from the file.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// One node of the star list; the list starts with a head node whose only
+// used field is next.
+struct StarRecord {
+    int16_t record_index;     // number of the record in the star file
+    uint8_t star_class;       // brightness class 11..14; 14 is not drawn
+    uint16_t ra_code;         // right ascension in hours x 2000
+    int16_t dec_code;         // declination in degrees x 100
+    uint8_t magnitude_code;   // (magnitude + 1.46) x 10
+    int16_t screen_x, screen_y;   // where the symbol was last drawn, -1: not drawn
+    StarRecord* next;
+};
+using StarList = StarRecord;
+
+// One 50-byte record of the star file, its texts always NUL-terminated.
+struct StarFileRecord {
+    uint16_t ra_code;
+    int16_t dec_code;
+    char constellation[17];
+    char name[20];
+    uint8_t magnitude_code;
+    char object_type[3];
+    char spectral_type[3];
+};
+
+constexpr float STAR_FILE_MIN_VERSION = 6.0f;
+constexpr float STAR_FILE_MAX_VERSION = 1000.0f;
+constexpr size_t MEMORY_RESERVE = 32000;
+constexpr int STAR_RECORD_SIZE = 50;
+constexpr long STAR_RECORD_LIMIT = 32768;      // record numbers 0..32767
+constexpr double NO_MAGNITUDE_LIMIT = -32767.0;
+constexpr int STAR_FILE_VERSION_EXIT = -999;
+
+extern int16_t stars_loaded;                    // kept with the star list by the shell
+extern float brightest_star_magnitude;          // 99.0 while nothing is loaded
+extern float dimmest_star_magnitude;            // -99.0 while nothing is loaded
+
+// Loads the comet file, then the star file, showing progress on the open
+// graphics screen. Returns the head node (null only without memory for it).
+StarList* load_star_file(const char* comet_path, const char* star_path, int16_t& star_count,
+                         bool quick_start, double magnitude_limit, int16_t count_limit);
+
+// Reads record `index` of the star file at star_file_path: 0, or -1 when the
+// file cannot be opened or holds no such record.
+int16_t read_star_record(int16_t index, uint8_t (&buffer)[STAR_RECORD_SIZE]);
+int16_t read_star_record(int16_t index, StarFileRecord& record);
+void decode_star_record(const uint8_t* bytes, StarFileRecord& record);
+
+void classify_stars(StarList* head, double c1, double c2, double c3, int16_t stars_on);
+double star_magnitude(uint8_t magnitude_code);

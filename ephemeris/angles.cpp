@@ -1,0 +1,210 @@
+// Angles, coordinate transforms, sidereal time and their text forms.
+#include "ephemeris/angles.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/console.h"
+#include "shell/math_error.h"
+
+const char* const BODY_SHORT_NAMES[11] = {"Sun", "Mer", "Ven", "Ear", "Mars", "Jup",
+                                          "Sat", "Ura", "Nep", "Plu", "Moon"};
+
+namespace {
+
+// Brings x into 0..24 (24 excluded) by whole turns of 24 hours.
+double wrap_hours(double x) {
+    if (x >= 0.0 && x < 24.0) return x;
+    if (!std::isfinite(x)) return x;
+    double r = std::fmod(x, 24.0);
+    if (r < 0.0) r += 24.0;
+    if (r >= 24.0) r -= 24.0;
+    return r + 0.0;   // never -0
+}
+
+// The minute-rounded whole part and minutes of a magnitude.
+void split_minutes(double magnitude, int& whole, int& minutes) {
+    double x = magnitude + MINUTE_ROUNDING;
+    double w = std::trunc(x);
+    whole = static_cast<int>(w);
+    minutes = static_cast<int>((x - w) * 60.0);
+}
+
+}  // namespace
+
+double reduce_range(double x, double m) {
+    if (x >= 0.0 && x <= m) return x;
+    if (!(m > 0.0) || !std::isfinite(x)) return x;
+    // The same value as adding or subtracting m one turn at a time: every
+    // whole turn taken away is exact, only the final addition rounds.
+    if (x > m) {
+        double r = std::fmod(x, m);
+        return r == 0.0 ? m : r;
+    }
+    double r = std::fmod(x, m);
+    if (r < 0.0) r += m;
+    return r + 0.0;
+}
+
+void ecliptic_to_equatorial(double longitude, double latitude, double& ra, double& dec) {
+    double lam = longitude * RAD_PER_DEG, beta = latitude * RAD_PER_DEG;
+    double sin_eps = std::sin(OBLIQUITY), cos_eps = std::cos(OBLIQUITY);
+    double y = std::sin(lam) * cos_eps - std::tan(beta) * sin_eps;
+    double x = std::cos(lam);
+    ra = std::atan2(y, x) * DEG_PER_RAD / 15.0;
+    if (ra < 0.0) ra += 24.0;
+    dec = guarded_asin(std::sin(beta) * cos_eps + std::cos(beta) * sin_eps * std::sin(lam)) *
+          DEG_PER_RAD;
+}
+
+void polar_to_xy(double angle, double r, double& x, double& y) {
+    double a = angle * RAD_PER_DEG;
+    x = r * std::cos(a);
+    y = r * std::sin(a);
+}
+
+void xy_to_polar(double x, double y, double& r, double& angle) {
+    r = guarded_sqrt(x * x + y * y);
+    // At the origin the direction is undefined; 0 keeps callers' arithmetic finite.
+    angle = r == 0.0 ? 0.0 : guarded_acos(x / r) * DEG_PER_RAD;
+}
+
+double greenwich_sidereal_time(double gmt_hours, DayNumber day_number) {
+    return reduce_range(SIDEREAL_DAILY_GAIN * day_number - SIDEREAL_OFFSET + 1.0 * gmt_hours, 24.0);
+}
+
+double local_sidereal_time(double gst, double longitude) {
+    double lst = gst - longitude / 15.0;
+    if (lst < 0.0)
+        lst += 24.0;
+    else if (lst >= 24.0)
+        lst -= 24.0;
+    return lst;
+}
+
+double hour_angle_of(double ra, double longitude, double gmt_hours, DayNumber day_number) {
+    double h = local_sidereal_time(greenwich_sidereal_time(gmt_hours, day_number), longitude) - ra;
+    if (h < 0.0)
+        h += 24.0;
+    else if (h >= 24.0)
+        h -= 24.0;
+    return h;
+}
+
+double ra_of_hour_angle(double hour_angle, double longitude, double gmt_hours,
+                        DayNumber day_number) {
+    double lst = local_sidereal_time(greenwich_sidereal_time(gmt_hours, day_number), longitude);
+    return wrap_hours(lst - hour_angle);
+}
+
+double gst_of_lst(double lst, double longitude) {
+    return reduce_range(lst + longitude / 15.0 + 48.0, 24.0);
+}
+
+double gmt_of_gst(double gst, DayNumber day_number) {
+    double t0 = reduce_range(SIDEREAL_DAILY_GAIN * day_number - SIDEREAL_OFFSET + 48.0, 24.0);
+    return reduce_range(gst - t0 + 48.0, 24.0) * SOLAR_PER_SIDEREAL;
+}
+
+void equatorial_to_horizontal(double ra, double dec, double latitude, double longitude,
+                              DayNumber day_number, double gmt_hours,
+                              double& altitude, double& azimuth) {
+    double h = hour_angle_of(ra, longitude, gmt_hours, day_number) * 15.0 * RAD_PER_DEG;
+    double d = dec * RAD_PER_DEG, phi = latitude * RAD_PER_DEG;
+    double sin_d = std::sin(d), cos_d = std::cos(d);
+    double sin_phi = std::sin(phi), cos_phi = std::cos(phi);
+    double a = guarded_asin(std::cos(h) * cos_d * cos_phi + sin_d * sin_phi);
+    double sin_a = std::sin(a);
+    double az = guarded_acos((sin_d - sin_a * sin_phi) / (std::cos(a) * cos_phi)) * DEG_PER_RAD;
+    altitude = a * DEG_PER_RAD;
+    azimuth = std::sin(h) < 0.0 ? az : 360.0 - az;
+}
+
+void horizontal_to_equatorial(double altitude, double azimuth, double latitude, double longitude,
+                              DayNumber day_number, double gmt_hours, double& ra, double& dec) {
+    double a = altitude * RAD_PER_DEG, az = azimuth * RAD_PER_DEG, phi = latitude * RAD_PER_DEG;
+    double sin_a = std::sin(a), cos_a = std::cos(a);
+    double sin_phi = std::sin(phi), cos_phi = std::cos(phi);
+    double d = guarded_asin(sin_a * sin_phi + cos_a * cos_phi * std::cos(az));
+    double h = guarded_acos((sin_a - sin_phi * std::sin(d)) / (cos_phi * std::cos(d))) * DEG_PER_RAD;
+    if (std::sin(az) >= 0.0) h = 360.0 - h;
+    dec = d * DEG_PER_RAD;
+    ra = ra_of_hour_angle(h / 15.0, longitude, gmt_hours, day_number);
+}
+
+void print_ra_hm(double hours) {
+    int whole, minutes;
+    split_minutes(hours, whole, minutes);
+    pc::cprintf("%02dh ", whole);
+    pc::cprintf("%02dm ", minutes);
+}
+
+char* format_ra_hm(char* buffer, double hours) {
+    int whole, minutes;
+    split_minutes(hours, whole, minutes);
+    std::snprintf(buffer, ANGLE_TEXT_SIZE, "%2dh %02dm", whole, minutes);
+    return buffer;
+}
+
+char* format_dec_dm(char* buffer, double degrees) {
+    int whole, minutes;
+    split_minutes(std::fabs(degrees), whole, minutes);
+    std::snprintf(buffer, ANGLE_TEXT_SIZE, "%c%02d\370 %02d'", degrees < 0.0 ? '-' : '+', whole,
+                  minutes);
+    return buffer;
+}
+
+void print_clock_hm(double hours) {
+    int whole, minutes;
+    split_minutes(hours, whole, minutes);
+    pc::cprintf("%2d:", whole);
+    pc::cprintf("%02d", minutes);
+}
+
+void print_dec_dm(double degrees) {
+    int whole, minutes;
+    split_minutes(std::fabs(degrees), whole, minutes);
+    pc::cputs(degrees < 0.0 ? "-" : "+");
+    pc::cprintf("%02d\370 ", whole);
+    pc::cprintf("%02d' ", minutes);
+}
+
+void print_body_name(int body) {
+    pc::cprintf("%-4s", body >= 0 && body <= 10 ? BODY_SHORT_NAMES[body] : "");
+}
+
+char* group_thousands(char* text, int capacity) {
+    int length = static_cast<int>(std::strlen(text));
+    const char* end = std::strrchr(text, '.');
+    if (end == nullptr) end = std::strrchr(text, ' ');
+    int n = end != nullptr ? static_cast<int>(end - text) : length;
+    int separators = n > 0 ? (n - 1) / 3 : 0;
+    if (separators == 0) return text;
+    if (length + separators + 1 > capacity) return text;
+
+    char grown[256];
+    if (length + separators + 1 > static_cast<int>(sizeof grown)) return text;
+    int first = n % 3 == 0 ? 3 : n % 3;
+    int from = 0, to = 0;
+    while (from < first) grown[to++] = text[from++];
+    for (int s = 0; s < separators; ++s) {
+        grown[to++] = ',';
+        for (int k = 0; k < 3; ++k) grown[to++] = text[from++];
+    }
+    while (from <= length) grown[to++] = text[from++];   // the rest and the terminator
+
+    // Separators in front of the first digit turn into blanks; one between a
+    // minus sign and the digit goes in front of the sign.
+    for (int i = 0; grown[i] != '\0' && grown[i] < '0'; ++i) {
+        if (grown[i] != ',') continue;
+        if (i > 0 && grown[i - 1] == '-') {
+            grown[i] = '-';
+            grown[i - 1] = ' ';
+        } else {
+            grown[i] = ' ';
+        }
+    }
+    std::memcpy(text, grown, static_cast<size_t>(length + separators + 1));
+    return text;
+}

@@ -1,0 +1,54 @@
+// Angles, coordinate transforms, sidereal time and the text forms of right
+// ascension, declination, clock times and body names. Degrees at every
+// interface; right ascension, hour angle, sidereal time and time of day in
+// hours 0..24; observer longitude positive west. All operations are stateless.
+#pragma once
+#include "timecal/civil_time.h"
+
+constexpr double RAD_PER_DEG = 0.017453292519943295;
+constexpr double DEG_PER_RAD = 57.29577951308232;
+constexpr double OBLIQUITY = 0.40913805867057845;       // 23.441884 degrees, epoch 1980.0, in radians
+constexpr double SIDEREAL_DAILY_GAIN = 0.0657098;       // sidereal hours gained per day
+constexpr double SIDEREAL_OFFSET = 17.3866;             // hours
+constexpr double SOLAR_PER_SIDEREAL = 0.99727;          // sidereal hours to solar hours
+constexpr double MINUTE_ROUNDING = 0.008333333333333333; // half a minute, in hours or degrees
+
+extern const char* const BODY_SHORT_NAMES[11];          // indexed by BodyId
+
+// Smallest buffer for format_ra_hm / format_dec_dm and for group_thousands.
+constexpr int ANGLE_TEXT_SIZE = 20;
+
+double reduce_range(double x, double m);
+void ecliptic_to_equatorial(double longitude, double latitude, double& ra, double& dec);
+void polar_to_xy(double angle, double r, double& x, double& y);
+void xy_to_polar(double x, double y, double& r, double& angle);   // angle 0..180 only
+
+double greenwich_sidereal_time(double gmt_hours, DayNumber day_number);
+double local_sidereal_time(double gst, double longitude);
+double hour_angle_of(double ra, double longitude, double gmt_hours, DayNumber day_number);
+double ra_of_hour_angle(double hour_angle, double longitude, double gmt_hours, DayNumber day_number);
+double gst_of_lst(double lst, double longitude);
+// Solar hours after 0h GMT; day_number must be that of 0h GMT of the date.
+double gmt_of_gst(double gst, DayNumber day_number);
+
+void equatorial_to_horizontal(double ra, double dec, double latitude, double longitude,
+                              DayNumber day_number, double gmt_hours,
+                              double& altitude, double& azimuth);
+void horizontal_to_equatorial(double altitude, double azimuth, double latitude, double longitude,
+                              DayNumber day_number, double gmt_hours,
+                              double& ra, double& dec);
+
+// Text forms, rounded to the nearest minute. The format_* ones fill a buffer
+// of at least ANGLE_TEXT_SIZE bytes and return it; the print_* ones write on
+// the text console.
+void print_ra_hm(double hours);                 // "%02dh %02dm "
+char* format_ra_hm(char* buffer, double hours); // "%2dh %02dm"
+char* format_dec_dm(char* buffer, double degrees); // sign, "%02d\370 %02d'"
+void print_clock_hm(double hours);              // "%2d:%02d"
+void print_dec_dm(double degrees);              // sign, "%02d\370 %02d' "
+void print_body_name(int body);                 // "%-4s"
+
+// Inserts "," between groups of three digits of the integer part, in place;
+// the text grows by (n - 1) / 3 characters. A text whose grown form would not
+// fit into `capacity` bytes (terminator included) is left unchanged.
+char* group_thousands(char* text, int capacity = ANGLE_TEXT_SIZE);

@@ -1,0 +1,33 @@
+// Comet positions from their orbital elements: Kepler's equation for periodic
+// comets, Barker's equation for parabolic ones, both by Newton iteration.
+#pragma once
+#include "catalogue/comet_record.h"
+#include "timecal/civil_time.h"
+
+constexpr double DAYS_PER_YEAR_MOTION = 365.2422;
+constexpr double PARABOLIC_FACTOR = 0.0364911624;   // 3k / sqrt(2)
+constexpr double ORBIT_TOLERANCE = 1e-10;
+constexpr double COMET_ABSOLUTE_MAGNITUDE = 5.0;
+constexpr double COMET_ACTIVITY_FACTOR = 10.55;
+// Step limits of the two iterations; the last iterate is returned when reached.
+// After KEPLER_PLAIN_STEPS plain Newton steps, Kepler's iteration keeps its
+// steps inside the bracket of the root, so eccentricities up to 0.9999
+// converge within a few hundred steps.
+constexpr int KEPLER_MAX_STEPS = 500;
+constexpr int KEPLER_PLAIN_STEPS = 50;
+constexpr int PARABOLIC_MAX_STEPS = 200;
+
+// Heliocentric ecliptic longitude (0..360), radius projected on the ecliptic
+// (AU), height above the ecliptic (AU) and the heliocentric latitude (degrees).
+void comet_orbit_position(const CometRecord& comet, DayNumber day_number,
+                          double& longitude, double& radius, double& height, double& latitude);
+void comet_orbit_position(const CometRecord& comet, DayNumber day_number,
+                          double& longitude, double& radius, double& height);
+void comet_position(const CometRecord& comet, DayNumber day_number,
+                    double& longitude, double& latitude, double& phase);
+void comet_distances(const CometRecord& comet, DayNumber day_number,
+                     double& sun_distance, double& earth_distance);
+double comet_magnitude(const CometRecord& comet, DayNumber day_number);
+
+double solve_kepler(double e, double mean_anomaly);   // radians in and out
+double solve_parabolic(double w);                     // tan(v / 2)

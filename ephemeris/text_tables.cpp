@@ -1,0 +1,288 @@
+#include "ephemeris/text_tables.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "ephemeris/angles.h"
+#include "ephemeris/moon.h"
+#include "ephemeris/rise_set.h"
+#include "ephemeris/sun_planets.h"
+#include "platform/console.h"
+#include "platform/pc_system.h"
+#include "shell/console_services.h"
+#include "shell/menu_setup.h"
+#include "shell/mouse_services.h"
+#include "sky/symbol_tables.h"
+#include "timecal/calendar.h"
+#include "timecal/clock_dst.h"
+#include "timecal/time_stepping.h"
+
+namespace {
+
+constexpr int LIGHT_GREY = 7, LIGHT_GREEN = 10, YELLOW = 14;
+constexpr double MILLION_MILES_PER_AU = 92.957;
+constexpr char UP_ARROW = 24;
+
+// The table's own copy of the moment and what the heading derived from it.
+struct TableMoment {
+    int16_t month, day, year, hour, minute, second;
+    int16_t local_month = 0, local_day = 0, local_year = 0, local_hour = 0;
+    DayNumber day_number = 0.0;
+    double gmt_hours() const { return hours_of_day(hour, minute, second); }
+    double local_hours() const { return hours_of_day(local_hour, minute, second); }
+};
+
+struct TableArgs {
+    int16_t* body_on;
+    int16_t time_zone, update_mode, update_rate;
+    double latitude, longitude;
+};
+
+void row_colour(int body) { pc::textcolor(SYMBOL_COLOURS[setup.symbol_set][body]); }
+
+void write_rule(int length) {
+    char line[81];
+    std::memset(line, '-', length);
+    line[length] = '\0';
+    pc::cputs(line);
+}
+
+void write_heading(const char* lead, TableMoment& t, const TableArgs& a) {
+    pc::cputs(lead);
+    pc::cprintf("%02d/%02d/%02d   %02d:%02d:%02d", t.local_month, t.local_day,
+                full_year(t.local_year), t.local_hour, t.minute, t.second);
+    pc::cputs(is_dst_date(t.local_month, t.local_day, t.local_year) ? " DST\n\r" : "    \n\r");
+    pc::cputs("                        ");
+    pc::cprintf("%02d/%02d/%02d   %02d:%02d:%02d GMT\n\r\n\r", t.month, t.day, full_year(t.year),
+                t.hour, t.minute, t.second);
+    char days[ANGLE_TEXT_SIZE + 12];
+    std::snprintf(days, sizeof days, "%12.5lf", t.day_number);
+    group_thousands(days, sizeof days);
+    pc::cprintf("Days since Jan 0 1980: %s          %s\n\r\n\r", days,
+                update_status_text(a.update_mode, a.update_rate));
+}
+
+// Ecliptic position of a body at the day number, then right ascension and
+// declination; phase is the planet's phase angle or the Moon's elongation.
+void body_equatorial(int body, DayNumber d, double& ra, double& dec, double& phase) {
+    double longitude = 0, latitude = 0, height = 0;
+    phase = 0;
+    if (body == BODY_SUN)
+        sun_position(d, longitude, latitude);
+    else if (body == BODY_MOON)
+        moon_position(d, longitude, latitude, phase);
+    else
+        planet_position(body, d, longitude, latitude, phase, height);
+    ecliptic_to_equatorial(longitude, latitude, ra, dec);
+}
+
+void distances_rows(TableMoment& t, const TableArgs& a) {
+    pc::cputs("1 AU (Astronomical Units) = 92.96 MM (Million Miles)\n\r\n\r");
+    pc::cputs("Body    Distance (AU)   Distance (AU)     Distance (MM)     Distance (MM)\n\r");
+    pc::cputs("          from Sun       from Earth         from Sun         from Earth\n\r");
+    write_rule(74);
+    pc::cputs("\n\r\n\r");
+    for (int body = BODY_SUN; body <= BODY_PLUTO; ++body) {
+        if (!a.body_on[body]) continue;
+        row_colour(body);
+        print_body_name(body);
+        double s = 0, e = 0;
+        body_distances(body, t.day_number, s, e);
+        char sun_mm[ANGLE_TEXT_SIZE + 12], earth_mm[ANGLE_TEXT_SIZE + 12];
+        std::snprintf(sun_mm, sizeof sun_mm, "%8.3lf", s * MILLION_MILES_PER_AU);
+        std::snprintf(earth_mm, sizeof earth_mm, "%8.3lf", e * MILLION_MILES_PER_AU);
+        group_thousands(sun_mm, sizeof sun_mm);
+        group_thousands(earth_mm, sizeof earth_mm);
+        pc::cprintf("     %7.3lf        %7.3f           %s           %s\n\r", s, e, sun_mm,
+                    earth_mm);
+    }
+    pc::textcolor(LIGHT_GREY);
+}
+
+void positions_rows(TableMoment& t, const TableArgs& a) {
+    pc::cputs("Body       Right Asc       Declination       Altitude (deg)   Azimuth (deg)\n\r");
+    write_rule(75);
+    pc::cputs("\n\r\n\r");
+    for (int body = BODY_SUN; body <= BODY_MOON; ++body) {
+        if (body == BODY_EARTH || !a.body_on[body]) continue;
+        double ra, dec, phase, altitude, azimuth;
+        body_equatorial(body, t.day_number, ra, dec, phase);
+        row_colour(body);
+        print_body_name(body);
+        pc::cputs("        ");
+        print_ra_hm(ra);
+        pc::cputs("        ");
+        print_dec_dm(dec);
+        pc::cputs("        ");
+        equatorial_to_horizontal(ra, dec, a.latitude, a.longitude, t.day_number, t.gmt_hours(),
+                                 altitude, azimuth);
+        pc::cprintf("  %6.2lf\370           %6.2lf\370\n\r", altitude, azimuth);
+    }
+    pc::textcolor(LIGHT_GREY);
+}
+
+void rise_set_rows(TableMoment& t, const TableArgs& a) {
+    pc::cputs("Body        Phase     Mag      Rise      Set    Up    Total Rise\n\r");
+    write_rule(64);
+    pc::cputs("\n\r\n\r");
+    for (int body = BODY_SUN; body <= BODY_MOON; ++body) {
+        if (body == BODY_EARTH || !a.body_on[body]) continue;
+        double ra, dec, phase;
+        body_equatorial(body, t.day_number, ra, dec, phase);
+        row_colour(body);
+        print_body_name(body);
+        pc::cputs("        ");
+        if (body == BODY_SUN)
+            pc::cputs("180.0\370");
+        else
+            pc::cprintf("%5.1lf\370", phase);
+        pc::cprintf("  %5.1lf", body_magnitude(body, t.day_number));
+        const RiseSet r = body_rise_set(body, t.local_month, t.local_day, t.local_year,
+                                        a.time_zone, a.latitude, a.longitude, t.local_hours());
+        if (r.kind == RISE_SET_NEVER_RISES) {
+            pc::cputs("      Never Rises              ");
+            print_clock_hm(0);
+        } else if (r.kind == RISE_SET_NEVER_SETS) {
+            pc::cprintf("       Never Sets      %c       ", UP_ARROW);
+            print_clock_hm(24);
+        } else {
+            pc::cputs("     ");
+            print_clock_hm(r.rise);
+            pc::cputs("     ");
+            print_clock_hm(r.set);
+            if (r.rise != r.set) {
+                if (r.up_now)
+                    pc::cprintf("   %c", UP_ARROW);
+                else
+                    pc::cputs("    ");
+            }
+            pc::cputs("       ");
+            print_clock_hm(r.time_up);
+        }
+        pc::cputs("\n\r");
+    }
+    pc::textcolor(LIGHT_GREY);
+}
+
+// Reads a key that is waiting, with the scan code of an extended key.
+int read_waiting_key() {
+    int key = pc::getch();
+    if (key == 0 && pc::kbhit()) pc::getch();
+    return key;
+}
+
+// The frame every table shares: heading, rows, the step of the moment and the
+// keys, one refresh at a time, until Esc or the left-and-right chord.
+void run_table(const char* lead, const char* blank_lines, void (*rows)(TableMoment&, const TableArgs&),
+               TableMoment t, const TableArgs& a) {
+    bool auto_update = false, quit = false;
+    cursor_show(false);
+    pc::textbackground(0);
+    while (!quit) {
+        pc::gotoxy(1, 1);
+        pc::textcolor(LIGHT_GREY);
+        if (a.update_mode == 0)
+            read_clock_gmt(t.month, t.day, t.year, t.hour, t.minute, t.second, a.time_zone);
+        gmt_to_local(t.local_month, t.local_day, t.local_year, t.local_hour, t.month, t.day,
+                     t.year, t.hour, t.minute, t.second, a.time_zone);
+        t.day_number = day_number_of(t.month, t.day, t.year, t.hour, t.minute, t.second);
+        write_heading(lead, t, a);
+        rows(t, a);
+        if (a.update_mode != 0)
+            step_time(t.month, t.day, t.year, t.hour, t.minute, t.second, a.update_mode,
+                      a.update_rate);
+        if (auto_update) {
+            if (key_ready()) {
+                read_waiting_key();
+                auto_update = false;
+            } else if (mouse_present && mouse_chord() != 0) {
+                auto_update = false;
+            } else {
+                pc::cputs(blank_lines);
+                show_stop_prompt();
+            }
+        }
+        if (!auto_update) {
+            pc::cputs(blank_lines);
+            show_update_prompt();
+            int key = wait_key();
+            if (key == 0 && key_ready()) pc::getch();     // the scan code of an extended key
+            pc::textcolor(LIGHT_GREY);
+            pc::cputs("\r");
+            pc::clreol();
+            if (key == 27 || key == 3)
+                quit = true;
+            else if (key == 2 || key == 'A' || key == 'a')
+                auto_update = true;
+        }
+        pc::textcolor(LIGHT_GREY);
+        pc::frame_end();
+    }
+    cursor_show(true);
+}
+
+TableMoment moment_of(int16_t month, int16_t day, int16_t year, int16_t hour, int16_t minute,
+                      int16_t second) {
+    TableMoment t;
+    t.month = month;
+    t.day = day;
+    t.year = year;
+    t.hour = hour;
+    t.minute = minute;
+    t.second = second;
+    return t;
+}
+
+}  // namespace
+
+void show_update_prompt() {
+    pc::textcolor(YELLOW);
+    pc::cputs("Press any Key ");
+    pc::textcolor(LIGHT_GREEN);
+    pc::cputs("(L)");
+    pc::textcolor(YELLOW);
+    pc::cputs(" to Update  ( A-Auto Update ");
+    pc::textcolor(LIGHT_GREEN);
+    pc::cputs("(R)");
+    pc::textcolor(YELLOW);
+    pc::cputs(", Escape-Quit ");
+    pc::textcolor(LIGHT_GREEN);
+    pc::cputs("(L-R)");
+    pc::textcolor(YELLOW);
+    pc::cputs(" ) ...");
+}
+
+void show_stop_prompt() {
+    pc::textcolor(YELLOW);
+    pc::cputs("Press any Key ");
+    pc::textcolor(LIGHT_GREEN);
+    pc::cputs("(ANY)");
+    pc::textcolor(YELLOW);
+    pc::cputs(" to STOP Auto Updating");
+}
+
+void show_distances_table(int16_t body_on[11], int16_t month, int16_t day, int16_t year,
+                          int16_t hour, int16_t minute, int16_t second, int16_t time_zone,
+                          int16_t update_mode, int16_t update_rate) {
+    const TableArgs args{body_on, time_zone, update_mode, update_rate, 0.0, 0.0};
+    run_table("\n\rThe following are for   ", "\n\r\n\r", distances_rows,
+              moment_of(month, day, year, hour, minute, second), args);
+}
+
+void show_rise_set_table(int16_t body_on[11], int16_t month, int16_t day, int16_t year,
+                         int16_t hour, int16_t minute, int16_t second, int16_t time_zone,
+                         int16_t update_mode, int16_t update_rate, double latitude,
+                         double longitude) {
+    const TableArgs args{body_on, time_zone, update_mode, update_rate, latitude, longitude};
+    run_table("\n\r\n\rThe following are for   ", "\n\r\n\r\n\r\n\r", rise_set_rows,
+              moment_of(month, day, year, hour, minute, second), args);
+}
+
+void show_positions_table(int16_t body_on[11], int16_t month, int16_t day, int16_t year,
+                          int16_t hour, int16_t minute, int16_t second, int16_t time_zone,
+                          int16_t update_mode, int16_t update_rate, double latitude,
+                          double longitude) {
+    const TableArgs args{body_on, time_zone, update_mode, update_rate, latitude, longitude};
+    run_table("\n\r\n\rThe following are for   ", "\n\r\n\r\n\r\n\r", positions_rows,
+              moment_of(month, day, year, hour, minute, second), args);
+}

@@ -1,0 +1,23 @@
+// Setup files NAME.mnu in the data directory: 31 text lines of settings.
+#pragma once
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include "shell/menu_setup.h"
+
+constexpr int SETUP_FILE_LINES = 31;
+constexpr int SETUP_LINE_MAX = 79;       // characters kept of one line
+
+void save_setup_file();                  // the Menu Save dialog, in its menu window
+void restore_setup_file(bool quiet);     // the Restore dialog; quiet at start-up
+// One line into destination (size bytes); at the end of the file reports the
+// changed format and ends the program.
+void read_setup_line(std::FILE* file, char* destination, std::size_t size);
+
+// The file itself, without dialogs.
+bool read_text_line(std::FILE* file, char* destination, std::size_t size);   // false at the end
+int read_setup_lines(std::FILE* file, MenuSetup& s, char* comment, std::size_t size);  // lines read
+int write_setup_lines(std::FILE* file, const MenuSetup& s, const char* comment);      // 0 or -1
+// Writes a temporary file beside `path` and renames it over `path` once all
+// lines are written; 0, or -1 with the old file left as it was.
+int write_setup_file(const std::string& path, const MenuSetup& s, const char* comment);

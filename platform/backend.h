@@ -1,0 +1,34 @@
+// Inside the platform layer: the backend that shows the screen and brings in
+// input, either a window (SDL) or the headless input script.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/input.h"
+
+namespace pc {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // The program asks for input: take in events (a test), or sleep until
+    // one arrives or the picture needs presenting (a wait).
+    virtual void ask(Ask kind) = 0;
+    virtual void frame_end() = 0;
+    // A delay of `ms`; `waits`: the program has nothing else to do meanwhile.
+    virtual void delay(int ms, bool waits) = 0;
+    virtual void sound(int hz) = 0;            // 0: speaker off
+    // Keeps the window shown and answering for up to `ms` (while a command
+    // runs in the terminal).
+    virtual void keep_alive(int ms) = 0;
+    virtual void close() = 0;
+};
+
+Backend& backend();
+void set_backend(std::unique_ptr<Backend> b);
+
+// Headless with the script `text`; false, with `why`, when a line is unreadable.
+bool start_headless_script(const std::string& text, std::string& why);
+std::unique_ptr<Backend> make_sdl_backend(std::string& why);   // null on failure
+
+}  // namespace pc

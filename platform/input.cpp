@@ -1,0 +1,62 @@
+#include "platform/input.h"
+
+#include <csignal>
+#include <deque>
+
+#include "platform/backend.h"
+#include "platform/pc_system.h"
+
+namespace pc {
+
+namespace {
+
+std::deque<int> buffer;
+const size_t TYPED_KEYS_MAX = 32;     // bytes, as the BIOS buffer of 15 keys and a few more
+volatile std::sig_atomic_t break_pending = 0;
+void (*break_handler)() = nullptr;
+
+}  // namespace
+
+void set_break_handler(void (*handler)()) { break_handler = handler; }
+
+void request_break() { break_pending = 1; }
+
+void check_break() {
+    if (!break_pending) return;
+    break_pending = 0;
+    if (break_handler) {
+        break_handler();
+        return;
+    }
+    // No handler installed: Ctrl-Break ends the program, as DOS did.
+    pc::exit(0);
+}
+
+void ask_input(Ask kind) {
+    backend().ask(kind);
+    check_break();
+}
+
+void push_key(int code, bool typed) {
+    if (typed && buffer.size() >= TYPED_KEYS_MAX) return;
+    buffer.push_back(code & 0xFF);
+}
+
+void push_extended_key(int scan, bool typed) {
+    if (typed && buffer.size() + 2 > TYPED_KEYS_MAX) return;
+    buffer.push_back(0);
+    buffer.push_back(scan & 0xFF);
+}
+
+bool key_pending() { return !buffer.empty(); }
+
+int pop_key() {
+    if (buffer.empty()) return 0;
+    int code = buffer.front();
+    buffer.pop_front();
+    return code;
+}
+
+void clear_keys() { buffer.clear(); }
+
+}  // namespace pc

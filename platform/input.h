@@ -1,0 +1,26 @@
+// Inside the platform layer: the keyboard buffer, Ctrl-Break and the
+// program's asks for input, through which the backend takes in events.
+#pragma once
+
+namespace pc {
+
+// A test (key-ready test, mouse query) never waits; a wait (key read with
+// nothing pending, idle) gives up the time slice.
+enum class Ask { Test, Wait };
+
+// The program asks for input: the backend takes in its events (or the input
+// script runs), then a pending Ctrl-Break calls the handler.
+void ask_input(Ask kind);
+void request_break();          // safe inside a signal handler
+void check_break();            // calls the handler when a break is pending
+
+// The keyboard buffer holds the DOS key stream: an extended key is a 0, then
+// its scan code. Keys typed in the window beyond a full buffer are dropped;
+// scripted keys always fit.
+void push_key(int code, bool typed = false);
+void push_extended_key(int scan, bool typed = false);
+bool key_pending();
+int pop_key();
+void clear_keys();
+
+}  // namespace pc

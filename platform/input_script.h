@@ -1,0 +1,46 @@
+// Inside the platform layer: the input script of a headless run
+// (TELURA_INPUT), read whole at start and run lazily as the program asks.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/pc_system.h"
+
+namespace pc {
+
+struct ScriptItem {
+    enum Kind { KEYS, PRESS, AT, MOVE, FRAMES, WAIT, DUMP, CLOCK, BREAK };
+    Kind kind = KEYS;
+    std::vector<int> keys;       // KEYS: the key stream (extended keys as 0, scan code)
+    int a = 0, b = 0;            // PRESS: button mask; AT, MOVE: x, y; FRAMES: count
+    std::string name;            // DUMP
+    WallClock clock{};           // CLOCK
+    int line = 0;                // 1-based line of the script
+};
+
+// Reads the whole script. On an unreadable line returns false with `why`
+// naming the line by number and text.
+bool parse_script(const std::string& text, std::vector<ScriptItem>& items, std::string& why);
+// A dump name is a plain file name: letters, digits, '_', '-' and '.', not
+// starting with '.'.
+bool valid_dump_name(const std::string& name);
+
+class InputScript {
+public:
+    explicit InputScript(std::vector<ScriptItem> items) : items_(std::move(items)) {}
+    // The program asks for input (`waits`: a wait rather than a test): when no
+    // scripted input is pending, runs lines until one gives input or stops.
+    // When the script is used up, traces "script exhausted" and exits with 3.
+    void advance(bool waits);
+    void frame_end();
+    size_t next_line_index() const { return next_; }
+
+private:
+    void run(const ScriptItem& item);
+    std::vector<ScriptItem> items_;
+    size_t next_ = 0;
+    int frames_left_ = 0;
+    bool waiting_for_wait_ = false;
+};
+
+}  // namespace pc

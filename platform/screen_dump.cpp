@@ -1,0 +1,107 @@
+#include "platform/screen_dump.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <png.h>
+
+#include "platform/cp437.h"
+#include "platform/screen.h"
+
+namespace pc {
+
+namespace {
+
+bool write_file(const std::string& path, const std::string& content, std::string& why) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        why = "cannot write the screen dump " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok) why = "cannot write the screen dump " + path + ": " + std::strerror(errno);
+    return ok;
+}
+
+}  // namespace
+
+std::string screens_folder() {
+    const char* dir = std::getenv("TELURA_SCREENS");
+    std::string folder = dir && *dir ? dir : ".";
+    if (folder.back() != '/') folder += '/';
+    return folder;
+}
+
+bool write_text_dump(const std::string& base_path, std::string& why) {
+    const EmulatedScreen& s = screen();
+    std::string text, attrs;
+    static const char HEX[] = "0123456789abcdef";
+    for (int row = 0; row < 25; ++row) {
+        for (int col = 0; col < 80; ++col) {
+            append_cp437_as_utf8(text, s.chars[row][col]);
+            attrs += HEX[s.attrs[row][col] >> 4];
+            attrs += HEX[s.attrs[row][col] & 15];
+        }
+        text += '\n';
+        attrs += '\n';
+    }
+    return write_file(base_path + ".txt", text, why) && write_file(base_path + ".attr", attrs, why);
+}
+
+bool write_png_dump(const std::string& path, std::string& why) {
+    const EmulatedScreen& s = screen();
+    if (s.width <= 0 || s.height <= 0 ||
+        s.pixels.size() < static_cast<size_t>(s.width) * static_cast<size_t>(s.height)) {
+        why = "no graphics picture to write to " + path;
+        return false;
+    }
+    int entries = s.colour_count > 0 ? s.colour_count : 16;
+    for (uint8_t p : s.pixels)
+        if (p + 1 > entries) entries = p + 1;
+    if (entries > 256) entries = 256;
+
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        why = "cannot write the screen dump " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        why = "cannot write the screen dump " + path;
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(s.width), static_cast<png_uint_32>(s.height), 8,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_color palette[256];
+    for (int i = 0; i < entries; ++i) {
+        palette[i].red = static_cast<png_byte>((s.palette[i][0] & 63) * 255 / 63);
+        palette[i].green = static_cast<png_byte>((s.palette[i][1] & 63) * 255 / 63);
+        palette[i].blue = static_cast<png_byte>((s.palette[i][2] & 63) * 255 / 63);
+    }
+    png_set_PLTE(png, info, palette, entries);
+    png_write_info(png, info);
+    for (int y = 0; y < s.height; ++y)
+        png_write_row(png, const_cast<png_bytep>(&s.pixels[static_cast<size_t>(y) * s.width]));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    if (std::fclose(f) != 0) {
+        why = "cannot write the screen dump " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+bool dump_screen(const std::string& name, std::string& why) {
+    std::string base = screens_folder() + name;
+    if (screen().graphics) return write_png_dump(base + ".png", why);
+    return write_text_dump(base, why);
+}
+
+}  // namespace pc

@@ -1,0 +1,48 @@
+// The trace: one event a line, appended and written through at once so that
+// nothing is lost when the process ends.
+#include "platform/trace.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/pc_system.h"
+
+namespace pc {
+
+namespace {
+int trace_fd = -1;
+}
+
+bool open_trace(const std::string& path, std::string& why) {
+    close_trace();
+    if (path.empty()) return true;
+    trace_fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (trace_fd < 0) {
+        why = "cannot write the trace file " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+void close_trace() {
+    if (trace_fd >= 0) ::close(trace_fd);
+    trace_fd = -1;
+}
+
+void trace(const std::string& line) {
+    if (trace_fd < 0) return;
+    std::string text = line + "\n";
+    const char* p = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(trace_fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+}
+
+}  // namespace pc

@@ -1,0 +1,9 @@
+// TELURA, the planetarium simulator.
+#include "platform/pc_system.h"
+#include "shell/program.h"
+
+int main(int argc, char* argv[], char* envp[]) {
+    pc::start();
+    start_program(argc, argv, envp);
+    run_main_loop();
+}

@@ -1,0 +1,3 @@
+#include "shell/menu_setup.h"
+
+MenuSetup setup;

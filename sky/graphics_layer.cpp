@@ -1,0 +1,211 @@
+// The graphics layer: adapter choice, the screen context and drawing through
+// the graphics device with the program's colour rules.
+#include "sky/graphics_layer.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/console.h"
+#include "platform/graphics_device.h"
+#include "shell/menu_setup.h"
+#include "catalogue/star_file.h"
+
+GraphicsContext graphics;
+
+namespace {
+
+bool svga256_mode() { return setup.svga_mode >= 1 && setup.svga_mode <= 4; }
+bool svga16_chosen() { return setup.forced_display == ForcedDisplay::SVGA16; }
+
+bool two_colour_mode() {
+    return (graphics.driver == pc::GR_CGA && graphics.mode == 4) ||
+           (graphics.driver == pc::GR_HERCMONO && graphics.mode == 0) ||
+           (graphics.driver == pc::GR_EGAMONO && graphics.mode == 0);
+}
+
+bool four_colour_mode() { return graphics.driver == pc::GR_CGA && graphics.mode != 4; }
+
+// Detection for the library: each SuperVGA driver answers with the mode of
+// svga_detect_mode when it is the driver the options chose, and "not
+// detected" otherwise, so the library never opens the other one.
+int detect_svga256() { return svga256_mode() ? svga_detect_mode() : pc::GR_NOT_DETECTED; }
+int detect_svga16() { return svga16_chosen() ? svga_detect_mode() : pc::GR_NOT_DETECTED; }
+
+// Installs a SuperVGA user driver; -1 after the message when the library refuses it.
+int16_t install_user_driver(const char* name, int (*detect)()) {
+    int result = pc::gr_install_user_driver(name, detect);
+    int error = pc::gr_result();
+    if (error >= 0 && result < 0) error = result;
+    if (error < 0) {
+        pc::out_printf(" Graphics Install Error: %s\n", pc::gr_error_message(error));
+        return -1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int16_t register_graphics_drivers() {
+    // Under a multitasker the console would write through the BIOS instead of
+    // video memory; the emulated console has a single output path, so both
+    // cases write the same way.
+    bool registered = pc::gr_register_resident_driver(pc::GR_VGA) >= 0 &&
+                      pc::gr_register_resident_driver(pc::GR_CGA) >= 0 &&
+                      pc::gr_register_resident_driver(pc::GR_HERCMONO) >= 0 &&
+                      pc::gr_register_resident_font(pc::TRIPLEX_FONT) >= 0;
+    if (!registered) {
+        pc::out_printf("Not enough Memory to load program or No graphics driver found \n");
+        return -1;
+    }
+    if (svga256_mode() && install_user_driver("SVGA256", detect_svga256) != 0) return -1;
+    if (svga16_chosen() && install_user_driver("SVGA16", detect_svga16) != 0) return -1;
+    return 0;
+}
+
+int16_t svga_detect_mode() { return svga16_chosen() ? 4 : setup.svga_mode; }
+
+void choose_graphics_driver(int detected_driver, int detected_mode, int& driver, int& mode) {
+    switch (setup.forced_display) {
+    case ForcedDisplay::SVGA16:
+    case ForcedDisplay::SVGA256: driver = pc::GR_DETECT; mode = svga_detect_mode(); return;
+    case ForcedDisplay::IBM8514Low: driver = pc::GR_IBM8514; mode = 0; return;
+    case ForcedDisplay::IBM8514High: driver = pc::GR_IBM8514; mode = 1; return;
+    case ForcedDisplay::VGA: driver = pc::GR_VGA; mode = 2; return;
+    case ForcedDisplay::EGA: driver = pc::GR_EGA; mode = 1; return;
+    case ForcedDisplay::CGA: driver = pc::GR_CGA; mode = 1; return;
+    case ForcedDisplay::CGAMono: driver = pc::GR_CGA; mode = 4; return;
+    case ForcedDisplay::Hercules: driver = pc::GR_HERCMONO; mode = 0; return;
+    case ForcedDisplay::EGAMono: driver = pc::GR_EGAMONO; mode = 0; return;
+    case ForcedDisplay::None: break;
+    }
+    driver = detected_driver;
+    mode = detected_mode;
+    if (driver != pc::GR_VGA && driver != pc::GR_EGA && driver != pc::GR_CGA &&
+        driver != pc::GR_HERCMONO && driver != pc::GR_EGAMONO) {
+        driver = pc::GR_CGA;
+        mode = 1;
+    }
+}
+
+int16_t open_graphics() {
+    int detected_driver = pc::GR_DETECT, detected_mode = 0;
+    if (setup.forced_display == ForcedDisplay::None) pc::gr_detect(detected_driver, detected_mode);
+    int driver = 0, mode = 0;
+    choose_graphics_driver(detected_driver, detected_mode, driver, mode);
+    pc::gr_open(driver, mode, "");
+    if (pc::gr_result() < 0) return -1;
+
+    if (svga256_mode()) {
+        for (int i = 0; i < 64; ++i) {
+            pc::gr_set_rgb_palette(16 + i, 63 - i, 63 - i, 63 - i);   // grey: white .. black
+            pc::gr_set_rgb_palette(80 + i, 0, 0, 63 - i);             // blue: full .. black
+        }
+    }
+
+    graphics.driver = static_cast<int16_t>(driver);
+    graphics.mode = static_cast<int16_t>(mode);
+    graphics.max_x = static_cast<int16_t>(pc::gr_max_x());
+    graphics.max_y = static_cast<int16_t>(pc::gr_max_y());
+    int x_factor = 1, y_factor = 1;
+    pc::gr_aspect_ratio(x_factor, y_factor);
+    graphics.aspect = x_factor != 0 ? static_cast<double>(y_factor) / x_factor : 1.0;
+    int palette = pc::gr_palette_size(), colours = pc::gr_max_colour() + 1;
+    graphics.colour_count = static_cast<int16_t>(palette > colours ? palette : colours);
+    const char* name = pc::gr_mode_name();
+    std::snprintf(graphics.mode_name, sizeof graphics.mode_name, "%s", name ? name : "");
+    graphics.xor_plotting = false;
+    clear_graphics();
+    return 0;
+}
+
+void close_graphics() { pc::gr_close(); }
+
+void clear_graphics() { pc::gr_clear_device(); }
+
+int16_t map_colour(int16_t colour) {
+    if (two_colour_mode()) return colour != 0 ? 15 : 0;
+    if (four_colour_mode()) {
+        if (colour == 0) return 0;
+        if (colour == 7 || colour == 8 || colour == 15) return 15;
+        return static_cast<int16_t>(colour % 3 + 1);
+    }
+    return colour;
+}
+
+int16_t map_text_colour(int16_t colour) {
+    if (two_colour_mode()) return colour != 0 ? 15 : 0;
+    if (four_colour_mode()) return colour != 0 ? static_cast<int16_t>(colour % 3 + 1) : 0;
+    return colour;
+}
+
+void plot_pixel(int16_t x, int16_t y, int16_t colour) {
+    int c = map_colour(colour);
+    if (graphics.xor_plotting) {
+        int p = pc::gr_get_pixel(x, y);
+        if (graphics.driver == pc::GR_EGAMONO && graphics.mode == 0 && p != 0) p = 15;
+        c ^= p;
+    }
+    pc::gr_put_pixel(x, y, c);
+}
+
+void xor_plotting_on() { graphics.xor_plotting = true; }
+void xor_plotting_off() { graphics.xor_plotting = false; }
+
+void set_draw_colour(int16_t colour) { pc::gr_set_colour(map_colour(colour)); }
+
+void set_fill_style(int16_t pattern, int16_t colour) {
+    pc::gr_set_fill_style(pattern, map_colour(colour));
+}
+
+void flood_fill(int16_t x, int16_t y, int16_t border_colour) {
+    pc::gr_flood_fill(x, y, map_colour(border_colour));
+}
+
+void draw_text(int16_t x, int16_t y, const char* text, int16_t horizontal, int16_t vertical,
+               int16_t font, int16_t direction, int16_t mult, int16_t div, int16_t colour) {
+    if (graphics.driver == pc::GR_CGA) div = static_cast<int16_t>(div * 2);   // half size on CGA
+    pc::gr_set_colour(map_text_colour(colour));
+    pc::gr_set_user_char_size(mult, div, mult, div);
+    pc::gr_set_text_justify(horizontal, vertical);
+    pc::gr_set_text_style(font, direction, 0);
+    pc::gr_out_text_xy(x, y, text);
+}
+
+void measure_text(const char* text, int16_t font, int16_t direction, int16_t mult, int16_t div,
+                  int16_t& height, int16_t& width) {
+    pc::gr_set_user_char_size(mult, div, mult, div);
+    pc::gr_set_text_style(font, direction, 0);
+    height = static_cast<int16_t>(pc::gr_text_height(text));
+    width = static_cast<int16_t>(pc::gr_text_width(text));
+}
+
+void draw_diamond(int16_t x, int16_t y, int16_t r, int16_t write_mode) {
+    pc::gr_set_write_mode(write_mode);
+    pc::gr_line(x - r, y, x, y - r);
+    pc::gr_line(x, y - r, x + r, y);
+    pc::gr_line(x + r, y, x, y + r);
+    pc::gr_line(x, y + r, x - r, y);
+}
+
+int16_t star_colour_index(double magnitude) {
+    static double last_magnitude = -9999.0;
+    static int16_t last_result = 16;
+    if (std::fabs(magnitude - last_magnitude) < 0.005) return last_result;
+    last_magnitude = magnitude;
+    double c3 = setup.magnitude_cutoff[2];
+    double b = brightest_star_magnitude;
+    int k;
+    if (magnitude > c3) {
+        k = 39;
+    } else if (magnitude < b) {
+        k = 0;
+    } else if (c3 - b <= 0.0) {
+        k = 0;   // cutoff and brightest star coincide: the brightest colour
+    } else {
+        k = static_cast<int>((magnitude - b) / (c3 - b) * 40.0);
+    }
+    if (k < 0) k = 0;
+    if (k > 39) k = 39;
+    last_result = static_cast<int16_t>(16 + k);
+    return last_result;
+}

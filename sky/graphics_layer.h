@@ -1,0 +1,47 @@
+// The graphics layer every graphic display draws through: adapter choice and
+// opening, the one screen context, colour mapping for two- and four-colour
+// adapters, pixels with exclusive or, justified scaled text, and the grey
+// ramp colour of a star on 256-colour screens.
+#pragma once
+#include <cstdint>
+
+struct GraphicsContext {
+    int16_t driver = 0;            // driver number in use (pc::GraphicsDriver)
+    int16_t mode = 0;              // mode number of that driver
+    int16_t max_x = 0, max_y = 0;  // largest pixel coordinates
+    double aspect = 1.0;           // y aspect factor / x aspect factor
+    int16_t colour_count = 0;      // larger of palette size and largest colour + 1
+    char mode_name[40] = "";
+    bool xor_plotting = false;     // plot_pixel combines with the screen by exclusive or
+};
+
+extern GraphicsContext graphics;
+
+int16_t register_graphics_drivers();          // 0, or -1 after its message
+int16_t open_graphics();                      // 0, or -1 when the adapter cannot be opened
+void close_graphics();
+void clear_graphics();
+int16_t svga_detect_mode();                   // mode handed to the SuperVGA user drivers
+
+// Driver and mode for the forced display of `setup` (none: the detected pair,
+// where adapters other than VGA, EGA, CGA, Hercules and EGA mono become CGA mode 1).
+void choose_graphics_driver(int detected_driver, int detected_mode, int& driver, int& mode);
+
+int16_t map_colour(int16_t colour);           // program colour -> colour of the open mode
+int16_t map_text_colour(int16_t colour);      // the different mapping draw_text uses
+void plot_pixel(int16_t x, int16_t y, int16_t colour);
+void xor_plotting_on();
+void xor_plotting_off();
+void set_draw_colour(int16_t colour);
+void set_fill_style(int16_t pattern, int16_t colour);
+void flood_fill(int16_t x, int16_t y, int16_t border_colour);
+
+// Justification: horizontal 0 left, 1 centre, 2 right of x; vertical 0 bottom,
+// 1 centre, 2 top at y. Font 0 the 8x8 bitmap font, 1 the stroked font. Size mult/div.
+void draw_text(int16_t x, int16_t y, const char* text, int16_t horizontal, int16_t vertical,
+               int16_t font, int16_t direction, int16_t mult, int16_t div, int16_t colour);
+void measure_text(const char* text, int16_t font, int16_t direction, int16_t mult, int16_t div,
+                  int16_t& height, int16_t& width);
+void draw_diamond(int16_t x, int16_t y, int16_t r, int16_t write_mode);
+
+int16_t star_colour_index(double magnitude);  // 16..55 on the grey ramp

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "menus/main_menu.h"
+#include "menus/setup_menus.h"
+
+namespace {
+
+TEST(MainMenuRules, EntryMovesByKey) {
+    const int TAB = 9, UP = 72, LEFT = 75, RIGHT = 77, DOWN = 80;
+    struct { int from, key, to; } cases[] = {
+        {-1, LEFT, 9}, {-1, UP, 0}, {-1, DOWN, 0}, {-1, TAB, 0}, {-1, RIGHT, 0},
+        {9, TAB, 0},   {4, RIGHT, 5}, {0, LEFT, 9}, {5, LEFT, 4},
+        {3, DOWN, 8},  {8, DOWN, 3}, {4, UP, 9},   {5, UP, 0},
+    };
+    for (auto& c : cases) EXPECT_EQ(next_entry(c.from, c.key), c.to) << c.from << " key " << c.key;
+}
+
+TEST(MainMenuRules, LeftClickOnTheDisplayList) {
+    struct { int x, y, key; } cases[] = {
+        {40, 64, '1'},  {231, 64, '1'}, {232, 64, '2'}, {407, 64, '2'}, {408, 64, '3'},
+        {300, 80, '5'}, {584, 96, '9'}, {100, 112, '0'}, {400, 112, 'i'}, {500, 112, 27},
+        {300, 72, ' '}, {300, 88, ' '}, {300, 104, ' '},
+    };
+    for (auto& c : cases) EXPECT_EQ(display_click_key(c.x, c.y), c.key) << c.x << "," << c.y;
+}
+
+TEST(FormClosing, StarCutoffsOrderedAndBounded) {
+    struct { double m[3], dimmest, want[3]; } cases[] = {
+        {{5.0, 4.0, 3.0}, 6.5, {-1.0, 1.0, 3.0}},
+        {{1.75, 3.1, 8.0}, 6.5, {1.75, 3.1, 6.51}},
+        {{1.75, 3.1, 4.2}, -99.0, {-9.0, -9.0, -9.0}},     // nothing loaded
+        {{-20.0, 150.0, 200.0}, 300.0, {-9.0, 99.9, 99.9}},
+    };
+    for (auto& c : cases) {
+        MenuSetup s;
+        for (int i = 0; i < 3; ++i) s.magnitude_cutoff[i] = c.m[i];
+        close_stars_form(s, c.dimmest);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(s.magnitude_cutoff[i], c.want[i], 1e-9) << i;
+    }
+}
+
+TEST(FormClosing, LocationMarksValuesOutOfRange) {
+    MenuSetup s;
+    s.longitude = 180.5;
+    s.latitude = -89.95;
+    s.time_zone = 12;
+    close_location_form(s);
+    EXPECT_EQ(s.longitude, 999.0);
+    EXPECT_EQ(s.latitude, -99.9);
+    EXPECT_EQ(s.time_zone, 99);
+
+    s.longitude = -181.0;
+    s.latitude = 90.0;
+    s.time_zone = -13;
+    close_location_form(s);
+    EXPECT_EQ(s.longitude, -999.0);
+    EXPECT_EQ(s.latitude, 99.9);
+    EXPECT_EQ(s.time_zone, -99);
+
+    s.longitude = 180.0;
+    s.latitude = 89.9;
+    s.time_zone = -12;
+    close_location_form(s);
+    EXPECT_EQ(s.longitude, 180.0);
+    EXPECT_EQ(s.latitude, 89.9);
+    EXPECT_EQ(s.time_zone, -12);
+}
+
+TEST(FormClosing, ViewAngle) {
+    struct { double in, out; } cases[] = {{89.95, 89.0}, {89.9, 89.9}, {-1.0, 0.0}, {45.0, 45.0}};
+    for (auto& c : cases) {
+        MenuSetup s;
+        s.zenith_angle = c.in;
+        close_view_angle_form(s);
+        EXPECT_EQ(s.zenith_angle, c.out) << c.in;
+    }
+}
+
+}  // namespace

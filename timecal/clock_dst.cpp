@@ -1,0 +1,99 @@
+#include "timecal/clock_dst.h"
+#include "platform/pc_system.h"
+#include "timecal/calendar.h"
+
+const char* const DST_RULE_CAPTIONS[4] = {
+    "U.S. Daylight Savings Time Correction", "European Daylight Savings Time Correction",
+    "Australian Daylight Savings Time Correction", "Daylight Savings Time Correction DISABLED"};
+const char* const DST_RULE_NAMES[4] = {"U.S.A.", "European", "Australian", "DISABLED"};
+
+static int first_sunday(int month, int year) { return 8 - day_of_week(month, 7, year); }
+
+static int last_sunday(int month, int year) {
+    int last = DAYS_IN_MONTH[month];
+    return last - day_of_week(month, last, year) + 1;
+}
+
+int is_dst_date_under(DstRule rule, int month, int day, int year) {
+    year = full_year(year);
+    if (rule == DST_DISABLED || year < DST_FIRST_YEAR) return 0;
+    if (rule != DST_US && rule != DST_EUROPEAN && rule != DST_AUSTRALIAN) return 0;
+    const bool southern = rule == DST_AUSTRALIAN;
+    const int start = rule == DST_US ? 4 : 3;
+    const int end = rule == DST_EUROPEAN ? 9 : 10;
+    if (month < start || month > end) return southern ? 1 : 0;
+    if (month > start && month < end) return southern ? 0 : 1;
+    if (month == start) {
+        switch (rule) {
+            case DST_US: return day >= first_sunday(4, year) ? 1 : 0;
+            case DST_EUROPEAN: return day >= last_sunday(3, year) ? 1 : 0;
+            default: return day < first_sunday(3, year) ? 1 : 0;
+        }
+    }
+    // The end month.
+    switch (rule) {
+        case DST_US: return day < last_sunday(10, year) ? 1 : 0;
+        case DST_EUROPEAN: return day < last_sunday(9, year) ? 1 : 0;
+        default: return day >= last_sunday(10, year) ? 1 : 0;
+    }
+}
+
+int is_dst_date(int month, int day, int year) {
+    return is_dst_date_under(setup.dst_rule, month, day, year);
+}
+
+double gmt_to_local(int16_t& local_month, int16_t& local_day, int16_t& local_year,
+                    int16_t& local_hour, int16_t month, int16_t day, int16_t year, int16_t hour,
+                    int16_t minute, int16_t second, int zone) {
+    int16_t m = month, d = day, y = year, h = static_cast<int16_t>(hour - zone);
+    carry_civil_time(h, d, m, y);
+    // The daylight test is made on the local standard-time date.
+    if (is_dst_date(m, d, y)) {
+        h += 1;
+        carry_civil_time(h, d, m, y);
+    }
+    local_month = m;
+    local_day = d;
+    local_year = y;
+    local_hour = h;
+    return hours_of_day(h, minute, second);
+}
+
+void local_to_gmt(int16_t local_month, int16_t local_day, int16_t local_year, int16_t local_hour,
+                  int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int zone) {
+    int16_t m = local_month, d = local_day, y = local_year;
+    int16_t h = static_cast<int16_t>(local_hour + zone);
+    carry_civil_time(h, d, m, y);
+    // Here the daylight test is made on the local date as given.
+    if (is_dst_date(local_month, local_day, local_year)) {
+        h -= 1;
+        carry_civil_time(h, d, m, y);
+    }
+    month = m;
+    day = d;
+    year = y;
+    hour = h;
+}
+
+double read_clock_gmt(int16_t& month, int16_t& day, int16_t& year, int16_t& hour,
+                      int16_t& minute, int16_t& second, int zone) {
+    const pc::WallClock now = pc::wall_clock();
+    int16_t m = static_cast<int16_t>(now.month), d = static_cast<int16_t>(now.day);
+    int16_t y = static_cast<int16_t>(now.year), h = static_cast<int16_t>(now.hour + zone);
+    const int16_t mi = static_cast<int16_t>(now.minute), s = static_cast<int16_t>(now.second);
+    carry_civil_time(h, d, m, y);
+    // The clock shows daylight time while daylight saving holds on its date.
+    int16_t lm, ld, ly, lh;
+    gmt_to_local(lm, ld, ly, lh, m, d, y, h, mi, s, zone);
+    if (is_dst_date(lm, ld, ly)) {
+        h -= 1;
+        carry_civil_time(h, d, m, y);
+    }
+    month = m;
+    day = d;
+    year = y;
+    hour = h;
+    minute = mi;
+    second = s;
+    return hours_of_day(h, mi, s);
+}

@@ -1,0 +1,141 @@
+#include "timecal/time_stepping.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/console.h"
+#include "sky/graphics_layer.h"
+#include "timecal/calendar.h"
+#include "timecal/clock_dst.h"
+
+const char* const UPDATE_UNIT_NAMES[9] = {"Real Time", "Second", "Minute", "Hour", "Day",
+                                          "Month", "Year", "Sidereal Day", "Lunar Day"};
+
+static int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// Moves the quotient of value by unit into carry, leaving value in 0..unit-1.
+static void carry_into(int& value, int& carry, int unit) {
+    int q = floor_div(value, unit);
+    value -= q * unit;
+    carry += q;
+}
+
+void step_time(int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16_t& minute,
+               int16_t& second, int mode, int rate) {
+    int mo = month, d = day, y = year, h = hour, mi = minute, s = second;
+    switch (mode) {
+        case 1: s += rate; break;
+        case 2: mi += rate; break;
+        case 3: h += rate; break;
+        case 4: d += rate; break;
+        case 5: mo += rate; break;
+        case 6: y += rate; break;
+        case 7: d += rate; mi -= 3 * rate; s -= 56 * rate; break;     // 23 h 56 min 4 s
+        case 8: d += rate; mi += 50 * rate; s += 30 * rate; break;    // 24 h 50 min 30 s
+        default:
+            pc::out_printf("INTERNAL ERROR - UPDATE MODE IS ILLEGAL <%d>\n", mode);
+            return;
+    }
+    carry_into(s, mi, 60);
+    carry_into(mi, h, 60);
+    carry_into(h, d, 24);
+    mo -= 1;
+    carry_into(mo, y, 12);
+    mo += 1;
+    while (d > month_length(mo, y)) {
+        d -= month_length(mo, y);
+        if (++mo > 12) {
+            mo = 1;
+            ++y;
+        }
+    }
+    while (d < 1) {
+        if (--mo < 1) {
+            mo = 12;
+            --y;
+        }
+        d += month_length(mo, y);
+    }
+    month = static_cast<int16_t>(mo);
+    day = static_cast<int16_t>(d);
+    year = static_cast<int16_t>(y);
+    hour = static_cast<int16_t>(h);
+    minute = static_cast<int16_t>(mi);
+    second = static_cast<int16_t>(s);
+}
+
+static void status_text(char* buffer, size_t size, int mode, int rate, bool prefix_always) {
+    if (mode < 1 || mode > 8) {
+        // Mode 0, and any mode the settings check would refuse, shows the clock.
+        std::snprintf(buffer, size, "%sReal Time", prefix_always ? "Updating: " : "");
+        return;
+    }
+    std::snprintf(buffer, size, "Updating: %d %s%s", rate, UPDATE_UNIT_NAMES[mode],
+                  std::abs(rate) != 1 ? "s" : "");
+}
+
+const char* update_status_text(int mode, int rate) {
+    static char buffer[48];
+    status_text(buffer, sizeof buffer, mode, rate, false);
+    return buffer;
+}
+
+void draw_update_status(int mode, int rate) {
+    char buffer[48];
+    status_text(buffer, sizeof buffer, mode, rate, true);
+    draw_text(graphics.max_x / 2, graphics.max_y, buffer, 1, 0, 0, 0, 1, 2, 8);
+}
+
+char* format_date_line(int month, int day, int year, double hours, char* buffer, size_t size) {
+    const bool sidereal = hours < 0;
+    hours = std::fabs(hours);
+    int h = static_cast<int>(hours);
+    int min = static_cast<int>((hours - h) * 60);
+    int s = static_cast<int>(((hours - h) * 60 - min) * 60 + 0.5);
+    if (year < 1000) year += 1900;
+    if (s == 60) {
+        s = 0;
+        if (++min == 60) {
+            min = 0;
+            if (++h == 24) {
+                // Rounded up to the next midnight: show the next day's date.
+                h = 0;
+                int16_t hh = 24, dd = static_cast<int16_t>(day), mm = static_cast<int16_t>(month),
+                        yy = static_cast<int16_t>(year);
+                carry_civil_time(hh, dd, mm, yy);
+                day = dd;
+                month = mm;
+                year = yy;
+            }
+        }
+    }
+    const char* suffix = sidereal ? " Sidereal" : is_dst_date(month, day, year) ? " DST" : "    ";
+    std::snprintf(buffer, size, "%2d/%02d/%04d  %2d:%02d:%02d%s", month, day, year, h, min, s,
+                  suffix);
+    return buffer;
+}
+
+namespace {
+struct DateLineState {
+    char text[DATE_LINE_SIZE] = "";
+    int x = 0;
+    int position = 0;
+};
+DateLineState date_line;
+}  // namespace
+
+void draw_date_line(int month, int day, int year, double hours, int position) {
+    if (date_line.text[0] != '\0' && date_line.position != 1)
+        draw_text(date_line.x, 0, date_line.text, 1, 2, 0, 0, 1, 2, 0);
+    format_date_line(month, day, year, hours, date_line.text, sizeof date_line.text);
+    switch (position) {
+        case 1: date_line.x = graphics.max_x * 5 / 16; break;
+        case 2: date_line.x = graphics.max_x / 2; break;
+        case 3: date_line.x = graphics.max_x * 11 / 16; break;
+        default: break;
+    }
+    draw_text(date_line.x, 0, date_line.text, 1, 2, 0, 0, 1, 2, 8);
+    date_line.position = position;
+}
