@@ -107,18 +107,62 @@ double gmt_of_gst(double gst, DayNumber day_number) {
     return reduce_range(gst - t0 + 48.0, 24.0) * SOLAR_PER_SIDEREAL;
 }
 
+namespace {
+
+// A display converts every object of a frame for the same observer and the
+// same moment; the sines of the latitude and the local sidereal time are
+// kept for the last ones asked for.
+struct ObserverCache {
+    double latitude = NAN, sin_phi = 0.0, cos_phi = 1.0;
+    double longitude = NAN, gmt_hours = NAN, day_number = NAN, lst = 0.0;
+};
+thread_local ObserverCache observer;
+
+void observer_latitude(double latitude, double& sin_phi, double& cos_phi) {
+    if (latitude != observer.latitude) {
+        double phi = latitude * RAD_PER_DEG;
+        observer.sin_phi = std::sin(phi);
+        observer.cos_phi = std::cos(phi);
+        observer.latitude = latitude;
+    }
+    sin_phi = observer.sin_phi;
+    cos_phi = observer.cos_phi;
+}
+
+double observer_lst(double longitude, double gmt_hours, DayNumber day_number) {
+    if (longitude != observer.longitude || gmt_hours != observer.gmt_hours ||
+        day_number != observer.day_number) {
+        observer.lst = local_sidereal_time(greenwich_sidereal_time(gmt_hours, day_number), longitude);
+        observer.longitude = longitude;
+        observer.gmt_hours = gmt_hours;
+        observer.day_number = day_number;
+    }
+    return observer.lst;
+}
+
+}  // namespace
+
 void equatorial_to_horizontal(double ra, double dec, double latitude, double longitude,
                               DayNumber day_number, double gmt_hours,
                               double& altitude, double& azimuth) {
-    double h = hour_angle_of(ra, longitude, gmt_hours, day_number) * 15.0 * RAD_PER_DEG;
-    double d = dec * RAD_PER_DEG, phi = latitude * RAD_PER_DEG;
+    // The hour angle as hour_angle_of gives it.
+    double ha = observer_lst(longitude, gmt_hours, day_number) - ra;
+    if (ha < 0.0)
+        ha += 24.0;
+    else if (ha >= 24.0)
+        ha -= 24.0;
+    double h = ha * 15.0 * RAD_PER_DEG;
+    double d = dec * RAD_PER_DEG;
+    double sin_phi, cos_phi;
+    observer_latitude(latitude, sin_phi, cos_phi);
     double sin_d = std::sin(d), cos_d = std::cos(d);
-    double sin_phi = std::sin(phi), cos_phi = std::cos(phi);
-    double a = guarded_asin(std::cos(h) * cos_d * cos_phi + sin_d * sin_phi);
-    double sin_a = std::sin(a);
+    double sin_h = std::sin(h), cos_h = std::cos(h);
+    double sin_a = cos_h * cos_d * cos_phi + sin_d * sin_phi;
+    double a = guarded_asin(sin_a);
+    if (sin_a > 1.0 || sin_a < -1.0) sin_a = std::sin(a);
     double az = guarded_acos((sin_d - sin_a * sin_phi) / (std::cos(a) * cos_phi)) * DEG_PER_RAD;
     altitude = a * DEG_PER_RAD;
-    azimuth = std::sin(h) < 0.0 ? az : 360.0 - az;
+    azimuth = sin_h < 0.0 ? az : 360.0 - az;
 }
 
 void horizontal_to_equatorial(double altitude, double azimuth, double latitude, double longitude,

@@ -36,6 +36,10 @@ struct MouseState {
     int press_queried = 0;               // buttons queried during the press
     int waits_unseen = 0;
     int saved_x[3] = {0, 0, 0}, saved_y[3] = {0, 0, 0};
+    // After a scripted press ended: the buttons that have read it as up. Each
+    // reads the release once before the script may bring the next press, so
+    // that one chord loop never runs into the next press.
+    int release_seen = -1;
 };
 
 MouseState m;
@@ -58,6 +62,7 @@ int read_state(int queried) {
     if (m.press_active) {
         if (m.press_queried & queried) {
             m.press_active = false;      // asked again: the buttons are up
+            m.release_seen = queried;
         } else {
             m.press_queried |= queried;
             state |= m.press_mask;
@@ -158,6 +163,7 @@ void mouse_move_by(int dx, int dy) {
 
 void mouse_script_press(int mask) {
     m.press_active = true;
+    m.release_seen = -1;
     m.press_mask = mask & 7;
     m.press_queried = 0;
     m.waits_unseen = 0;
@@ -214,9 +220,15 @@ void mouse_hide() {
 int mouse_press_info(int button, int& count, int& x, int& y) {
     count = x = y = 0;
     if (!m.installed) return 0;
-    ask_input(Ask::Test);
-    if (button < 0 || button > 2) return read_state(0);
-    int state = read_state(1 << button);
+    int bit = button >= 0 && button <= 2 ? 1 << button : 0;
+    if (m.release_seen >= 0 && bit && !(m.release_seen & bit)) {
+        m.release_seen |= bit;
+    } else {
+        m.release_seen = -1;
+        ask_input(Ask::Test);
+    }
+    if (!bit) return read_state(0);
+    int state = read_state(bit);
     count = m.counts[button];
     x = m.press_x[button];
     y = m.press_y[button];

@@ -6,10 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#if __has_include("catalogue/star_file.h")  // TODO(shell): drop the guard once the star file lands
 #include "catalogue/star_file.h"
-#define TELURA_HAS_STAR_FILE 1
-#endif
 #include "ephemeris/angles.h"
 #include "ephemeris/text_tables.h"
 #include "menus/help_pages.h"
@@ -70,7 +67,8 @@ void on_ctrl_break() {
     pc::clrscr();
     precise_timer_stop();
     center_text(1, 80, MESSAGE, 12);
-    if (break_count == 1) pc::delay_ms(3000);   // a second Ctrl-Break skips the rest of the wait
+    // A pause on the message; a second Ctrl-Break during it ends the run at once.
+    if (break_count == 1) pc::wait_ms(3000);
     pc::textcolor(12);
     center_text(1, 80, MESSAGE, 12);
     pc::gotoxy(1, 23);
@@ -109,11 +107,9 @@ void start_program(int argc, char* argv[], char* envp[]) {
     show_start_screen(setup.quick_start != 0);
     if (multitasker_version != 0) multitasker_end_critical();
 
-#ifdef TELURA_HAS_STAR_FILE  // TODO(shell)
     star_list = load_star_file(comet_file_path.c_str(), star_file_path.c_str(), stars_loaded,
                                setup.quick_start != 0, setup.star_magnitude_limit,
                                setup.star_count_limit);
-#endif
     close_graphics();
     if (multitasker_version == 0) pc::text_mode();
 
@@ -255,11 +251,9 @@ void run_main_loop() {
             exit_program(0);
         }
         if (validate_setup() != 0) continue;
-#ifdef TELURA_HAS_STAR_FILE  // TODO(shell)
         if (key >= 1 && key <= 3)
             classify_stars(star_list, setup.magnitude_cutoff[0], setup.magnitude_cutoff[1],
                            setup.magnitude_cutoff[2], setup.stars_on);
-#endif
         run_display(key);
     }
 }

@@ -28,8 +28,8 @@ bool four_colour_mode() { return graphics.driver == pc::GR_CGA && graphics.mode 
 // Detection for the library: each SuperVGA driver answers with the mode of
 // svga_detect_mode when it is the driver the options chose, and "not
 // detected" otherwise, so the library never opens the other one.
-int detect_svga256() { return svga256_mode() ? svga_detect_mode() : pc::GR_NOT_DETECTED; }
-int detect_svga16() { return svga16_chosen() ? svga_detect_mode() : pc::GR_NOT_DETECTED; }
+int detect_svga256() { return svga256_mode() ? svga_detect_mode() : int{pc::GR_NOT_DETECTED}; }
+int detect_svga16() { return svga16_chosen() ? svga_detect_mode() : int{pc::GR_NOT_DETECTED}; }
 
 // Installs a SuperVGA user driver; -1 after the message when the library refuses it.
 int16_t install_user_driver(const char* name, int (*detect)()) {

@@ -40,7 +40,7 @@ class MainMenu(unittest.TestCase):
         self.assertIn("Setup Selections", first[18])
         self.assertEqual(first[19].strip("║ "),
                          "Press Retrn to Setup Display Time/Updating Parameters")
-        self.assertEqual(at(first, 8, 22, 4), "Time")
+        self.assertEqual(at(first, 9, 22, 4), "Time")
         self.assertEqual(a[21][8:12], [HIGHLIGHT] * 4)
         # Right (M) to Stars, then Down to View Angle: Time and Stars are plain again.
         a = r.attrs("moved")
@@ -49,22 +49,22 @@ class MainMenu(unittest.TestCase):
         self.assertIn("Press Retrn to Change View Angle for Zenith Display", r.text("moved")[19])
         # K left to View Dir, H up to Time, P down to View Dir again.
         a = r.attrs("letters")
-        self.assertEqual(a[23][3:15], [HIGHLIGHT] * 12)
+        self.assertEqual(a[23][4:16], [HIGHLIGHT] * 12)
         self.assertEqual(a[23][18:33], [WHITE_ON_BLUE] * 15)
         # View Dir, Tab to View Angle, Map Bounds, Menu Save, then Left back to Map Bounds.
         lines, a = r.text("wrapped"), r.attrs("wrapped")
-        self.assertEqual(a[23][35:45], [HIGHLIGHT] * 10)
-        self.assertEqual(at(lines, 36, 24, 10), "Map Bounds")
+        self.assertEqual(a[23][36:46], [HIGHLIGHT] * 10)
+        self.assertEqual(at(lines, 37, 24, 10), "Map Bounds")
         self.assertIn("Press Retrn to Change Map Coordinates for Sky Map Display", lines[19])
         # A long help line was replaced whole by a shorter one.
         self.assertNotIn("Save", lines[19])
 
     def test_trails_and_view_dir_entries(self):
         r = t.run("key left\nkey left\nkey left\nkey left\nkey left\nkey enter\nkey enter\n"
-                  "dump view\nkey up\nkey enter\ndump trails\nkey enter\ndump off\n" + QUIT)
+                  "dump view\nkey left\nkey enter\ndump trails\nkey enter\ndump off\n" + QUIT)
         self.assertEqual(r.status, 0, r.stderr)
         # From no highlight Left goes to Restore, four more to View Dir: S -> SW -> W.
-        self.assertEqual(at(r.text("view"), 4, 24, 12), "View Dir - W")
+        self.assertEqual(at(r.text("view"), 5, 24, 12), "View Dir - W")
         self.assertEqual(r.attrs("view")[23][3:15], [HIGHLIGHT] * 12)
         self.assertEqual(at(r.text("trails"), 68, 22, 10), "Trails On ")
         self.assertEqual(r.attrs("trails")[21][67:77], [HIGHLIGHT] * 10)
@@ -73,11 +73,11 @@ class MainMenu(unittest.TestCase):
     def test_view_dir_from_an_azimuth_between_steps(self):
         lines = ["setup"] + ["0"] * 30
         lines[1], lines[5] = "1", "200.000"            # menu colour, horizon azimuth
-        r = t.run("dump menu\nkey left\nkey up\nkey enter\ndump next\n" + QUIT,
+        r = t.run("dump menu\nkey up\nkey down\nkey enter\ndump next\n" + QUIT,
                   files={"telura.mnu": "\r\n".join(lines) + "\r\n"})
         self.assertEqual(r.status, 0, r.stderr)
-        self.assertEqual(at(r.text("menu"), 4, 24, 12), "View Dir - S")
-        self.assertEqual(at(r.text("next"), 4, 24, 12), "View Dir -SW")
+        self.assertEqual(at(r.text("menu"), 5, 24, 12), "View Dir - S")
+        self.assertEqual(at(r.text("next"), 5, 24, 12), "View Dir -SW")
 
     def test_exit_question(self):
         r = t.run("key right\ndump before\nkey esc\ndump ask\nkey n\ndump kept\nkey esc\nkey Y\n")

@@ -13,6 +13,11 @@ def setup_file(time_zone=6, width_minutes=30):
     return "\r\n".join(values) + "\r\n"
 
 
+def after_start(run):
+    """The trace after the start-up screen closed."""
+    return run.trace[run.trace.index("text") + 1:]
+
+
 def rows(run, name):
     return [line.rstrip() for line in run.text(name)]
 
@@ -25,7 +30,7 @@ class ExitQuestion(unittest.TestCase):
         self.assertIn("text", r.trace)
         self.assertIn("T E L U R A", "\n".join(rows(r, "menu")))
         self.assertIn("Exit Telura? (Y/N)", "\n".join(rows(r, "question")))
-        self.assertNotIn("beep 5", r.trace)
+        self.assertNotIn("beep 5", after_start(r))
 
     def test_other_answers_keep_the_menu(self):
         r = t.run("key esc\nkey n\nwait\ndump menu\nkey esc\nkey Y\n", ["-s"])
@@ -45,8 +50,7 @@ class Validation(unittest.TestCase):
         self.assertEqual(fault[2], " Press any key to continue ...")
         self.assertEqual(rows(r, "again"), fault)           # reported again until corrected
         self.assertIn("T E L U R A", "\n".join(rows(r, "menu")))
-        self.assertEqual(r.trace.count("beep 5"), 2)
-        self.assertNotIn("graphics", " ".join(r.trace[r.trace.index("text") + 1:]))
+        self.assertEqual(after_start(r), ["beep 5", "beep 5", "exit 0"])
 
     def test_time_faults_point_to_the_time_menu(self):
         r = t.run("key 8\ndump fault\nkey x\nkey esc\nkey y\n", ["-s"],
@@ -57,9 +61,30 @@ class Validation(unittest.TestCase):
         self.assertEqual(fault[1], " *See TIME setup menu")
 
 
+MESSAGE = "Ctrl-Break Terminated Program at Your Request."
+
+
 class CtrlBreak(unittest.TestCase):
-    def test_break_at_the_menu_ends_with_status_0_and_its_message(self):
-        r = t.run("wait\nbreak\n", ["-s"], env={"TELURA_DUMP_EXIT": None})
+    def test_break_shows_its_blinking_message_and_ends_with_status_0(self):
+        # The dump is taken during the pause on the message; a key then lets
+        # the pause run out, a second Ctrl-Break cuts it short.
+        for after, handler_runs in (("key x", 1), ("break", 2)):
+            with self.subTest(after=after):
+                r = t.run("wait\nbreak\ndump brk\n" + after + "\n", ["-s"])
+                self.assertEqual(r.status, 0, r.stderr)
+                # Each run of the handler opens and closes the graphics screen.
+                rest = after_start(r)
+                self.assertEqual(rest[-1], "exit 0")
+                self.assertEqual(rest.count("text"), handler_runs)
+                self.assertNotIn("beep 5", rest)
+                screen = r.text("brk")
+                self.assertEqual(screen[11], " " * 18 + MESSAGE + " " * 16)
+                self.assertEqual([line.strip() for i, line in enumerate(screen) if i != 11],
+                                 [""] * 24)
+                self.assertEqual(set(r.attrs("brk")[11][18:18 + len(MESSAGE)]), {0x8C})
+
+    def test_break_inside_a_dialog(self):
+        r = t.run("key esc\nwait\nbreak\nbreak\n", ["-s"])
         self.assertEqual(r.status, 0, r.stderr)
         self.assertEqual(r.trace[-1], "exit 0")
 

@@ -14,6 +14,13 @@
 
 namespace {
 
+// Whether the row shows `text` from column 1.
+bool row_shows(int row, const std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i)
+        if (pc::char_at(static_cast<int>(i) + 1, row) != static_cast<uint8_t>(text[i])) return false;
+    return true;
+}
+
 std::string row_text(int row, int from, int length) {
     std::string text;
     for (int x = from; x < from + length; ++x) text += static_cast<char>(pc::char_at(x, row));
@@ -71,9 +78,9 @@ TEST_F(ConsoleOutput, OtherMathErrorsShowTheMessageAndWaitForAKey) {
     std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(result, -HUGE_VAL);
     EXPECT_EQ(errors, "log10: SING error\n");
-    EXPECT_EQ(row_text(11, 1, 48), " TELURA has encountered an internal Math error.");
-    EXPECT_EQ(row_text(12, 1, 56), " If problem is reproducable, please send me the details.");
-    EXPECT_EQ(row_text(15, 1, 11), "Press a key");
+    EXPECT_TRUE(row_shows(11, " TELURA has encountered an internal Math error.")) << row_text(11, 1, 60);
+    EXPECT_TRUE(row_shows(12, " If problem is reproducable, please send me the details."));
+    EXPECT_TRUE(row_shows(15, "Press a key")) << row_text(15, 1, 20);
 
     testing::internal::CaptureStderr();
     result = guarded_sqrt(-1.0);           // reads the extended key "up" whole

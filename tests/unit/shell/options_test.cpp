@@ -95,7 +95,9 @@ TEST(Options, AppliesChecksAndRefusesMalformedCommandLines) {
             ASSERT_NE(message, nullptr);
             EXPECT_EQ(std::string(message).substr(0, std::strlen(c.message)), c.message);
         }
-        if (c.check) EXPECT_TRUE(c.check(setup));
+        if (c.check) {
+            EXPECT_TRUE(c.check(setup));
+        }
     }
 }
 

@@ -1,0 +1,145 @@
+"""Setup files through the program: Menu Save and Restore dialogs, the quiet
+restore at start-up, the short-file ending and a save that cannot finish."""
+import os
+import unittest
+
+import telura_run as t
+
+QUIT = "key esc\nkey y\n"
+SAVE = "key left\nkey left\nkey enter\n"       # highlight Menu Save from no highlight, open it
+RESTORE = "key left\nkey enter\n"
+DEFAULT_LINES = ["", "1", "93.210", "45.050", "6", "180.000", "45.000", "0", "1", "1", "0",
+                 "1.750", "3.100", "4.200"] + ["1"] * 11 + ["5", "0", "0", "0", "6", "30"]
+
+
+def at(lines, x, y, n):
+    return lines[y - 1][x - 1:x - 1 + n]
+
+
+def setup_text(lines):
+    return "".join(line + "\r\n" for line in lines)
+
+
+def read_lines(r, name):
+    with open(os.path.join(r.folder, "data", name), newline="") as f:
+        text = f.read()
+    return text
+
+
+class SetupFiles(unittest.TestCase):
+    def test_save_restore_round_trip_in_a_new_run(self):
+        # Trails on, view direction one step, then Menu Save as "mysky".
+        r = t.run("key right\nkey right\nkey right\nkey right\nkey right\nkey enter\n"
+                  "key right\nkey enter\n"
+                  "key left\nkey left\nkey left\nkey left\nkey left\nkey left\nkey left\n"
+                  "key enter\ndump name\ntype mysky\nkey enter\ndump comment\n"
+                  "type Minneapolis test\nkey esc\ndump again\ntype Mpls roof\nkey enter\n"
+                  "dump saved\nkey x\n" + QUIT)
+        self.assertEqual(r.status, 0, r.stderr)
+        name = r.text("name")
+        self.assertEqual(at(name, 25, 11, 29), "Name of Save File: <telura  >")
+        self.assertEqual(at(r.text("comment"), 15, 11, 52), "Comment: <" + " " * 40 + ">")
+        # Esc asks for the comment again, with an empty frame.
+        self.assertEqual(at(r.text("again"), 15, 11, 52), "Comment: <" + " " * 40 + ">")
+        path = os.path.join(r.folder, "data", "mysky.mnu")
+        saved = "".join(line[5:74].rstrip() for line in r.text("saved")[9:12])
+        self.assertIn("Menu Setup Saved to file '%s'" % path, saved)
+        text = read_lines(r, "mysky.mnu")
+        expected = list(DEFAULT_LINES)
+        expected[0], expected[5], expected[7] = "Mpls roof", "225.000", "1"
+        self.assertEqual(text, setup_text(expected))
+        self.assertEqual(text.count("\r\n"), 31)
+
+        # A new run restores it from the menu: the labels and colour follow the file.
+        changed = list(expected)
+        changed[1], changed[6] = "4", "30.000"
+        r2 = t.run(RESTORE + "dump name\ntype mysky\nkey enter\n"
+                   "dump restored\nkey x\ndump menu\n" + QUIT,
+                   files={"mysky.mnu": setup_text(changed)})
+        self.assertEqual(r2.status, 0, r2.stderr)
+        restored = r2.text("restored")
+        self.assertEqual(at(restored, 9, 9, 31), "Menu Setup Restored from file '")
+        self.assertEqual(at(restored, 9, 10, 18), "Comment: Mpls roof")
+        self.assertEqual(at(restored, 9, 12, 23), "     Press any Key ... ")
+        menu, attrs = r2.text("menu"), r2.attrs("menu")
+        self.assertEqual(at(menu, 68, 22, 10), "Trails On ")
+        self.assertEqual(at(menu, 5, 24, 12), "View Dir -SW")
+        self.assertEqual(at(menu, 19, 24, 15), "View Angle 30.0")
+        self.assertEqual(attrs[0][0], 0x4F)                 # red menu from line 2
+        self.assertEqual(attrs[23][69:76], [0xCC] * 7)   # Restore highlighted: blinking light red on red
+
+    def test_saved_message_names_the_file(self):
+        r = t.run(SAVE + "key tab\nkey enter\ndump saved\nkey x\n" + QUIT)
+        self.assertEqual(r.status, 0, r.stderr)
+        # Tab at the name prompt keeps the current name.
+        self.assertTrue(os.path.exists(os.path.join(r.folder, "data", "telura.mnu")))
+        saved = r.text("saved")
+        self.assertEqual(at(saved, 9, 10, 26), "Menu Setup Saved to file '")
+        self.assertEqual(at(saved, 9, 12, 24), "      Press any Key ... ")
+
+    def test_escape_at_the_name_prompt_saves_nothing(self):
+        r = t.run(SAVE + "type other\nkey esc\ndump menu\n" + QUIT)
+        self.assertEqual(r.status, 0, r.stderr)
+        self.assertEqual(sorted(f for f in os.listdir(os.path.join(r.folder, "data"))
+                                if f.endswith(".mnu")), [])
+        self.assertIn("T E L U R A", r.text("menu")[2])
+
+    def test_quiet_restore_at_start_up_then_option_overrides_colour(self):
+        lines = list(DEFAULT_LINES)
+        lines[1], lines[7], lines[6] = "2", "1", "12.500"
+        files = {"telura.mnu": setup_text(lines)}
+        r = t.run("dump menu\n" + QUIT, files=files)
+        self.assertEqual(r.status, 0, r.stderr)
+        self.assertEqual(r.attrs("menu")[10][10], 0x2F)
+        self.assertEqual(at(r.text("menu"), 68, 22, 10), "Trails On ")
+        self.assertEqual(at(r.text("menu"), 19, 24, 15), "View Angle 12.5")
+        r = t.run("dump menu\n" + QUIT, files=files, args=["-C3"])
+        self.assertEqual(r.attrs("menu")[10][10], 0x3F)
+
+    def test_short_file_at_start_up_ends_the_program(self):
+        r = t.run("dump never\n", files={"telura.mnu": setup_text(DEFAULT_LINES[:30])})
+        self.assertEqual(r.status, 255)
+        path = os.path.join(r.folder, "data", "telura.mnu")
+        self.assertIn("The MENU SAVE file has changed format sinced the last\n"
+                      "release of TELURA.  You will need to delete the file\n"
+                      "file  ( del %s )  and set \n"
+                      "up your defaults again.\n" % path, r.stderr)
+        self.assertIn("beep 5", r.trace)
+
+    def test_short_file_restored_from_the_menu_ends_the_program(self):
+        r = t.run(RESTORE + "type short\nkey enter\n",
+                  files={"short.mnu": setup_text(DEFAULT_LINES[:12])})
+        self.assertEqual(r.status, 255)
+        self.assertIn("( del %s )" % os.path.join(r.folder, "data", "short.mnu"), r.stderr)
+
+    def test_missing_file_restore_shows_the_red_message(self):
+        r = t.run(RESTORE + "type nosuch\nkey enter\ndump error\nkey x\n" + QUIT)
+        self.assertEqual(r.status, 0, r.stderr)
+        error, attrs = r.text("error"), r.attrs("error")
+        self.assertEqual(at(error, 9, 9, 15), "Error opening '")
+        self.assertIn("nosuch.mnu' file", error[8] + error[9])
+        self.assertEqual(at(error, 9, 11, 23), "     Press any Key ... ")
+        self.assertEqual(attrs[8][8], 0x74)                 # red on light grey
+        self.assertIn("beep 3", r.trace)
+
+    def test_save_that_cannot_replace_the_old_name(self):
+        # "blocked.mnu" is a folder with a file in it: the new file cannot replace it.
+        import tempfile
+        data = tempfile.mkdtemp(prefix="telura-blocked-")
+        os.makedirs(os.path.join(data, "blocked.mnu"))
+        with open(os.path.join(data, "blocked.mnu", "keep"), "w") as f:
+            f.write("kept")
+        r = t.run(SAVE + "type blocked\nkey enter\nkey enter\ndump error\nkey x\n" + QUIT,
+                  data=False, env={"TELURA": data + "/"}, cwd=data)
+        self.assertEqual(r.status, 0, r.stderr)
+        error = r.text("error")
+        self.assertEqual(at(error, 9, 10, 15), "Error opening '")
+        self.assertEqual(r.attrs("error")[9][8], 0x74)
+        self.assertIn("beep 3", r.trace)
+        self.assertEqual(sorted(os.listdir(data)), ["blocked.mnu"])   # no temporary file left
+        with open(os.path.join(data, "blocked.mnu", "keep")) as f:
+            self.assertEqual(f.read(), "kept")
+
+
+if __name__ == "__main__":
+    unittest.main()
