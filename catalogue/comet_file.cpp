@@ -88,6 +88,7 @@ CometRecord* load_comet_file(const char* path, int16_t& count) {
         if (comet->eccentricity >= 1.0) {
             close_graphics();
             std::fputs(line, stdout);
+            if (!std::strchr(line, '\n')) std::fputc('\n', stdout);
             std::fputs("Eccentricity must be less 1.0\n", stdout);
             std::fflush(stdout);
             std::fclose(file);

@@ -157,7 +157,8 @@ StarList* load_star_file(const char* comet_path, const char* star_path, int16_t&
     return head;
 }
 
-void decode_star_record(const uint8_t* bytes, StarFileRecord& record) {
+void decode_star_record(const void* data, StarFileRecord& record) {
+    const uint8_t* bytes = static_cast<const uint8_t*>(data);
     record.ra_code = u16_at(bytes + 2);
     record.dec_code = static_cast<int16_t>(u16_at(bytes + 4));
     copy_field(record.constellation, bytes + 6, sizeof record.constellation);
@@ -167,7 +168,7 @@ void decode_star_record(const uint8_t* bytes, StarFileRecord& record) {
     copy_field(record.spectral_type, bytes + 47, sizeof record.spectral_type);
 }
 
-int16_t read_star_record(int16_t index, uint8_t (&buffer)[STAR_RECORD_SIZE]) {
+int16_t read_star_record(int16_t index, void* buffer) {
     if (index < 0) return -1;
     std::FILE* file = std::fopen(star_file_path.c_str(), "rb");
     if (!file) return -1;

@@ -45,11 +45,12 @@ extern float dimmest_star_magnitude;            // -99.0 while nothing is loaded
 StarList* load_star_file(const char* comet_path, const char* star_path, int16_t& star_count,
                          bool quick_start, double magnitude_limit, int16_t count_limit);
 
-// Reads record `index` of the star file at star_file_path: 0, or -1 when the
-// file cannot be opened or holds no such record.
-int16_t read_star_record(int16_t index, uint8_t (&buffer)[STAR_RECORD_SIZE]);
+// Reads record `index` of the star file at star_file_path into a buffer of
+// STAR_RECORD_SIZE bytes: 0, or -1 when the file cannot be opened or holds no
+// such record.
+int16_t read_star_record(int16_t index, void* buffer);
 int16_t read_star_record(int16_t index, StarFileRecord& record);
-void decode_star_record(const uint8_t* bytes, StarFileRecord& record);
+void decode_star_record(const void* bytes, StarFileRecord& record);
 
 void classify_stars(StarList* head, double c1, double c2, double c3, int16_t stars_on);
 double star_magnitude(uint8_t magnitude_code);

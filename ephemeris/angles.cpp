@@ -36,6 +36,8 @@ void split_minutes(double magnitude, int& whole, int& minutes) {
 double reduce_range(double x, double m) {
     if (x >= 0.0 && x <= m) return x;
     if (!(m > 0.0) || !std::isfinite(x)) return x;
+    if (x > m && x <= m + m) return x - m;   // one turn, the usual case
+    if (x < 0.0 && x >= -m) return x + m + 0.0;
     // The same value as adding or subtracting m one turn at a time: every
     // whole turn taken away is exact, only the final addition rounds.
     if (x > m) {
@@ -50,12 +52,12 @@ double reduce_range(double x, double m) {
 void ecliptic_to_equatorial(double longitude, double latitude, double& ra, double& dec) {
     double lam = longitude * RAD_PER_DEG, beta = latitude * RAD_PER_DEG;
     double sin_eps = std::sin(OBLIQUITY), cos_eps = std::cos(OBLIQUITY);
-    double y = std::sin(lam) * cos_eps - std::tan(beta) * sin_eps;
-    double x = std::cos(lam);
-    ra = std::atan2(y, x) * DEG_PER_RAD / 15.0;
+    double sin_lam = std::sin(lam), cos_lam = std::cos(lam);
+    double sin_beta = std::sin(beta), cos_beta = std::cos(beta);
+    double y = sin_lam * cos_eps - (sin_beta / cos_beta) * sin_eps;   // tan beta
+    ra = std::atan2(y, cos_lam) * DEG_PER_RAD / 15.0;
     if (ra < 0.0) ra += 24.0;
-    dec = guarded_asin(std::sin(beta) * cos_eps + std::cos(beta) * sin_eps * std::sin(lam)) *
-          DEG_PER_RAD;
+    dec = fast_asin(sin_beta * cos_eps + cos_beta * sin_eps * sin_lam) * DEG_PER_RAD;
 }
 
 void polar_to_xy(double angle, double r, double& x, double& y) {
@@ -116,7 +118,7 @@ struct ObserverCache {
     double latitude = NAN, sin_phi = 0.0, cos_phi = 1.0;
     double longitude = NAN, gmt_hours = NAN, day_number = NAN, lst = 0.0;
 };
-thread_local ObserverCache observer;
+ObserverCache observer;
 
 void observer_latitude(double latitude, double& sin_phi, double& cos_phi) {
     if (latitude != observer.latitude) {
@@ -158,9 +160,15 @@ void equatorial_to_horizontal(double ra, double dec, double latitude, double lon
     double sin_d = std::sin(d), cos_d = std::cos(d);
     double sin_h = std::sin(h), cos_h = std::cos(h);
     double sin_a = cos_h * cos_d * cos_phi + sin_d * sin_phi;
-    double a = guarded_asin(sin_a);
-    if (sin_a > 1.0 || sin_a < -1.0) sin_a = std::sin(a);
-    double az = guarded_acos((sin_d - sin_a * sin_phi) / (std::cos(a) * cos_phi)) * DEG_PER_RAD;
+    double a = fast_asin(sin_a);
+    double cos_a;
+    if (sin_a > 1.0 || sin_a < -1.0 || sin_a == 1.0 || sin_a == -1.0) {
+        sin_a = std::sin(a);   // at the zenith or the nadir: keep cos a off exact zero
+        cos_a = std::cos(a);
+    } else {
+        cos_a = std::sqrt((1.0 - sin_a) * (1.0 + sin_a));
+    }
+    double az = fast_acos((sin_d - sin_a * sin_phi) / (cos_a * cos_phi)) * DEG_PER_RAD;
     altitude = a * DEG_PER_RAD;
     azimuth = sin_h < 0.0 ? az : 360.0 - az;
 }

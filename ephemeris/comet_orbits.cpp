@@ -3,6 +3,8 @@
 #include "ephemeris/comet_orbits.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 #include "ephemeris/angles.h"
 #include "ephemeris/sun_planets.h"
@@ -13,13 +15,35 @@ namespace {
 
 constexpr uint8_t PERIODIC_COMET = 16;
 
-// Days from perihelion to the day number, negative before it.
-double days_since_perihelion(const CometRecord& c, DayNumber d) {
-    double whole = std::floor(c.perihelion_date);
-    int year = static_cast<int>(whole);
-    double fraction = c.perihelion_date - whole;
-    DayNumber new_year = day_number_of(1, 1, static_cast<int16_t>(year), 0, 0, 0);
-    return d - new_year - fraction * (is_leap_year(year) ? 366.0 : 365.0);
+// What a comet's elements give once for all day numbers: the day number of
+// perihelion and the sine and cosine of the inclination. Kept per record in a
+// small table, checked against the fields they come from.
+struct CometConstants {
+    const CometRecord* record = nullptr;
+    double perihelion_date = 0.0, inclination = 0.0;
+    double new_year = 0.0, days_into_year = 0.0, sin_i = 0.0, cos_i = 1.0;
+};
+constexpr size_t CONSTANTS_TABLE_SIZE = 8192;
+CometConstants constants_table[CONSTANTS_TABLE_SIZE];
+
+const CometConstants& comet_constants(const CometRecord& c) {
+    size_t slot = (reinterpret_cast<uintptr_t>(&c) / sizeof(CometRecord)) % CONSTANTS_TABLE_SIZE;
+    CometConstants& k = constants_table[slot];
+    if (k.record != &c || k.perihelion_date != c.perihelion_date || k.inclination != c.inclination) {
+        double whole = std::floor(c.perihelion_date);
+        int year = static_cast<int>(whole);
+        double fraction = c.perihelion_date - whole;
+        DayNumber new_year = day_number_of(1, 1, static_cast<int16_t>(year), 0, 0, 0);
+        k.record = &c;
+        k.perihelion_date = c.perihelion_date;
+        k.inclination = c.inclination;
+        k.new_year = new_year;
+        k.days_into_year = fraction * (is_leap_year(year) ? 366.0 : 365.0);
+        double incl = c.inclination * RAD_PER_DEG;
+        k.sin_i = std::sin(incl);
+        k.cos_i = std::cos(incl);
+    }
+    return k;
 }
 
 }  // namespace
@@ -33,9 +57,9 @@ double solve_kepler(double e, double mean_anomaly) {
         double f = ecc - e * std::sin(ecc) - m;
         if (std::fabs(f) <= ORBIT_TOLERANCE) break;
         if (f < 0.0)
-            low = ecc;
+            low = std::fmax(low, ecc);
         else
-            high = ecc;
+            high = std::fmin(high, ecc);
         double next = ecc - f / (1.0 - e * std::cos(ecc));
         // Close to e = 1 plain Newton steps can circle for ever; after a
         // while a step that leaves the bracket is replaced by its midpoint.
@@ -46,7 +70,11 @@ double solve_kepler(double e, double mean_anomaly) {
 }
 
 double solve_parabolic(double w) {
-    double s = w / 3.0;
+    // W / 3 lies above the root for W > 0 (below it for W < 0), and so does
+    // the cube root of W; far from perihelion the cube root is much the
+    // nearer, which saves a score of steps. Either way the steps approach
+    // the root from the same side.
+    double s = std::fabs(w) > PARABOLIC_CUBE_ROOT_START ? std::cbrt(w) : w / 3.0;
     double last_change = HUGE_VAL;
     for (int step = 0; step < PARABOLIC_MAX_STEPS; ++step) {
         double f = s * s * s + 3.0 * s - w;
@@ -63,17 +91,29 @@ double solve_parabolic(double w) {
     return s;
 }
 
-void comet_orbit_position(const CometRecord& c, DayNumber day_number, double& longitude,
-                          double& radius, double& height, double& latitude) {
-    double t = days_since_perihelion(c, day_number);
+namespace {
+
+// The heliocentric position with the sine and cosine of the latitude, which
+// the geocentric position needs as well.
+struct HeliocentricPosition {
+    double longitude, radius, height, sin_psi, cos_psi;
+};
+
+HeliocentricPosition heliocentric(const CometRecord& c, DayNumber day_number) {
+    const CometConstants& k = comet_constants(c);
+    double t = day_number - k.new_year - k.days_into_year;   // days since perihelion, negative before it
     double v, r;
     if (c.comet_kind == PERIODIC_COMET) {
         const double e = c.eccentricity;
         double m = reduce_range(360.0 * t / (c.period_years * DAYS_PER_YEAR_MOTION) + 720.0, 360.0) *
                    RAD_PER_DEG;
         double ecc = solve_kepler(e, m);
-        v = 2.0 * std::atan(guarded_sqrt((1.0 + e) / (1.0 - e)) * std::tan(ecc / 2.0)) * DEG_PER_RAD;
-        r = c.semi_major_axis * (1.0 - e * e) / (1.0 + e * std::cos(v * RAD_PER_DEG));
+        double tan_half_v = guarded_sqrt((1.0 + e) / (1.0 - e)) * std::tan(ecc / 2.0);
+        v = 2.0 * std::atan(tan_half_v) * DEG_PER_RAD;
+        // cos v from tan(v / 2), as the Barker branch has it.
+        double t2 = tan_half_v * tan_half_v;
+        double cos_v = std::isfinite(t2) ? (1.0 - t2) / (1.0 + t2) : std::cos(v * RAD_PER_DEG);
+        r = c.semi_major_axis * (1.0 - e * e) / (1.0 + e * cos_v);
     } else {
         const double q = c.perihelion_distance;
         double w = PARABOLIC_FACTOR * t / (q * guarded_sqrt(q));
@@ -82,41 +122,65 @@ void comet_orbit_position(const CometRecord& c, DayNumber day_number, double& lo
         r = q * (1.0 + s * s);
     }
     double from_node = (c.perihelion_longitude + v - c.node_longitude) * RAD_PER_DEG;
-    double incl = c.inclination * RAD_PER_DEG;
-    double psi = guarded_asin(std::sin(from_node) * std::sin(incl));
-    radius = r * std::cos(psi);
-    height = r * std::sin(psi);
-    latitude = psi * DEG_PER_RAD;
-    double along =
-        std::atan2(std::sin(from_node) * std::cos(incl), std::cos(from_node)) * DEG_PER_RAD;
-    longitude = reduce_range(reduce_range(along + 360.0, 360.0) + c.node_longitude, 360.0);
+    double sin_u = std::sin(from_node), cos_u = std::cos(from_node);
+    const double sin_i = k.sin_i, cos_i = k.cos_i;
+    // psi = arcsin(sin(u - node) sin i), taken as its sine and cosine.
+    double sin_psi = sin_u * sin_i;
+    double cos_psi = std::sqrt((1.0 - sin_psi) * (1.0 + sin_psi));
+    if (cos_psi == 0.0) cos_psi = std::cos(fast_asin(sin_psi));   // at a pole of the ecliptic
+    HeliocentricPosition p;
+    p.radius = r * cos_psi;
+    p.height = r * sin_psi;
+    p.sin_psi = sin_psi;
+    p.cos_psi = cos_psi;
+    double along = std::atan2(sin_u * cos_i, cos_u) * DEG_PER_RAD;
+    p.longitude = reduce_range(reduce_range(along + 360.0, 360.0) + c.node_longitude, 360.0);
+    return p;
+}
+
+}  // namespace
+
+void comet_orbit_position(const CometRecord& c, DayNumber day_number, double& longitude,
+                          double& radius, double& height, double& latitude) {
+    HeliocentricPosition p = heliocentric(c, day_number);
+    longitude = p.longitude;
+    radius = p.radius;
+    height = p.height;
+    latitude = fast_asin(p.sin_psi) * DEG_PER_RAD;
 }
 
 void comet_orbit_position(const CometRecord& c, DayNumber day_number, double& longitude,
                           double& radius, double& height) {
-    double latitude;
-    comet_orbit_position(c, day_number, longitude, radius, height, latitude);
+    HeliocentricPosition p = heliocentric(c, day_number);
+    longitude = p.longitude;
+    radius = p.radius;
+    height = p.height;
 }
 
 void comet_position(const CometRecord& c, DayNumber day_number, double& longitude,
                     double& latitude, double& phase) {
-    double l, rp, z, psi;
-    comet_orbit_position(c, day_number, l, rp, z, psi);
+    HeliocentricPosition p = heliocentric(c, day_number);
+    const double l = p.longitude, rp = p.radius;
     double big_l, big_r;
     earth_position(day_number, big_l, big_r);
 
-    double lam;
+    // sin(l - L) for the latitude comes with the longitude's own sine.
+    double lam, sin_l_minus_big_l;
     if (rp < big_r) {
         double diff = (big_l - l) * RAD_PER_DEG;
-        lam = std::atan(rp * std::sin(diff) / (big_r - rp * std::cos(diff))) * DEG_PER_RAD + 180.0 +
-              big_l;
+        double sin_diff = std::sin(diff);
+        lam = std::atan(rp * sin_diff / (big_r - rp * std::cos(diff))) * DEG_PER_RAD + 180.0 + big_l;
+        sin_l_minus_big_l = -sin_diff;
     } else {
         double diff = (l - big_l) * RAD_PER_DEG;
-        lam = std::atan(big_r * std::sin(diff) / (rp - big_r * std::cos(diff))) * DEG_PER_RAD + l;
+        double sin_diff = std::sin(diff);
+        lam = std::atan(big_r * sin_diff / (rp - big_r * std::cos(diff))) * DEG_PER_RAD + l;
+        sin_l_minus_big_l = sin_diff;
     }
     if (lam < 0.0) lam = reduce_range(lam + 720.0, 360.0);
-    double beta = std::atan(rp * std::tan(psi * RAD_PER_DEG) * std::sin((lam - l) * RAD_PER_DEG) /
-                            (big_r * std::sin((l - big_l) * RAD_PER_DEG))) *
+    double tan_psi = p.sin_psi / p.cos_psi;
+    double beta = std::atan(rp * tan_psi * std::sin((lam - l) * RAD_PER_DEG) /
+                            (big_r * sin_l_minus_big_l)) *
                   DEG_PER_RAD;
     longitude = lam;
     latitude = beta;
@@ -128,8 +192,9 @@ void comet_distances(const CometRecord& c, DayNumber day_number, double& sun_dis
     double big_l, big_r, xe, ye;
     earth_position(day_number, big_l, big_r);
     polar_to_xy(big_l, big_r, xe, ye);
-    double l, rp, z, x, y;
-    comet_orbit_position(c, day_number, l, rp, z);
+    HeliocentricPosition p = heliocentric(c, day_number);
+    const double l = p.longitude, rp = p.radius;
+    double x, y;
     polar_to_xy(l, rp, x, y);
     sun_distance = rp;
     earth_distance = guarded_sqrt((xe - x) * (xe - x) + (ye - y) * (ye - y));

@@ -16,6 +16,8 @@ constexpr double COMET_ACTIVITY_FACTOR = 10.55;
 constexpr int KEPLER_MAX_STEPS = 500;
 constexpr int KEPLER_PLAIN_STEPS = 50;
 constexpr int PARABOLIC_MAX_STEPS = 200;
+// Beyond this |W| Barker's iteration starts from the cube root of W.
+constexpr double PARABOLIC_CUBE_ROOT_START = 6.0;
 
 // Heliocentric ecliptic longitude (0..360), radius projected on the ecliptic
 // (AU), height above the ecliptic (AU) and the heliocentric latitude (degrees).

@@ -191,14 +191,13 @@ int wait_menu_input() {
             pc::idle();
         }
     }
-    if (key_ready()) key = pc::getch();
+    if (key < 0) key = pc::getch();
     mouse_hide();
     return key;
 }
 
 }  // namespace
 
-const char* entry_label(int entry) { return labels[entry].c_str(); }
 
 int next_entry(int entry, int key) {
     switch (key) {

@@ -9,6 +9,5 @@ int run_main_menu();                 // -1 exit confirmed, else the display key 
 void draw_main_menu();
 void draw_entry(int entry, bool highlighted);
 void show_entry_help(int entry);
-const char* entry_label(int entry);  // the label with its current value
 int next_entry(int entry, int key);  // the entry a Tab or arrow key moves to
 int display_click_key(int x, int y); // the key of a left click on the display list, ' ' off it

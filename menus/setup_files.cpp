@@ -249,7 +249,13 @@ void save_setup_file() {
 void restore_setup_file(bool quiet) {
     if (!quiet && !name_prompt()) return;
     build_setup_path();
+    // A folder opens for reading here; it cannot be a setup file.
     std::FILE* file = std::fopen(setup_file_path.c_str(), "r");
+    struct stat st;
+    if (file && (fstat(fileno(file), &st) != 0 || S_ISDIR(st.st_mode))) {
+        std::fclose(file);
+        file = nullptr;
+    }
     if (!file) {
         if (!quiet) report_open_error("     Press any Key ... ");
         return;

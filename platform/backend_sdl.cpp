@@ -104,7 +104,16 @@ private:
     bool wants_present(double now);
     void present(double now);
     void layout();
-    void build_picture(std::vector<uint32_t>& out, int& w, int& h);
+    struct Box {
+        int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+        void widen(int a, int b, int c, int d) {
+            x0 = std::min(x0, a);
+            y0 = std::min(y0, b);
+            x1 = std::max(x1, c);
+            y1 = std::max(y1, d);
+        }
+    };
+    void build_picture(Box& box);
     static void audio_callback(void* self, Uint8* stream, int len);
 
     SDL_Window* window_ = nullptr;
@@ -116,9 +125,11 @@ private:
     int shown_text_phase_ = -1, shown_cursor_phase_ = -1;
     bool blink_matters_ = false;                 // the shown text has blink or a cursor
 
-    // The picture at its own size, as last shown, and where it sits.
-    std::vector<uint32_t> shown_, next_;
+    // The picture at the screen's own size, as last shown, and where it sits.
+    std::vector<uint32_t> picture_;
     int pic_w_ = 0, pic_h_ = 0;
+    bool pic_graphics_ = false;
+    uint32_t cell_key_[25][80] = {};             // what each text cell shows
     SDL_Rect dest_{0, 0, 0, 0};
     std::vector<int> x_map_, y_map_;             // window column/row -> picture column/row
 
@@ -134,6 +145,9 @@ private:
 bool SdlBackend::open(std::string& why) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The window's own framebuffer (shared memory on X11): small updates of a
+    // blinking cursor stay small, and no OpenGL worker threads are started.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         why = std::string("cannot open the window: ") + SDL_GetError();
         return false;
@@ -197,8 +211,7 @@ void SdlBackend::layout() {
         if (canvas_) SDL_FreeSurface(canvas_);
         canvas_ = SDL_CreateRGBSurfaceWithFormat(0, ww, wh, 32, SDL_PIXELFORMAT_XRGB8888);
     }
-    const EmulatedScreen& s = screen();
-    int w = s.graphics && s.width > 0 ? s.width : 640;
+    int w = pic_w_ > 0 ? pic_w_ : 640;
     int k = 1;
     while (w * (k + 1) <= ww && w * (k + 1) * 3 / 4 <= wh) ++k;
     int pw = w * k, ph = pw * 3 / 4;
@@ -212,69 +225,94 @@ void SdlBackend::layout() {
     y_map_.clear();
 }
 
-void SdlBackend::build_picture(std::vector<uint32_t>& out, int& w, int& h) {
+// Brings the picture (at the screen's own size) up to date and widens `box`
+// (x0, y0, x1, y1, inclusive) by what changed.
+void SdlBackend::build_picture(Box& box) {
     const EmulatedScreen& s = screen();
-    uint32_t colours[256];
     int pointer_x, pointer_y;
     mouse_pointer_position(pointer_x, pointer_y);
     bool pointer = mouse_pointer_shown();
-    if (s.graphics && s.width > 0 && s.height > 0 &&
-        s.pixels.size() >= static_cast<size_t>(s.width) * s.height) {
-        w = s.width;
-        h = s.height;
-        for (int i = 0; i < 256; ++i)
-            colours[i] = (uint32_t((s.palette[i][0] & 63) * 255 / 63) << 16) |
-                         (uint32_t((s.palette[i][1] & 63) * 255 / 63) << 8) |
-                         uint32_t((s.palette[i][2] & 63) * 255 / 63);
-        out.resize(static_cast<size_t>(w) * h);
-        for (size_t i = 0; i < out.size(); ++i) out[i] = colours[s.pixels[i]];
+    bool graphics = s.graphics && s.width > 0 && s.height > 0 &&
+                    s.pixels.size() >= static_cast<size_t>(s.width) * s.height;
+    int w = graphics ? s.width : 640, h = graphics ? s.height : 400;
+    if (w != pic_w_ || h != pic_h_ || graphics != pic_graphics_) {
+        pic_w_ = w;
+        pic_h_ = h;
+        pic_graphics_ = graphics;
+        picture_.assign(static_cast<size_t>(w) * h, 0);
+        std::memset(cell_key_, 0, sizeof cell_key_);
+        box.widen(0, 0, w - 1, h - 1);
+        layout();
+    }
+    auto rgb = [](const uint8_t* dac) {
+        return (uint32_t((dac[0] & 63) * 255 / 63) << 16) | (uint32_t((dac[1] & 63) * 255 / 63) << 8) |
+               uint32_t((dac[2] & 63) * 255 / 63);
+    };
+    if (graphics) {
+        uint32_t colours[256];
+        for (int i = 0; i < 256; ++i) colours[i] = rgb(s.palette[i]);
+        for (int y = 0; y < h; ++y) {
+            const uint8_t* src = &s.pixels[static_cast<size_t>(y) * w];
+            uint32_t* dst = &picture_[static_cast<size_t>(y) * w];
+            int first = -1, last = -1;
+            for (int x = 0; x < w; ++x) {
+                uint32_t c = colours[src[x]];
+                if (dst[x] != c) {
+                    dst[x] = c;
+                    if (first < 0) first = x;
+                    last = x;
+                }
+            }
+            if (first >= 0) box.widen(first, y, last, y);
+        }
         if (pointer) {
-            for (int r = 0; r < static_cast<int>(sizeof ARROW / sizeof ARROW[0]); ++r)
+            const int rows = static_cast<int>(sizeof ARROW / sizeof ARROW[0]);
+            for (int r = 0; r < rows; ++r)
                 for (int c = 0; ARROW[r][c]; ++c) {
                     int x = pointer_x + c, y = pointer_y + r;
                     if (ARROW[r][c] == ' ' || x < 0 || y < 0 || x >= w || y >= h) continue;
-                    out[static_cast<size_t>(y) * w + x] = ARROW[r][c] == 'W' ? 0xFFFFFF : 0x000000;
+                    picture_[static_cast<size_t>(y) * w + x] = ARROW[r][c] == 'W' ? 0xFFFFFF : 0x000000;
                 }
+            box.widen(std::max(pointer_x, 0), std::max(pointer_y, 0), std::min(pointer_x + 11, w - 1),
+                      std::min(pointer_y + rows, h - 1));
         }
         blink_matters_ = false;
         return;
     }
-    w = 640;
-    h = 400;
-    for (int i = 0; i < 16; ++i)
-        colours[i] = (uint32_t(EGA_PALETTE[i][0] * 255 / 63) << 16) |
-                     (uint32_t(EGA_PALETTE[i][1] * 255 / 63) << 8) | uint32_t(EGA_PALETTE[i][2] * 255 / 63);
+    uint32_t colours[16];
+    for (int i = 0; i < 16; ++i) colours[i] = rgb(EGA_PALETTE[i]);
     double now = seconds_now();
     bool text_on = static_cast<long>(now / TEXT_BLINK_HALF) % 2 == 0;
     bool cursor_on = static_cast<long>(now / CURSOR_BLINK_HALF) % 2 == 0;
-    out.resize(static_cast<size_t>(w) * h);
-    bool any_blink = false;
+    bool cursor_visible = !(s.cursor_start & 0x20) && s.cursor_start <= s.cursor_end &&
+                          s.cursor_row >= 0 && s.cursor_row < 25 && s.cursor_col >= 0 && s.cursor_col < 80;
+    int first_line = std::min(s.cursor_start & 0x1F, 7) * 2, last_line = std::min(s.cursor_end & 0x1F, 7) * 2 + 1;
     int pointer_col = pointer ? pointer_x / 8 : -1, pointer_row = pointer ? pointer_y / 8 : -1;
+    bool any_blink = false;
     for (int row = 0; row < 25; ++row)
         for (int col = 0; col < 80; ++col) {
             int attr = s.attrs[row][col];
             if (row == pointer_row && col == pointer_col) attr ^= 0x77;
-            uint32_t fg = colours[attr & 15], bg = colours[(attr >> 4) & 7];
+            int fg = attr & 15, bg = (attr >> 4) & 7;
             if (attr & 0x80) {
                 any_blink = true;
                 if (!text_on) fg = bg;
             }
+            bool cursor_here = cursor_visible && cursor_on && row == s.cursor_row && col == s.cursor_col;
+            // What the cell shows; 0 means not drawn yet.
+            uint32_t key = 1u | uint32_t(s.chars[row][col]) << 1 | uint32_t(fg) << 9 | uint32_t(bg) << 13 |
+                           (cursor_here ? uint32_t(1 + first_line + 16 * last_line) << 16 : 0u);
+            if (cell_key_[row][col] == key) continue;
+            cell_key_[row][col] = key;
             const uint8_t* glyph = FONT_8X16[s.chars[row][col]];
             for (int y = 0; y < 16; ++y) {
-                uint32_t* p = &out[static_cast<size_t>(row * 16 + y) * w + col * 8];
+                uint32_t* p = &picture_[static_cast<size_t>(row * 16 + y) * w + col * 8];
                 uint8_t bits = glyph[y];
-                for (int x = 0; x < 8; ++x) p[x] = (bits & (0x80 >> x)) ? fg : bg;
+                bool bar = cursor_here && y >= first_line && y <= last_line;
+                for (int x = 0; x < 8; ++x) p[x] = bar || (bits & (0x80 >> x)) ? colours[fg] : colours[bg];
             }
+            box.widen(col * 8, row * 16, col * 8 + 7, row * 16 + 15);
         }
-    bool cursor_visible = !(s.cursor_start & 0x20) && s.cursor_start <= s.cursor_end &&
-                          s.cursor_row >= 0 && s.cursor_row < 25 && s.cursor_col >= 0 && s.cursor_col < 80;
-    if (cursor_visible && cursor_on) {
-        int first = std::min(s.cursor_start & 0x1F, 7) * 2, last = std::min(s.cursor_end & 0x1F, 7) * 2 + 1;
-        uint32_t fg = colours[s.attrs[s.cursor_row][s.cursor_col] & 15];
-        for (int y = first; y <= last; ++y)
-            for (int x = 0; x < 8; ++x)
-                out[static_cast<size_t>(s.cursor_row * 16 + y) * w + s.cursor_col * 8 + x] = fg;
-    }
     blink_matters_ = any_blink || cursor_visible;
 }
 
@@ -290,56 +328,34 @@ void SdlBackend::present(double now) {
     if (!surface) return;
     if (!canvas_ || canvas_->w != surface->w || canvas_->h != surface->h) layout();
     if (!canvas_) return;
-    int w, h;
     uint64_t generation = screen().generation;
-    build_picture(next_, w, h);
-    bool resized = w != pic_w_ || h != pic_h_;
-    if (resized) {
-        pic_w_ = w;
-        pic_h_ = h;
-        layout();
-    }
+    Box box;
+    build_picture(box);
+    int w = pic_w_, h = pic_h_;
     if (x_map_.empty()) {
         x_map_.resize(dest_.w);
         y_map_.resize(dest_.h);
         for (int x = 0; x < dest_.w; ++x) x_map_[x] = static_cast<int>(static_cast<long long>(x) * w / dest_.w);
         for (int y = 0; y < dest_.h; ++y) y_map_[y] = static_cast<int>(static_cast<long long>(y) * h / dest_.h);
     }
-    // The part of the picture that changed.
-    int x0 = w, y0 = h, x1 = -1, y1 = -1;
-    if (full_redraw_ || shown_.size() != next_.size()) {
-        x0 = y0 = 0;
-        x1 = w - 1;
-        y1 = h - 1;
-    } else {
-        for (int y = 0; y < h; ++y) {
-            const uint32_t* a = &next_[static_cast<size_t>(y) * w];
-            const uint32_t* b = &shown_[static_cast<size_t>(y) * w];
-            if (std::memcmp(a, b, sizeof(uint32_t) * w) == 0) continue;
-            y0 = std::min(y0, y);
-            y1 = y;
-            for (int x = 0; x < w; ++x)
-                if (a[x] != b[x]) {
-                    x0 = std::min(x0, x);
-                    x1 = std::max(x1, x);
-                }
-        }
+    if (full_redraw_) {
+        SDL_FillRect(canvas_, nullptr, 0);
+        box.widen(0, 0, w - 1, h - 1);
     }
     SDL_Rect changed{0, 0, 0, 0};
-    if (full_redraw_) SDL_FillRect(canvas_, nullptr, 0);
-    if (x1 >= x0 && y1 >= y0) {
-        // Window rows and columns whose picture pixel lies in the changed box.
-        int wx0 = static_cast<int>(static_cast<long long>(x0) * dest_.w / w);
-        int wy0 = static_cast<int>(static_cast<long long>(y0) * dest_.h / h);
-        int wx1 = static_cast<int>((static_cast<long long>(x1 + 1) * dest_.w + w - 1) / w);
-        int wy1 = static_cast<int>((static_cast<long long>(y1 + 1) * dest_.h + h - 1) / h);
+    if (box.x1 >= box.x0 && box.y1 >= box.y0) {
+        // The window rows and columns whose picture pixel lies in the box.
+        int wx0 = static_cast<int>((static_cast<long long>(box.x0) * dest_.w + w - 1) / w);
+        int wy0 = static_cast<int>((static_cast<long long>(box.y0) * dest_.h + h - 1) / h);
+        int wx1 = static_cast<int>((static_cast<long long>(box.x1 + 1) * dest_.w + w - 1) / w);
+        int wy1 = static_cast<int>((static_cast<long long>(box.y1 + 1) * dest_.h + h - 1) / h);
         wx1 = std::min(wx1, dest_.w);
         wy1 = std::min(wy1, dest_.h);
         SDL_LockSurface(canvas_);
         auto* base = static_cast<uint8_t*>(canvas_->pixels);
         for (int y = wy0; y < wy1; ++y) {
             auto* line = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(dest_.y + y) * canvas_->pitch) + dest_.x;
-            const uint32_t* src = &next_[static_cast<size_t>(y_map_[y]) * w];
+            const uint32_t* src = &picture_[static_cast<size_t>(y_map_[y]) * w];
             for (int x = wx0; x < wx1; ++x) line[x] = src[x_map_[x]];
         }
         SDL_UnlockSurface(canvas_);
@@ -351,7 +367,6 @@ void SdlBackend::present(double now) {
         SDL_BlitSurface(canvas_, &r, surface, &r);
         SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
     }
-    shown_.swap(next_);
     shown_generation_ = generation;
     shown_text_phase_ = static_cast<int>(static_cast<long>(now / TEXT_BLINK_HALF) % 2);
     shown_cursor_phase_ = static_cast<int>(static_cast<long>(now / CURSOR_BLINK_HALF) % 2);

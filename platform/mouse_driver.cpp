@@ -54,13 +54,15 @@ void pointer_changed() { mark_screen_changed(); }
 // The button state for a query of the buttons in `queried`.
 int read_state(int queried) {
     int state = m.live_down;
-    if (m.unseen_down) {
+    if (queried && m.unseen_down) {
         m.unseen_down = 0;
         m.live_down &= ~m.deferred_up;
         m.deferred_up = 0;
     }
     if (m.press_active) {
-        if (m.press_queried & queried) {
+        if (!queried) {
+            state |= m.press_mask;       // a look at the state only
+        } else if (m.press_queried & queried) {
             m.press_active = false;      // asked again: the buttons are up
             m.release_seen = queried;
         } else {
@@ -227,7 +229,7 @@ int mouse_press_info(int button, int& count, int& x, int& y) {
         m.release_seen = -1;
         ask_input(Ask::Test);
     }
-    if (!bit) return read_state(0);
+    if (!bit) return 0;
     int state = read_state(bit);
     count = m.counts[button];
     x = m.press_x[button];
@@ -242,7 +244,7 @@ int mouse_position(int& x, int& y) {
     ask_input(Ask::Test);
     x = m.x;
     y = m.y;
-    return read_state(7);
+    return read_state(0);
 }
 
 void mouse_x_range(int minimum, int maximum) {

@@ -50,7 +50,7 @@ bool run_shell(const std::string& command, std::string& why);
 // One line of the trace (TELURA_TRACE), flushed at once.
 void trace(const std::string& line);
 
-// Whether the error output / standard input is a terminal.
+// Whether the standard input is a terminal.
 bool stdin_is_terminal();
 // Reads one key from the terminal (for "Press any key" on the error output);
 // returns at once when standard input is not a terminal.

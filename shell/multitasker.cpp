@@ -1,20 +1,14 @@
 #include "shell/multitasker.h"
 
-#include "shell/program.h"
-
-// This platform offers no multitasker, so the version query answers 0 and
-// the other calls, which are only made under a multitasker, do nothing.
+// This platform offers no multitasker: the version query answers 0, and the
+// program makes its multitasker calls only when a version was reported, so
+// the time slice, the critical sections and the version call have nothing
+// to reach. The waits give up their time slice through the platform instead.
 
 int multitasker_query_version() { return 0; }
 
-void multitasker_pause() {
-    if (multitasker_version == 0) return;
-}
+void multitasker_pause() {}
 
-void multitasker_begin_critical() {
-    if (multitasker_version == 0) return;
-}
+void multitasker_begin_critical() {}
 
-void multitasker_end_critical() {
-    if (multitasker_version == 0) return;
-}
+void multitasker_end_critical() {}

@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
         star_ra[i] = 24.0 * unit(random);
         star_dec[i] = std::asin(2.0 * unit(random) - 1.0) * DEG_PER_RAD;
     }
-    Figures stars = measure(101, 1, [&](int run) {
+    Figures stars = measure(301, 1, [&](int run) {
         double gmt = 12.0 + run * 1e-3, sum = 0.0;
         for (int i = 0; i < STAR_COUNT; ++i) {
             double alt, az;
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
     std::vector<CometRecord> all;
     while (all.size() < COMET_COUNT)
         all.push_back(comets[all.size() % comets.size()]);
-    Figures comet_figures = measure(101, 1, [&](int run) {
+    Figures comet_figures = measure(301, 1, [&](int run) {
         DayNumber d = day + run * 1e-3;
         double sum = 0.0;
         for (const CometRecord& c : all) {

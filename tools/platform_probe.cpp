@@ -210,6 +210,8 @@ void print_line() {
 }
 
 void show_clock() {
+    // The planetarium empties TZ for its run; the wall clock stays the user's.
+    setenv("TZ", "", 1);
     pc::WallClock c = pc::wall_clock();
     pc::textattr(0x1F);
     pc::gotoxy(50, 21);

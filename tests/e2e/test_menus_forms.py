@@ -34,12 +34,12 @@ class Forms(unittest.TestCase):
         r = t.run(entry(0) + "dump time\n"
                   "key tab\nkey enter\ntype 5\nkey enter\n"       # Tab, Return stay; 5 moves on
                   "type 99\nkey enter\n"                          # rate, clamped to 60 on closing
-                  "key enter\nkey enter\nkey enter\ntype 13\nkey esc\n"
+                  "key enter\ntype 75\nkey esc\n"                   # minutes, left for the check
                   "key enter\ndump again\nkey esc\n"
                   "key 7\ndump refused\nkey x\n" + QUIT)
         self.assertEqual(r.status, 0, r.stderr)
         time = r.text("time")
-        self.assertEqual(at(time, 11, 6, 66),
+        self.assertEqual(at(time, 11, 6, 64),
                          "Update Mode :0   (Value must be non-Zero to access lower fields)")
         self.assertEqual(at(time, 11, 8, 40), "0 - System Clock Mode (Use System Clock)")
         self.assertEqual(at(time, 16, 14, 54), "Following Values used ONLY for Non 'System Clock' Mode")
@@ -52,9 +52,9 @@ class Forms(unittest.TestCase):
         again = r.text("again")
         self.assertEqual(at(again, 11, 6, 14), "Update Mode :5")
         self.assertEqual(at(again, 11, 16, 16), "Update Rate :+60")
-        self.assertEqual(at(again, 11, 18, 37), "Hours   :20                 Month :13")
+        self.assertEqual(at(again, 11, 19, 37), "Minutes :75                 Day   :04")
         refused = "\n".join(r.text("refused"))
-        self.assertIn("Month Value is out of range", refused)
+        self.assertIn("Minutes Value is out of range", refused)
         self.assertIn(" *See TIME setup menu", refused)
 
     def test_stars_form_orders_cutoffs_with_nothing_loaded(self):
@@ -146,7 +146,7 @@ class Forms(unittest.TestCase):
         self.assertEqual(r.status, 0, r.stderr)
         sizes = r.text("sizes")
         self.assertEqual(at(sizes, 23, 8, 29), "Object A : 3     Object B :10")
-        self.assertEqual(at(sizes, 13, 21, 46), "25-Tritan  26-Nereid   27-1989 N1   28-Charon")
+        self.assertEqual(at(sizes, 13, 21, 45), "25-Tritan  26-Nereid   27-1989 N1   28-Charon")
         self.assertIn("Moons of other Planets", sizes[16])
         refused = "\n".join(r.text("refused"))
         self.assertIn("Value for Object 1 on Size Display is out of range", refused)

@@ -65,7 +65,7 @@ class MainMenu(unittest.TestCase):
         self.assertEqual(r.status, 0, r.stderr)
         # From no highlight Left goes to Restore, four more to View Dir: S -> SW -> W.
         self.assertEqual(at(r.text("view"), 5, 24, 12), "View Dir - W")
-        self.assertEqual(r.attrs("view")[23][3:15], [HIGHLIGHT] * 12)
+        self.assertEqual(r.attrs("view")[23][4:16], [HIGHLIGHT] * 12)
         self.assertEqual(at(r.text("trails"), 68, 22, 10), "Trails On ")
         self.assertEqual(r.attrs("trails")[21][67:77], [HIGHLIGHT] * 10)
         self.assertEqual(at(r.text("off"), 68, 22, 10), "Trails Off")
@@ -80,7 +80,7 @@ class MainMenu(unittest.TestCase):
         self.assertEqual(at(r.text("next"), 5, 24, 12), "View Dir -SW")
 
     def test_exit_question(self):
-        r = t.run("key right\ndump before\nkey esc\ndump ask\nkey n\ndump kept\nkey esc\nkey Y\n")
+        r = t.run("key right\ndump before\nkey esc\ndump ask\nkey n\ndump kept\nkey esc\nchord LR\n")
         self.assertEqual(r.status, 0, r.stderr)
         ask, a = r.text("ask"), r.attrs("ask")
         self.assertEqual(at(ask, 12, 12, 20), "  Exit Telura? (Y/N)")
@@ -99,7 +99,7 @@ class MainMenu(unittest.TestCase):
         self.assertEqual(r.attrs("kept")[21][8:12], [HIGHLIGHT] * 4)
 
     def test_plain_submenu_colours_with_option_M_and_menu_colour_option(self):
-        r = t.run("key esc\ndump ask\nkey y\n", args=["-M", "-C2"])
+        r = t.run("key esc\ndump ask\nkey Y\n", args=["-M", "-C2"])
         self.assertEqual(r.status, 0, r.stderr)
         a = r.attrs("ask")
         self.assertEqual(a[0][0], 0x2F)                 # green menu background

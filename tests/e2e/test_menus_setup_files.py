@@ -38,9 +38,9 @@ class SetupFiles(unittest.TestCase):
         self.assertEqual(r.status, 0, r.stderr)
         name = r.text("name")
         self.assertEqual(at(name, 25, 11, 29), "Name of Save File: <telura  >")
-        self.assertEqual(at(r.text("comment"), 15, 11, 52), "Comment: <" + " " * 40 + ">")
+        self.assertEqual(at(r.text("comment"), 15, 11, 51), "Comment: <" + " " * 40 + ">")
         # Esc asks for the comment again, with an empty frame.
-        self.assertEqual(at(r.text("again"), 15, 11, 52), "Comment: <" + " " * 40 + ">")
+        self.assertEqual(at(r.text("again"), 15, 11, 51), "Comment: <" + " " * 40 + ">")
         path = os.path.join(r.folder, "data", "mysky.mnu")
         saved = "".join(line[5:74].rstrip() for line in r.text("saved")[9:12])
         self.assertIn("Menu Setup Saved to file '%s'" % path, saved)
@@ -139,6 +139,11 @@ class SetupFiles(unittest.TestCase):
         self.assertEqual(sorted(os.listdir(data)), ["blocked.mnu"])   # no temporary file left
         with open(os.path.join(data, "blocked.mnu", "keep")) as f:
             self.assertEqual(f.read(), "kept")
+        # Nor can a folder be restored: it reads as a file that cannot be opened.
+        r = t.run(RESTORE + "type blocked\nkey enter\ndump error\nkey x\n" + QUIT,
+                  data=False, env={"TELURA": data + "/"}, cwd=data)
+        self.assertEqual(r.status, 0, r.stderr)
+        self.assertEqual(at(r.text("error"), 9, 9, 15), "Error opening '")
 
 
 if __name__ == "__main__":

@@ -1,12 +1,14 @@
 """Start-up, the main loop, validation, the exit question and Ctrl-Break."""
+import os
+import tempfile
 import unittest
 
 import telura_run as t
 
 
-def setup_file(time_zone=6, width_minutes=30):
+def setup_file(time_zone=6, width_minutes=30, background=1):
     """A 31-line setup file: the defaults with the values given."""
-    values = ["a test setup", "1", "93.210", "45.050", str(time_zone), "180.000", "45.000",
+    values = ["a test setup", str(background), "93.210", "45.050", str(time_zone), "180.000", "45.000",
               "0", "1", "1", "0", "1.750", "3.100", "4.200"] + ["1"] * 11 + \
              ["5", "0", "0", "0", "6", str(width_minutes)]
     assert len(values) == 31
@@ -22,6 +24,30 @@ def rows(run, name):
     return [line.rstrip() for line in run.text(name)]
 
 
+def menu_background(run, name):
+    return run.attrs(name)[1][40] >> 4
+
+
+class StartUp(unittest.TestCase):
+    def test_data_directory_setup_file_then_options(self):
+        folder = tempfile.mkdtemp(prefix="telura-dir-")
+        with open(os.path.join(folder, "telura.mnu"), "w") as f:
+            f.write(setup_file(background=4))
+        script = "wait\ndump menu\nkey esc\nkey y\n"
+        cases = [
+            ("TELURA without a closing slash", {"TELURA": folder}, None, [], 4),
+            ("no TELURA: the current directory", {"TELURA": None}, folder, [], 4),
+            ("only TELURA counts", {"TELURA": None, "TELURA_DATA": "/nowhere"}, folder, [], 4),
+            ("an option wins over the file", {"TELURA": folder + "/"}, None, ["-C2"], 2),
+            ("no setup file: the defaults", {"TELURA": None}, None, [], 1),
+        ]
+        for label, env, cwd, args, colour in cases:
+            with self.subTest(label):
+                r = t.run(script, ["-s"] + args, env=env, cwd=cwd, data=False)
+                self.assertEqual(r.status, 0, r.stderr)
+                self.assertEqual(menu_background(r, "menu"), colour)
+
+
 class ExitQuestion(unittest.TestCase):
     def test_yes_ends_with_status_0_and_the_closing_notice(self):
         r = t.run("wait\ndump menu\nkey esc\ndump question\nkey y\n", ["-s"])
@@ -31,6 +57,11 @@ class ExitQuestion(unittest.TestCase):
         self.assertIn("T E L U R A", "\n".join(rows(r, "menu")))
         self.assertIn("Exit Telura? (Y/N)", "\n".join(rows(r, "question")))
         self.assertNotIn("beep 5", after_start(r))
+
+    def test_left_and_right_buttons_answer_yes(self):
+        r = t.run("key esc\nchord LR\n", ["-s"])
+        self.assertEqual(r.status, 0, r.stderr)
+        self.assertEqual(r.trace[-1], "exit 0")
 
     def test_other_answers_keep_the_menu(self):
         r = t.run("key esc\nkey n\nwait\ndump menu\nkey esc\nkey Y\n", ["-s"])
@@ -59,6 +90,21 @@ class Validation(unittest.TestCase):
         fault = rows(r, "fault")
         self.assertEqual(fault[0], "Year Value is out of range ( 1901 <= year <= 2100 )")
         self.assertEqual(fault[1], " *See TIME setup menu")
+
+
+class DisplayKeys(unittest.TestCase):
+    def test_graphic_display_keys_open_and_close_graphics(self):
+        # Keys 1, 2, 3 and 5 lead straight to their displays; each one returns
+        # to the menu with the text screen back.
+        script = "".join("key %s\nwait\ndump d%s\nkey x\n" % (k, k) for k in "1235")
+        r = t.run(script + "wait\ndump menu\nkey esc\nkey y\n", ["-s"])
+        self.assertEqual(r.status, 0, r.stderr)
+        rest = after_start(r)
+        self.assertEqual(rest.count("text"), 4)
+        self.assertEqual(len([l for l in rest if l.startswith("graphics ")]), 4)
+        for k in "1235":
+            self.assertTrue(os.path.exists(r.path("d%s.png" % k)))
+        self.assertIn("T E L U R A", "\n".join(rows(r, "menu")))
 
 
 MESSAGE = "Ctrl-Break Terminated Program at Your Request."

@@ -2,6 +2,7 @@
 the title and version colours and the SuperVGA ramps, read from the picture
 dumped when the start-up graphics close."""
 import re
+import sys
 import unittest
 
 import telura_run
@@ -25,8 +26,9 @@ CASES = [
 def run_start(options, env):
     e = {"TELURA_DUMP_CLOSE": "start"}
     e.update(env)
-    # Ctrl-Break at the main menu ends the run once the start-up is over.
-    return telura_run.run("break\n", options, env=e)
+    # No input: the run ends when the main menu first asks for a key, after
+    # the start-up screen has closed.
+    return telura_run.run("", options, env=e)
 
 
 def text_span(rows, colour, top, bottom):
@@ -48,11 +50,15 @@ def colours_in(rows, top, bottom):
 
 
 class StartScreenTest(unittest.TestCase):
+    runs = []
+
     def test_each_display(self):
         for options, env, size, text_colour, title_colours, dst, mouse in CASES:
             with self.subTest(options=options):
                 r = run_start(options, env)
-                self.assertEqual(r.status, 0, r.stderr)
+                self.runs.append((options, r.path("start1.png")))
+                self.assertEqual(r.status, 3, r.stderr)
+                self.assertIn("script exhausted", r.trace)
                 width, height, colours = size
                 graphics = [t for t in r.trace if t.startswith("graphics ")]
                 self.assertTrue(graphics, r.trace)
@@ -75,8 +81,10 @@ class StartScreenTest(unittest.TestCase):
                     self.assertIsNotNone(span, text)
                     left, right = span
                     drawn = right - left + 1
-                    self.assertLessEqual(drawn, 8 * len(text), text)
-                    self.assertGreaterEqual(drawn, 8 * len(text) - 4, text)
+                    # A line wider than the screen (CGA) is cut at both edges.
+                    full = min(8 * len(text), w)
+                    self.assertLessEqual(drawn, full, text)
+                    self.assertGreaterEqual(drawn, full - 4, text)
                     self.assertLessEqual(abs((left + right) / 2 - max_x / 2), 4, text)
 
                 # Title colours around a quarter of the height; the version at the top.
@@ -100,4 +108,7 @@ class StartScreenTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    outcome = unittest.main(exit=False)
+    for options, path in StartScreenTest.runs:
+        print(" ".join(options), path)
+    sys.exit(0 if outcome.result.wasSuccessful() else 1)

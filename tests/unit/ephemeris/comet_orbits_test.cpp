@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "ephemeris/angles.h"
+#include "catalogue/comet_file.h"
 #include "ephemeris/comet_orbits.h"
 
 namespace {
@@ -135,6 +138,36 @@ TEST(Solvers, BarkerFarFromPerihelion) {
         double s = solve_parabolic(w);
         EXPECT_NEAR((s * s * s + 3 * s - w) / w, 0.0, 1e-14) << w;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every comet of the full comet file, over four centuries: finite positions,
+// and Kepler's equation solved for every periodic one.
+TEST(CometPosition, WholeCometFileStaysFinite) {
+    std::string path = std::string(TELURA_SOURCE_DIR) + "/data/cometfil.all";
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (!file) GTEST_SKIP() << "no " << path;
+    char line[COMET_LINE_MAX + 1];
+    int comets = 0;
+    while (std::fgets(line, sizeof line, file)) {
+        CometRecord c{};
+        if (!read_comet_line(line, c) || (c.comet_kind == 16 && c.eccentricity >= 1.0)) continue;
+        ++comets;
+        for (DayNumber d : {-60000.0, -20000.5, 4569.5, 30000.25, 80000.0}) {
+            double l, r, z, lon, lat, phase;
+            comet_orbit_position(c, d, l, r, z);
+            comet_position(c, d, lon, lat, phase);
+            ASSERT_TRUE(std::isfinite(l) && std::isfinite(r) && std::isfinite(z) &&
+                        std::isfinite(lon) && std::isfinite(lat) && std::isfinite(phase))
+                << c.comet_name << " day " << d;
+            ASSERT_GE(r, 0.0) << c.comet_name;
+        }
+    }
+    std::fclose(file);
+    EXPECT_GT(comets, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // input script; screens dumped on closing graphics go to TELURA_TEST_SCREENS
 // when that is set (to look at them), else to a scratch folder.
 #pragma once
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -25,5 +26,14 @@ public:
         setenv("TELURA_TRACE", (dir + "/trace").c_str(), 1);
         if (keep) setenv("TELURA_DUMP_CLOSE", "screen", 1);
         pc::start();
+        folder_ = dir;
     }
+    void TearDown() override {
+        std::remove((folder_ + "/script.txt").c_str());
+        std::remove((folder_ + "/trace").c_str());
+        rmdir(folder_.c_str());
+    }
+
+private:
+    std::string folder_;
 };

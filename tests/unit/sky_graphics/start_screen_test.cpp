@@ -94,15 +94,26 @@ TEST(StartScreen, TitleColoursByAdapter) {
             EXPECT_FALSE(pixels_of(colour, y - 40, y + 70).empty()) << colour;
         // The version in cyan at the top.
         EXPECT_FALSE(pixels_of(3, 0, 30).empty());
+        // The light grey disc glided across without leaving a copy behind:
+        // no 3 x 3 block of grey anywhere (grey stars are single pixels).
+        Pixels grey = pixels_of(7, 0, graphics.max_y);
+        int blocks = 0;
+        for (const auto& p : grey) {
+            bool block = true;
+            for (int dy = 0; dy < 3; ++dy)
+                for (int dx = 0; dx < 3; ++dx) block = block && grey.count({p.first + dx, p.second + dy});
+            blocks += block;
+        }
+        EXPECT_EQ(blocks, 0);
     }
     {
-        // Hercules: one copy; only black and white on the screen.
+        // Hercules: one copy; only black and white (1) on the screen.
         Display d(ForcedDisplay::Hercules);
         ASSERT_TRUE(d.ok);
         show_start_screen(true);
-        for (int colour = 1; colour < 15; ++colour)
+        for (int colour = 2; colour < 256; ++colour)
             EXPECT_TRUE(pixels_of(colour, 0, graphics.max_y).empty()) << colour;
-        EXPECT_FALSE(pixels_of(15, graphics.max_y / 4 - 20, graphics.max_y / 4 + 20).empty());
+        EXPECT_GT(pixels_of(1, graphics.max_y / 4 - 20, graphics.max_y / 4 + 20).size(), 200u);
     }
     {
         // 256 colours: the last copy in white over copies along the blue ramp.

@@ -1,0 +1,117 @@
+"""The real window on a virtual X display (Xvfb): the probe program opens it,
+the screenshot shows its text screen, keys typed into the window reach it, its
+graphics screen shows, and Esc ends it. Skipped when Xvfb is not installed."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import telura_run  # noqa: E402
+
+PROBE = os.environ.get("TELURA_PROBE") or (
+    os.path.join(os.path.dirname(telura_run.BINARY), "tools", "platform_probe") if telura_run.BINARY else "")
+
+
+def read_ppm(data):
+    """(width, height, pixel bytes) of a binary PPM (P6, 8 bits)."""
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        if data[pos:pos + 1] == b"#":
+            pos = data.index(b"\n", pos)
+            continue
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    assert fields[0] == b"P6" and fields[3] == b"255", "not an 8-bit binary PPM"
+    return int(fields[1]), int(fields[2]), data[pos + 1:]
+
+
+class WindowSmoke(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        missing = [p for p in ("Xvfb", "import") if not shutil.which(p)]
+        if missing:
+            raise unittest.SkipTest("not installed: %s (the window was not tried)" % ", ".join(missing))
+        if not (PROBE and os.access(PROBE, os.X_OK)):
+            raise unittest.SkipTest("the probe program platform_probe is not built")
+        cls.xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        number = cls.xvfb.stdout.readline().decode().strip()
+        if not number:
+            cls.xvfb.kill()
+            cls.xvfb.wait()
+            cls.xvfb.stdout.close()
+            raise unittest.SkipTest("Xvfb did not start")
+        cls.display = ":" + number
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.xvfb.terminate()
+        cls.xvfb.wait(timeout=10)
+        cls.xvfb.stdout.close()
+
+    def env(self, **extra):
+        e = {k: v for k, v in os.environ.items() if not k.startswith("TELURA") and k != "WAYLAND_DISPLAY"}
+        e.update(DISPLAY=self.display, TELURA_VIDEO="sdl", TELURA_SCALE="1", **extra)
+        return e
+
+    def screenshot(self):
+        shot = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env(), capture_output=True,
+                              timeout=60)
+        self.assertEqual(shot.returncode, 0, shot.stderr)
+        return read_ppm(shot.stdout)
+
+    def colours(self, pixels):
+        return {pixels[i:i + 3] for i in range(0, len(pixels), 3 * 7)}
+
+    def wait_for(self, colour, timeout=15):
+        """Screenshots until one shows `colour` (r, g, b); returns its colours."""
+        end = time.time() + timeout
+        while True:
+            seen = self.colours(self.screenshot()[2])
+            if bytes(colour) in seen or time.time() > end:
+                return seen
+            time.sleep(0.2)
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=self.env(), timeout=30, capture_output=True)
+
+    def test_window_shows_the_screens_and_takes_keys(self):
+        folder = tempfile.mkdtemp(prefix="telura-window-")
+        trace = os.path.join(folder, "trace")
+        p = subprocess.Popen([PROBE], env=self.env(TELURA_TRACE=trace), stdin=subprocess.DEVNULL,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        try:
+            seen = self.wait_for((0, 0, 170))                 # the probe's blue text screen
+            self.assertIn(bytes((0, 0, 170)), seen, "the screenshot shows no text screen")
+            self.assertGreaterEqual(len(seen), 4, "the screenshot is blank")
+            if not shutil.which("xdotool"):
+                self.skipTest("xdotool is not installed: keys were not typed into the window")
+            self.xdotool("search", "--sync", "--name", "TELURA", "windowfocus", "--sync")
+            self.xdotool("search", "--name", "TELURA", "key", "g")
+            seen = self.wait_for((170, 0, 0))                 # the red bar of the graphics screen
+            self.assertIn(bytes((170, 0, 0)), seen, "the graphics screen did not show")
+            self.xdotool("search", "--name", "TELURA", "key", "Escape")
+            self.wait_for((0, 0, 170))
+            self.xdotool("search", "--name", "TELURA", "key", "Escape")
+            self.assertEqual(p.wait(timeout=30), 0, p.stderr.read().decode(errors="replace"))
+            with open(trace) as f:
+                self.assertEqual(f.read().splitlines(), ["graphics 640x480x16 640 x 480 VGA", "text", "exit 0"])
+        finally:
+            if p.poll() is None:
+                p.kill()
+                p.wait()
+            p.stderr.close()
+            shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,99 @@
+// Shared by the catalogue tests: the emulated PC started headless once, with
+// the VGA screen open while the loader draws its progress lines, and small
+// star and comet files written into a scratch folder.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "catalogue/star_file.h"
+#include "platform/pc_system.h"
+#include "shell/menu_setup.h"
+#include "shell/program.h"
+#include "sky/graphics_layer.h"
+
+inline std::string& scratch_dir() {
+    static std::string dir;
+    return dir;
+}
+
+class CatalogueEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        char folder[] = "/tmp/telura-catalogue-XXXXXX";
+        scratch_dir() = mkdtemp(folder);
+        std::ofstream(scratch_dir() + "/script.txt") << "# no input\n";
+        setenv("TELURA_VIDEO", "headless", 1);
+        setenv("TELURA_INPUT", (scratch_dir() + "/script.txt").c_str(), 1);
+        setenv("TELURA_SCREENS", scratch_dir().c_str(), 1);
+        setenv("TELURA_TRACE", (scratch_dir() + "/trace").c_str(), 1);
+        pc::start();
+    }
+};
+
+// Registered once for the whole test program, whichever file includes this.
+inline ::testing::Environment* const catalogue_environment =
+    ::testing::AddGlobalTestEnvironment(new CatalogueEnvironment);
+
+// The VGA screen, open for the length of a test.
+struct VgaScreen {
+    MenuSetup saved = setup;
+    VgaScreen() {
+        setup.forced_display = ForcedDisplay::VGA;
+        ok = register_graphics_drivers() == 0 && open_graphics() == 0;
+    }
+    ~VgaScreen() {
+        close_graphics();
+        setup = saved;
+    }
+    bool ok = false;
+};
+
+inline std::string scratch_file(const std::string& name) { return scratch_dir() + "/" + name; }
+
+inline std::string write_file(const std::string& name, const std::string& bytes) {
+    const std::string path = scratch_file(name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+// A 50-byte record as the star file holds it.
+inline std::string star_record(double ra_hours, double dec_degrees, double magnitude,
+                               const char* constellation = "Orion", const char* name = "Test",
+                               const char* type = "SS", const char* spectral = "G2") {
+    uint8_t r[STAR_RECORD_SIZE] = {};
+    const auto ra = static_cast<uint16_t>(ra_hours * 2000.0 + 0.5);
+    const auto dec = static_cast<int16_t>(dec_degrees * 100.0 + (dec_degrees < 0 ? -0.5 : 0.5));
+    r[2] = ra & 0xFF, r[3] = ra >> 8;
+    r[4] = static_cast<uint16_t>(dec) & 0xFF, r[5] = static_cast<uint16_t>(dec) >> 8;
+    std::strncpy(reinterpret_cast<char*>(r + 6), constellation, 16);
+    std::strncpy(reinterpret_cast<char*>(r + 23), name, 19);
+    r[43] = static_cast<uint8_t>((magnitude + 1.46) * 10.0 + 0.5);
+    std::strncpy(reinterpret_cast<char*>(r + 44), type, 2);
+    std::strncpy(reinterpret_cast<char*>(r + 47), spectral, 2);
+    return std::string(reinterpret_cast<char*>(r), sizeof r);
+}
+
+inline std::string version_bytes(float version) {
+    char b[4];
+    std::memcpy(b, &version, 4);   // the test machine is little-endian, as the file
+    return std::string(b, 4);
+}
+
+inline std::vector<StarRecord*> nodes_of(StarList* head) {
+    std::vector<StarRecord*> nodes;
+    for (StarRecord* s = head ? head->next : nullptr; s; s = s->next) nodes.push_back(s);
+    return nodes;
+}
+
+inline std::string trace_text() {
+    std::ifstream in(scratch_file("trace"));
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
