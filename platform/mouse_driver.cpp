@@ -2,9 +2,9 @@
 // press positions, ranges, motion counters, the pointer's show level.
 //
 // A press that the window reports, or that the script makes, always reads as
-// down at least once: a button released before any query saw it down stays
-// down until the next reading of the state, so a quick click is not lost
-// between two polls. A scripted press ends when a button already queried
+// down at least once: a button released before any query of it saw it down
+// stays down until that query, so a quick click or chord is not lost between
+// two polls. A scripted press ends when a button already queried
 // during it is queried again, so that a chord loop and each clicked test see
 // it exactly once.
 #include "platform/mouse_driver.h"
@@ -54,11 +54,11 @@ void pointer_changed() { mark_screen_changed(); }
 // The button state for a query of the buttons in `queried`.
 int read_state(int queried) {
     int state = m.live_down;
-    if (queried && m.unseen_down) {
-        m.unseen_down = 0;
-        m.live_down &= ~m.deferred_up;
-        m.deferred_up = 0;
-    }
+    // A quick press of a queried button has now been read as down.
+    int read = queried & m.unseen_down;
+    m.unseen_down &= ~read;
+    m.live_down &= ~(read & m.deferred_up);
+    m.deferred_up &= ~read;
     if (m.press_active) {
         if (!queried) {
             state |= m.press_mask;       // a look at the state only

@@ -128,6 +128,11 @@ TEST(Mouse, AQuickPressInTheWindowReadsAsDownOnce) {
     pc::mouse_button_event(0, true);
     pc::mouse_button_event(0, false);           // released before any query
     EXPECT_EQ(chord(), 1);
+    pc::mouse_button_event(0, true);
+    pc::mouse_button_event(1, true);
+    pc::mouse_button_event(0, false);
+    pc::mouse_button_event(1, false);           // a quick chord of left and right
+    EXPECT_EQ(chord(), 3);
     pc::mouse_button_event(1, true);
     int count, x, y;
     EXPECT_EQ(pc::mouse_press_info(1, count, x, y) & 2, 2);
