@@ -20,7 +20,7 @@ public:
     void frame_end() override { script_.frame_end(); }
     void delay(int ms, bool waits) override {
         if (ms > 0) advance_monotonic(ms / 1000.0);
-        if (waits) script_.advance(true);
+        if (waits) script_.advance(true, false);
     }
     void sound(int) override {}
     void keep_alive(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }

@@ -8,6 +8,9 @@
 // so that a blinking cursor costs little. Waits sleep on the event queue.
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -530,18 +533,26 @@ void SdlBackend::audio_callback(void* self, Uint8* stream, int len) {
 void SdlBackend::sound(int hz) {
     tone_hz_.store(hz);
     if (hz <= 0 || audio_ || audio_failed_) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        audio_failed_ = true;
-        return;
-    }
+    // Sound libraries report a machine without a sound card on the error
+    // output; the speaker is then silent, which needs no message.
+    int saved_stderr = dup(STDERR_FILENO);
+    int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_stderr >= 0 && null_fd >= 0) dup2(null_fd, STDERR_FILENO);
     SDL_AudioSpec want{}, have{};
-    want.freq = 44100;
-    want.format = AUDIO_S16SYS;
-    want.channels = 1;
-    want.samples = 512;
-    want.callback = &SdlBackend::audio_callback;
-    want.userdata = this;
-    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        want.freq = 44100;
+        want.format = AUDIO_S16SYS;
+        want.channels = 1;
+        want.samples = 512;
+        want.callback = &SdlBackend::audio_callback;
+        want.userdata = this;
+        audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    }
+    if (saved_stderr >= 0) {
+        dup2(saved_stderr, STDERR_FILENO);
+        ::close(saved_stderr);
+    }
+    if (null_fd >= 0) ::close(null_fd);
     if (!audio_) {
         audio_failed_ = true;
         return;

@@ -216,7 +216,7 @@ void InputScript::frame_end() {
     if (frames_left_ > 0) --frames_left_;
 }
 
-void InputScript::advance(bool waits) {
+void InputScript::advance(bool waits, bool ends_when_used_up) {
     if (waits) {
         frames_left_ = 0;
         waiting_for_wait_ = false;
@@ -241,6 +241,7 @@ void InputScript::advance(bool waits) {
                 return;
         }
     }
+    if (!ends_when_used_up) return;
     trace("script exhausted");
     pc::exit(3);
 }

@@ -31,9 +31,10 @@ public:
     // The program asks for input (`waits`: a wait rather than a test): when no
     // scripted input is pending, runs lines until one gives input or stops.
     // When the script is used up, traces "script exhausted" and exits with 3.
-    void advance(bool waits);
+    // A timed pause (`ends_when_used_up` false) runs the lines due but goes on
+    // when the script is used up: it needs no input to end.
+    void advance(bool waits, bool ends_when_used_up = true);
     void frame_end();
-    size_t next_line_index() const { return next_; }
 
 private:
     void run(const ScriptItem& item);

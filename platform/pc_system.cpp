@@ -117,6 +117,7 @@ void delay_ms(int ms) {
 
 void wait_ms(int ms) {
     check_break();
+    mouse_program_waits(false);
     backend().delay(ms, true);
     check_break();
 }

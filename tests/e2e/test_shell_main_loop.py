@@ -113,8 +113,9 @@ MESSAGE = "Ctrl-Break Terminated Program at Your Request."
 class CtrlBreak(unittest.TestCase):
     def test_break_shows_its_blinking_message_and_ends_with_status_0(self):
         # The dump is taken during the pause on the message; a key then lets
-        # the pause run out, a second Ctrl-Break cuts it short.
-        for after, handler_runs in (("key x", 1), ("break", 2)):
+        # the pause run out, a second Ctrl-Break cuts it short; a script that
+        # ends with the first Ctrl-Break lets the pause run out by itself.
+        for after, handler_runs in (("key x", 1), ("break", 2), ("", 1)):
             with self.subTest(after=after):
                 r = t.run("wait\nbreak\ndump brk\n" + after + "\n", ["-s"])
                 self.assertEqual(r.status, 0, r.stderr)
