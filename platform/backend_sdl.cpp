@@ -194,6 +194,9 @@ bool SdlBackend::open(std::string& why) {
 void SdlBackend::close() {
     if (audio_) SDL_CloseAudioDevice(audio_);
     audio_ = 0;
+    // Stop the audio threads before the window goes: a device event they post
+    // wakes the event wait by a message to the window, which must still exist.
+    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (canvas_) SDL_FreeSurface(canvas_);
     canvas_ = nullptr;
     if (window_) {
