@@ -2,6 +2,7 @@
 // the VGA screen open while the loader draws its progress lines, and small
 // star and comet files written into a scratch folder.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -76,8 +77,9 @@ inline std::string star_record(double ra_hours, double dec_degrees, double magni
     std::strncpy(reinterpret_cast<char*>(r + 6), constellation, 16);
     std::strncpy(reinterpret_cast<char*>(r + 23), name, 19);
     r[43] = static_cast<uint8_t>((magnitude + 1.46) * 10.0 + 0.5);
-    std::strncpy(reinterpret_cast<char*>(r + 44), type, 2);
-    std::strncpy(reinterpret_cast<char*>(r + 47), spectral, 2);
+    // Two-character fields with no terminator: copy what fits.
+    std::memcpy(r + 44, type, std::min<size_t>(std::strlen(type), 2));
+    std::memcpy(r + 47, spectral, std::min<size_t>(std::strlen(spectral), 2));
     return std::string(reinterpret_cast<char*>(r), sizeof r);
 }
 

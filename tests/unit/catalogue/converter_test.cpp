@@ -3,6 +3,7 @@
 // types, the comet lines, and the same bytes on every run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -58,7 +59,7 @@ std::string kstars_file(const std::vector<KStar>& stars) {
     put<uint16_t>(out, 11);
     for (const Field& f : fields) {
         char name[10] = {};
-        std::strncpy(name, f.name, sizeof name);
+        std::memcpy(name, f.name, std::min(std::strlen(f.name), sizeof name));
         out.append(name, sizeof name);
         out += static_cast<char>(f.size);
         out += static_cast<char>(f.kind);
