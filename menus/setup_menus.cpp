@@ -8,6 +8,7 @@
 #include "menus/field_editors.h"
 #include "platform/console.h"
 #include "shell/console_services.h"
+#include "timecal/calendar.h"
 #include "timecal/clock_dst.h"
 
 namespace {
@@ -37,6 +38,27 @@ const char* yes_no(int16_t value) { return value ? "Yes" : "No "; }
 void at(int x, int y) { pc::gotoxy(x, y); }
 
 }  // namespace
+
+void close_time_form(MenuSetup& s) {
+    if (s.update_rate > 60) s.update_rate = 60;
+    if (s.update_rate < -60) s.update_rate = -60;
+    CivilTime& t = s.universal_time;
+    const bool local_in_range = s.local_month >= 1 && s.local_month <= 12 && s.local_day >= 1 &&
+                                s.local_day <= month_length(s.local_month, s.local_year) &&
+                                s.local_hour >= 0 && s.local_hour <= 23;
+    if (local_in_range) {
+        local_to_gmt(s.local_month, s.local_day, s.local_year, s.local_hour, t.month, t.day,
+                     t.year, t.hour, s.time_zone);
+    } else {
+        // The zone shift would carry a bad value into a valid-looking moment
+        // (day 45 into the 1st of the next month, hour 30 into the next day);
+        // kept as typed, it is reported by the check before the next display.
+        t.month = s.local_month;
+        t.day = s.local_day;
+        t.year = s.local_year;
+        t.hour = s.local_hour;
+    }
+}
 
 void close_stars_form(MenuSetup& s, double dimmest_loaded) {
     double* m = s.magnitude_cutoff;
@@ -95,11 +117,7 @@ void time_form(int left, int right) {
           {39, 16, [&] { return edit_integer(s.local_year, 4); }}},
          [&] { return s.update_mode != 0; });
 
-    if (s.update_rate > 60) s.update_rate = 60;
-    if (s.update_rate < -60) s.update_rate = -60;
-    CivilTime& t = s.universal_time;
-    local_to_gmt(s.local_month, s.local_day, s.local_year, s.local_hour, t.month, t.day, t.year,
-                 t.hour, s.time_zone);
+    close_time_form(s);
 }
 
 void stars_form() {

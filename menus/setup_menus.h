@@ -13,6 +13,7 @@ void orbit_type_form(int left, int right);
 void object_sizes_form(int left, int right);
 
 // The corrections made when a form closes.
+void close_time_form(MenuSetup& s);
 void close_stars_form(MenuSetup& s, double dimmest_loaded);
 void close_location_form(MenuSetup& s);
 void close_view_angle_form(MenuSetup& s);

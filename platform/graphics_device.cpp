@@ -188,6 +188,7 @@ void gr_detect(int& driver, int& mode) {
 }
 
 void gr_open(int& driver, int& mode, const char* /*driver_path: drivers are built in*/) {
+    set_error(GR_OK);   // the result tells of this opening only
     if (driver == GR_DETECT) {
         bool found = false;
         for (int i = 0; i < user_driver_count && !found; ++i) {
@@ -330,6 +331,15 @@ void gr_set_viewport(int left, int top, int right, int bottom, bool clip) {
     s.vp_right = right;
     s.vp_bottom = bottom;
     s.vp_clip = clip;
+}
+
+void gr_get_viewport(int& left, int& top, int& right, int& bottom, bool& clip) {
+    const State& s = state();
+    left = s.vp_left;
+    top = s.vp_top;
+    right = s.vp_right;
+    bottom = s.vp_bottom;
+    clip = s.vp_clip;
 }
 
 void gr_clear_viewport() {

@@ -58,6 +58,7 @@ void gr_fill_ellipse(int x, int y, int x_radius, int y_radius);
 void gr_flood_fill(int x, int y, int border_colour);
 
 void gr_set_viewport(int left, int top, int right, int bottom, bool clip);
+void gr_get_viewport(int& left, int& top, int& right, int& bottom, bool& clip);
 void gr_clear_viewport();
 void gr_clear_device();                               // whole screen to colour 0, viewport reset
 

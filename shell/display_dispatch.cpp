@@ -1,56 +1,36 @@
 #include "shell/display_dispatch.h"
 
-#include <string>
+#include "pick/pick_cursor.h"
+#include "sky/sky_display.h"
+#include "solar/jupiter_moons.h"
+#include "solar/object_sizes.h"
+#include "solar/solar_orbits.h"
 
-#include "shell/console_services.h"
-#include "sky/graphics_layer.h"
+int16_t create_pick_cursor() { return pick_cursor_create(); }
 
-// The sky displays, the solar system displays and pick mode are not part of
-// this build yet. Each display key shows what it would open, centred on the
-// graphics screen the main loop opened, and returns on a key or mouse chord.
-
-namespace {
-void show_display_notice(const char* display_name) {
-    const int16_t x = graphics.max_x / 2, y = graphics.max_y / 2;
-    const std::string title = std::string("The ") + display_name + " display";
-    draw_text(x, static_cast<int16_t>(y - 12), title.c_str(), 1, 1, 0, 0, 1, 1, 15);
-    draw_text(x, y, "is not part of this build yet.", 1, 1, 0, 0, 1, 1, 15);
-    draw_text(x, static_cast<int16_t>(y + 24), "Press any key to return to the menu", 1, 1, 0, 0,
-              1, 1, 7);
-    wait_key();
+void show_sky_display(int16_t kind, StarRecord* stars, int16_t (&body_on)[11], double longitude,
+                      double latitude, double& horizon_azimuth, int16_t trails_on,
+                      int16_t time_zone, CivilTime time, int16_t update_mode, int16_t update_rate,
+                      int16_t enlarged_stars, double* left_ra, double* right_ra, double* top_dec,
+                      double* bottom_dec) {
+    SkyDisplayParams params{static_cast<SkyDisplayKind>(kind), stars, body_on, longitude,
+                            latitude, &horizon_azimuth, trails_on, time_zone, time, update_mode,
+                            update_rate, enlarged_stars, left_ra, right_ra, top_dec, bottom_dec};
+    run_sky_display(params);
 }
 
-const char* const SKY_DISPLAY_NAMES[3] = {"Horizon", "Zenith", "Sky Map"};
-}  // namespace
-
-int16_t create_pick_cursor() {
-    // Pick mode is not built yet, so there is no cursor image to prepare.
-    return 0;
+void show_solar_orbits(int16_t (&body_on)[11], int16_t trails_on, int16_t time_zone,
+                       CivilTime time, int16_t update_mode, int16_t update_rate) {
+    run_solar_orbits(body_on, trails_on, time_zone, time.month, time.day, time.year, time.hour,
+                     time.minute, time.second, update_mode, update_rate);
 }
 
-void show_sky_display(int16_t kind, [[maybe_unused]] StarRecord* stars,
-                      [[maybe_unused]] int16_t (&body_on)[11], [[maybe_unused]] double longitude,
-                      [[maybe_unused]] double latitude, [[maybe_unused]] double& horizon_azimuth,
-                      [[maybe_unused]] int16_t trails_on, [[maybe_unused]] int16_t time_zone,
-                      [[maybe_unused]] CivilTime time, [[maybe_unused]] int16_t update_mode,
-                      [[maybe_unused]] int16_t update_rate, [[maybe_unused]] int16_t enlarged_stars,
-                      [[maybe_unused]] double* left_ra, [[maybe_unused]] double* right_ra,
-                      [[maybe_unused]] double* top_dec, [[maybe_unused]] double* bottom_dec) {
-    show_display_notice(SKY_DISPLAY_NAMES[kind >= 0 && kind <= 2 ? kind : 0]);
+void show_jupiter_moons(int16_t trails_on, int16_t time_zone, CivilTime time, int16_t update_mode,
+                        int16_t update_rate) {
+    run_jupiter_moons(trails_on, time_zone, time.month, time.day, time.year, time.hour,
+                      time.minute, time.second, update_mode, update_rate);
 }
 
-void show_solar_orbits([[maybe_unused]] int16_t (&body_on)[11], [[maybe_unused]] int16_t trails_on,
-                       [[maybe_unused]] int16_t time_zone, [[maybe_unused]] CivilTime time,
-                       [[maybe_unused]] int16_t update_mode, [[maybe_unused]] int16_t update_rate) {
-    show_display_notice("Solar Orbits");
-}
-
-void show_jupiter_moons([[maybe_unused]] int16_t trails_on, [[maybe_unused]] int16_t time_zone,
-                        [[maybe_unused]] CivilTime time, [[maybe_unused]] int16_t update_mode,
-                        [[maybe_unused]] int16_t update_rate) {
-    show_display_notice("Jupiter's Moons");
-}
-
-void show_object_sizes([[maybe_unused]] int16_t object_a, [[maybe_unused]] int16_t object_b) {
-    show_display_notice("Object Sizes");
+void show_object_sizes(int16_t object_a, int16_t object_b) {
+    run_object_sizes(object_a, object_b);
 }

@@ -1,6 +1,5 @@
 // The graphic displays of main menu keys 1 to 6 and the pick cursor they
-// share, with the arguments the main loop hands over. Displays not built in
-// this program show a notice on the open graphics screen and wait for a key.
+// share, with the arguments the main loop hands over.
 #pragma once
 #include <cstdint>
 #include "timecal/civil_time.h"

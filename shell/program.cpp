@@ -62,6 +62,9 @@ void on_ctrl_break() {
     open_graphics();
     close_graphics();
     cursor_show(false);
+    // The break may come while a menu window is open: the message takes the
+    // whole screen, whatever text window was in force.
+    pc::window(1, 1, 80, 25);
     pc::textbackground(0);
     pc::textcolor(12 + 128);
     pc::clrscr();

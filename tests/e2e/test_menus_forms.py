@@ -129,7 +129,8 @@ class Forms(unittest.TestCase):
         self.assertEqual(lines[25:31], ["12", "0", "3", "15", "2", "0"])
 
     def test_orbit_type_form_refuses_and_beeps(self):
-        r = t.run("key 4\ndump orbit\ntype 3\nkey esc\ndump refused\nkey esc\nwait\n"
+        # After the form the Solar Orbits display runs; Esc ends it.
+        r = t.run("key 4\ndump orbit\ntype 3\nkey esc\ndump refused\nkey esc\nframes 2\n"
                   "key esc\nwait\n" + QUIT)
         self.assertEqual(r.status, 0, r.stderr)
         orbit = r.text("orbit")

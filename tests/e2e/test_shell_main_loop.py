@@ -94,9 +94,9 @@ class Validation(unittest.TestCase):
 
 class DisplayKeys(unittest.TestCase):
     def test_graphic_display_keys_open_and_close_graphics(self):
-        # Keys 1, 2, 3 and 5 lead straight to their displays; each one returns
-        # to the menu with the text screen back.
-        script = "".join("key %s\nwait\ndump d%s\nkey x\n" % (k, k) for k in "1235")
+        # Keys 1, 2, 3 and 5 lead straight to their displays; Esc returns
+        # from each one to the menu with the text screen back.
+        script = "".join("key %s\nframes 3\ndump d%s\nkey esc\n" % (k, k) for k in "1235")
         r = t.run(script + "wait\ndump menu\nkey esc\nkey y\n", ["-s"])
         self.assertEqual(r.status, 0, r.stderr)
         rest = after_start(r)
@@ -131,9 +131,17 @@ class CtrlBreak(unittest.TestCase):
                 self.assertEqual(set(r.attrs("brk")[11][18:18 + len(MESSAGE)]), {0x8C})
 
     def test_break_inside_a_dialog(self):
-        r = t.run("key esc\nwait\nbreak\nbreak\n", ["-s"])
-        self.assertEqual(r.status, 0, r.stderr)
-        self.assertEqual(r.trace[-1], "exit 0")
+        # The exit question and the Time form each leave a text window in
+        # force; the message still takes row 12 of the whole screen.
+        for opened in ("key esc", "key tab\nkey enter"):
+            with self.subTest(opened=opened):
+                r = t.run(opened + "\nwait\nbreak\ndump brk\nbreak\n", ["-s"])
+                self.assertEqual(r.status, 0, r.stderr)
+                self.assertEqual(r.trace[-1], "exit 0")
+                screen = r.text("brk")
+                self.assertEqual(screen[11], " " * 18 + MESSAGE + " " * 16)
+                self.assertEqual([line.strip() for i, line in enumerate(screen) if i != 11],
+                                 [""] * 24)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include "menus/main_menu.h"
 #include "menus/setup_menus.h"
+#include "shell/setup_validation.h"
 
 namespace {
 
@@ -64,6 +65,49 @@ TEST(FormClosing, LocationMarksValuesOutOfRange) {
     EXPECT_EQ(s.longitude, 180.0);
     EXPECT_EQ(s.latitude, 89.9);
     EXPECT_EQ(s.time_zone, -12);
+}
+
+TEST(FormClosing, TimeFormTurnsTheLocalMomentIntoGmt) {
+    // Local date and hour as typed, zone 6, U.S. rule: a valid moment goes
+    // to GMT; a bad field reaches the check before the display as typed.
+    struct Case {
+        int16_t month, day, year, hour, rate;
+        CivilTime gmt;
+        const char* fault;
+        int16_t rate_after;
+    } cases[] = {
+        {7, 4, 1992, 20, 99, {7, 5, 1992, 1, 30, 0}, nullptr, 60},
+        {4, 5, 1992, 1, -75, {4, 5, 1992, 6, 30, 0}, nullptr, -60},   // the switch day is daylight time
+        {12, 31, 1991, 23, 5, {1, 1, 1992, 5, 30, 0}, nullptr, 5},
+        {7, 45, 1992, 20, 1, {7, 45, 1992, 20, 30, 0}, "Day Value is out of range\n\r", 1},
+        {2, 30, 1992, 12, 1, {2, 30, 1992, 12, 30, 0}, "Day Value is out of range\n\r", 1},
+        {7, 4, 1992, 24, 1, {7, 4, 1992, 24, 30, 0}, "Hour Value is out of range\n\r", 1},
+        {13, 1, 1992, 0, 1, {13, 1, 1992, 0, 30, 0}, "Month Value is out of range\n\r", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.month << "/" << c.day << "/" << c.year << " " << c.hour);
+        MenuSetup s;
+        s.local_month = c.month;
+        s.local_day = c.day;
+        s.local_year = c.year;
+        s.local_hour = c.hour;
+        s.universal_time.minute = 30;
+        s.update_rate = c.rate;
+        close_time_form(s);
+        const CivilTime& t = s.universal_time;
+        EXPECT_EQ(t.month, c.gmt.month);
+        EXPECT_EQ(t.day, c.gmt.day);
+        EXPECT_EQ(t.year, c.gmt.year);
+        EXPECT_EQ(t.hour, c.gmt.hour);
+        EXPECT_EQ(s.update_rate, c.rate_after);
+        const std::vector<std::string> faults = setup_faults(s);
+        if (c.fault) {
+            ASSERT_FALSE(faults.empty());
+            EXPECT_EQ(faults[0], std::string(c.fault) + " *See TIME setup menu\n\r");
+        } else {
+            EXPECT_TRUE(faults.empty());
+        }
+    }
 }
 
 TEST(FormClosing, ViewAngle) {

@@ -163,6 +163,22 @@ TEST_F(ModesTest, BadDriversModesAndNamesReportErrors) {
     EXPECT_EQ(pc::gr_result(), pc::GR_NO_INIT);
 }
 
+TEST_F(ModesTest, OpeningReportsItsOwnOutcomeNotAnEarlierError) {
+    // An error left over from drawing while closed, or from a refused call
+    // of the last display, is not the outcome of the next open.
+    pc::gr_line(0, 0, 10, 10);
+    int driver = pc::GR_VGA, mode = 2;
+    pc::gr_open(driver, mode, "");
+    EXPECT_EQ(pc::gr_result(), pc::GR_OK);
+    pc::gr_set_write_mode(7);
+    pc::gr_close();
+    driver = pc::GR_EGA;
+    mode = 1;
+    pc::gr_open(driver, mode, "");
+    EXPECT_EQ(pc::gr_result(), pc::GR_OK);
+    EXPECT_EQ(driver, pc::GR_EGA);
+}
+
 TEST_F(ModesTest, PaletteEntriesTakeDacValues) {
     open(pc::GR_IBM8514, 0);
     pc::gr_set_rgb_palette(80, 0, 0, 63);

@@ -1,0 +1,166 @@
+#include "pick/find_object.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "catalogue/comet_record.h"
+#include "catalogue/star_file.h"
+#include "ephemeris/angles.h"
+#include "ephemeris/comet_orbits.h"
+#include "ephemeris/moon.h"
+#include "ephemeris/sun_planets.h"
+#include "pick/find_search.h"
+#include "pick/pick_cursor.h"
+#include "shell/console_services.h"
+#include "shell/menu_setup.h"
+#include "shell/mouse_services.h"
+#include "shell/program.h"
+#include "sky/graphics_layer.h"
+#include "sky/projections.h"
+
+namespace {
+
+constexpr int16_t KIND_HORIZON = 0, KIND_ZENITH = 1, KIND_MAP = 2;
+constexpr int16_t STAR_CODE = 11;
+
+// A box of up to three texts that waits for one key; returns it in small letters.
+int tell(const char* text1, const char* text2, const char* text3) {
+    char answer[2] = {};
+    show_find_box(text1, text2, text3, 1, answer, sizeof answer);
+    close_find_box();
+    return std::tolower(static_cast<unsigned char>(answer[0]));
+}
+
+bool star_loaded(long record_number) {
+    for (const StarRecord* s = star_list ? star_list->next : nullptr; s; s = s->next)
+        if (s->record_index == record_number) return true;
+    return false;
+}
+
+// Whether the chosen object is drawn at all; says why not when it is not.
+bool object_shown(const FindChoice& choice) {
+    char text[48];
+    if (choice.code == STAR_CODE) {
+        if (setup.stars_on == 0) {
+            tell("STARS are currently", "turned OFF", "Press any Key");
+            return false;
+        }
+        const double magnitude = choice.star.magnitude_code / 10.0 - 1.46;
+        if (magnitude > setup.magnitude_cutoff[2]) {
+            std::snprintf(text, sizeof text, "Objects of magnitude %1.2lf", magnitude);
+            tell(text, "are currently turned OFF", "Press any Key");
+            return false;
+        }
+        if (!star_loaded(choice.record_number)) {
+            tell("Selected object was not", "loaded from starfile", "Press any Key");
+            return false;
+        }
+    } else if (choice.comet) {
+        if (setup.comets_on == 0) {
+            tell("Comets are currently", "turned OFF", "Press any Key");
+            return false;
+        }
+    } else if (setup.body_on[choice.code] != 1) {
+        std::snprintf(text, sizeof text, "%s is currently", FIND_NAMES[choice.code]);
+        tell(text, "turned OFF", "Press any Key");
+        return false;
+    }
+    return true;
+}
+
+void equatorial_position(const FindChoice& choice, DayNumber day, double& ra, double& dec) {
+    if (choice.code == STAR_CODE) {
+        ra = choice.star.ra_code / 2000.0;
+        dec = choice.star.dec_code / 100.0;
+        return;
+    }
+    double longitude = 0.0, latitude = 0.0, phase = 0.0, height = 0.0;
+    if (choice.comet)
+        comet_position(*choice.comet, day, longitude, latitude, phase);
+    else if (choice.code == BODY_SUN)
+        sun_position(day, longitude, latitude);
+    else if (choice.code == BODY_MOON)
+        moon_position(day, longitude, latitude, phase);
+    else
+        planet_position(choice.code, day, longitude, latitude, phase, height);
+    ecliptic_to_equatorial(longitude, latitude, ra, dec);
+}
+
+bool above_horizon(double alt) {
+    if (alt > 0.0) return true;
+    char text[40];
+    std::snprintf(text, sizeof text, "Object is %1.1lf\370", -alt);
+    tell(text, "below the horizon.", "Press any Key");
+    return false;
+}
+
+}  // namespace
+
+int16_t find_object(int16_t kind, DayNumber day, double& map_left_ra, double& map_right_ra,
+                    double& map_top_dec, double& map_bottom_dec, double longitude,
+                    double latitude, double gmt_hours, double& horizon_azimuth) {
+    pick_cursor_place(static_cast<int16_t>(graphics.max_x - 10), 150);
+    if (mouse_present) mouse_motion();
+    beep(1);
+
+    char pattern[PATTERN_MAX + 1] = {};
+    show_find_box("Enter Pattern (*,? are wild)", "ie. *12? would", "match abc123", PATTERN_MAX,
+                  pattern, sizeof pattern);
+    close_find_box();
+    for (char* p = pattern; *p; ++p) *p = static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
+
+    FindChoice choice;
+    // Esc at the entry gives up before anything is searched.
+    if (pattern[0]) search_matches(pattern, choice, ask_is_this_it);
+    if (choice.code < 0) {
+        tell("Nothing found", "Press any Key", nullptr);
+        return 0;
+    }
+    if (!object_shown(choice)) return 0;
+
+    double ra = 0.0, dec = 0.0;
+    equatorial_position(choice, day, ra, dec);
+    const double magnitude = choice.code == STAR_CODE ? choice.star.magnitude_code / 10.0 - 1.46 : 0.0;
+    double alt = 0.0, az = 0.0;
+    if (kind == KIND_HORIZON || kind == KIND_ZENITH)
+        equatorial_to_horizontal(ra, dec, latitude, longitude, day, gmt_hours, alt, az);
+
+    bool changed = false;
+    int16_t x = -1, y = -1;
+    if (kind == KIND_HORIZON) {
+        if (!above_horizon(alt)) return 0;
+        if (!horizon_view_contains(az, horizon_azimuth, 86.0)) {
+            if (tell("Object is outside the", "current view area", "Adjust? (Y or N)") == 'n')
+                return 0;
+            // Eight turns of 45 degrees cover the whole circle.
+            for (int turn = 0; turn < 8 && !horizon_view_contains(az, horizon_azimuth, 46.0); ++turn) {
+                horizon_azimuth += 45.0;
+                if (horizon_azimuth >= 360.0) horizon_azimuth -= 360.0;
+            }
+            changed = true;
+        }
+        project_horizon(alt, az, horizon_azimuth, -1, false, x, y, 0, false, magnitude);
+    } else if (kind == KIND_ZENITH) {
+        if (!above_horizon(alt)) return 0;
+        if (alt <= setup.zenith_angle) {
+            if (tell("Object is lower than the", "current Zenith View Angle", "Adjust? (Y or N)") == 'n')
+                return 0;
+            setup.zenith_angle = alt - 5.0 < 0.0 ? 0.0 : alt - 5.0;
+            changed = true;
+        }
+        project_zenith(alt, az, -1, false, x, y, 0, false, magnitude);
+    } else if (kind == KIND_MAP) {
+        if (!map_contains(ra, dec, map_left_ra, map_right_ra, map_top_dec, map_bottom_dec)) {
+            if (tell("Object is out of current", "Map boundary. Adjust ?", "(Y or N)") == 'n')
+                return 0;
+            recentre_map(ra, dec, map_left_ra, map_right_ra, map_top_dec, map_bottom_dec);
+            changed = true;
+        }
+        project_sky_map(ra, dec, -1, false, x, y, 0, map_left_ra, map_right_ra, map_top_dec,
+                        map_bottom_dec, false, magnitude);
+    } else {
+        return 0;
+    }
+    pick_cursor_place(x, y);
+    return changed ? 2 : 1;
+}

@@ -1,0 +1,127 @@
+#include "pick/find_search.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "catalogue/comet_record.h"
+#include "pick/find_box.h"
+#include "pick/name_pattern.h"
+#include "platform/console.h"
+#include "shell/console_services.h"
+#include "shell/program.h"
+
+const char* const FIND_NAMES[11] = {"Sun",    "Mercury", "Venus",  "Earth",   "Mars", "Jupiter",
+                                    "Saturn", "Uranus",  "Neptune", "Pluto",  "Moon"};
+
+namespace {
+
+constexpr int KEY_ESC = 27;
+constexpr int16_t STAR_CODE = 11;
+constexpr int BODY_EARTH_ID = 3;
+
+// The text in small letters, cut to fit `size` bytes.
+void lowered(const char* text, char* out, size_t size) {
+    size_t i = 0;
+    for (; text[i] && i + 1 < size; ++i)
+        out[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+    out[i] = '\0';
+}
+
+bool name_matches(const char* name, const char* pattern) {
+    char small[64];
+    lowered(name, small, sizeof small);
+    return match_pattern(small, pattern);
+}
+
+void show_searching() { show_find_box("Searching ...", "Press ESC to abort", nullptr, 0, nullptr, 0); }
+
+// Returns false when the search has to stop.
+bool search_comets(const char* pattern, FindChoice& choice, int (*confirm)(const char*)) {
+    for (const CometRecord* c = comet_list; c; c = c->next) {
+        if (!name_matches(c->comet_name, pattern)) continue;
+        char text[48];
+        std::snprintf(text, sizeof text, "Comet %s", c->comet_name);
+        const int answer = confirm(text);
+        if (answer == 1) {
+            choice.code = c->comet_kind;
+            choice.comet = c;
+            return false;
+        }
+        if (answer == -2) return false;
+    }
+    return true;
+}
+
+bool search_bodies(const char* pattern, FindChoice& choice, int (*confirm)(const char*)) {
+    for (int16_t body = 0; body <= 10; ++body) {
+        if (body == BODY_EARTH_ID || !name_matches(FIND_NAMES[body], pattern)) continue;
+        const int answer = confirm(FIND_NAMES[body]);
+        if (answer == 1) {
+            choice.code = body;
+            return false;
+        }
+        if (answer == -2) return false;
+    }
+    return true;
+}
+
+void search_stars(const char* pattern, FindChoice& choice, int (*confirm)(const char*)) {
+    std::FILE* file = std::fopen(star_file_path.c_str(), "rb");
+    if (!file) return;
+    char last_name[sizeof choice.star.name] = "";
+    char last_constellation[sizeof choice.star.constellation] = "";
+    bool offered = false;
+    unsigned char bytes[STAR_RECORD_SIZE];
+    if (std::fread(bytes, 1, 4, file) == 4) {
+        // A short last record is not a record: stop there.
+        for (long number = 0; std::fread(bytes, 1, STAR_RECORD_SIZE, file) == STAR_RECORD_SIZE;
+             ++number) {
+            if (key_ready()) {
+                int key = pc::getch();
+                if (key == 0) pc::getch();   // an extended key: drop its scan code
+                if (key == KEY_ESC) {
+                    choice.code = -2;
+                    break;
+                }
+            }
+            StarFileRecord record;
+            decode_star_record(bytes, record);
+            if (!name_matches(record.name, pattern)) continue;
+            if (offered && std::strcmp(record.name, last_name) == 0 &&
+                std::strcmp(record.constellation, last_constellation) == 0)
+                continue;
+            offered = true;
+            std::strcpy(last_name, record.name);
+            std::strcpy(last_constellation, record.constellation);
+            char text[64];
+            std::snprintf(text, sizeof text, "%s in %s", record.name, record.constellation);
+            close_find_box();
+            const int answer = confirm(text);
+            if (answer == 1) {
+                choice.code = STAR_CODE;
+                choice.record_number = number;
+                choice.star = record;
+                break;
+            }
+            if (answer == -2) {
+                choice.code = -2;
+                break;
+            }
+            show_searching();
+        }
+    }
+    std::fclose(file);
+}
+
+}  // namespace
+
+void search_matches(const char* pattern, FindChoice& choice, int (*confirm)(const char*)) {
+    choice = FindChoice{};
+    bool going = search_comets(pattern, choice, confirm);
+    if (going && choice.code == -1) going = search_bodies(pattern, choice, confirm);
+    if (choice.code != -1) return;
+    show_searching();
+    if (going) search_stars(pattern, choice, confirm);
+    close_find_box();
+}

@@ -1,0 +1,103 @@
+#include "pick/info_panel.h"
+
+#include <cstdlib>
+
+#include "platform/graphics_device.h"
+#include "sky/graphics_layer.h"
+
+InfoPanel info_panel;
+
+namespace {
+PanelViewport current_viewport() {
+    int l, t, r, b;
+    bool clip;
+    pc::gr_get_viewport(l, t, r, b, clip);
+    return {static_cast<int16_t>(l), static_cast<int16_t>(t), static_cast<int16_t>(r),
+            static_cast<int16_t>(b), clip};
+}
+
+void make_current(const PanelViewport& v) { pc::gr_set_viewport(v.left, v.top, v.right, v.bottom, v.clip); }
+
+int16_t clamp(int v, int lo, int hi) { return static_cast<int16_t>(v < lo ? lo : (v > hi ? hi : v)); }
+
+enum { LEFT = 0, CENTRE = 1, RIGHT = 2 };
+enum { BOTTOM = 0, TOP = 2 };
+
+void frame_char(int x, int y, unsigned char ch, int horizontal, int vertical, int16_t colour) {
+    const char text[2] = {static_cast<char>(ch), 0};
+    draw_text(static_cast<int16_t>(x), static_cast<int16_t>(y), text, static_cast<int16_t>(horizontal),
+              static_cast<int16_t>(vertical), 0, 0, 1, 2, colour);
+}
+
+void draw_frame(int width, int height, int h, int w, int16_t colour) {
+    frame_char(0, 0, 201, LEFT, TOP, colour);
+    frame_char(width, 0, 187, RIGHT, TOP, colour);
+    frame_char(0, height, 200, LEFT, BOTTOM, colour);
+    frame_char(width, height, 188, RIGHT, BOTTOM, colour);
+    if (w > 0) {
+        int n = (width - 2 * w) / w;
+        for (int i = 1; i <= n; ++i) {
+            frame_char(i * w, 0, 205, LEFT, TOP, colour);
+            frame_char(i * w, height, 205, LEFT, BOTTOM, colour);
+        }
+    }
+    if (h > 0) {
+        int m = (height - 2 * h) / h;
+        for (int i = 1; i <= m; ++i) {
+            frame_char(0, i * h, 186, LEFT, TOP, colour);
+            frame_char(width, i * h, 186, RIGHT, TOP, colour);
+        }
+    }
+    frame_char(0, height - h, 186, LEFT, BOTTOM, colour);
+    frame_char(width, height - h, 186, RIGHT, BOTTOM, colour);
+}
+}  // namespace
+
+void draw_panel_text(int16_t x, int16_t y, const char* text, int16_t colour) {
+    draw_text(x, y, text, LEFT, TOP, 0, 0, 1, 2, colour);
+}
+
+int16_t open_info_panel(int16_t left, int16_t top, int16_t width, int16_t height,
+                        int16_t char_height, int16_t char_width, int16_t colour) {
+    if (info_panel.saved) close_info_panel();   // at most one panel at a time
+    if (char_width == 0) measure_text("A", 0, 0, 1, 2, char_height, char_width);
+    // A panel reaching past the screen keeps its place; only its on-screen
+    // part is saved, cleared and restored.
+    const int16_t l = clamp(left, 0, graphics.max_x), t = clamp(top, 0, graphics.max_y);
+    const int16_t r = clamp(left + width, l, graphics.max_x);
+    const int16_t b = clamp(top + height, t, graphics.max_y);
+    const size_t size = pc::gr_image_size(l, t, r, b);
+    uint8_t* buffer = size ? static_cast<uint8_t*>(std::malloc(size)) : nullptr;
+    if (!buffer) return -1;
+
+    info_panel.outer_viewport = current_viewport();
+    pc::gr_set_viewport(0, 0, graphics.max_x, graphics.max_y, true);
+    pc::gr_get_image(l, t, r, b, buffer);
+    info_panel.saved = buffer;
+    info_panel.panel_viewport = {l, t, r, b, true};
+    info_panel.char_height = char_height;
+    info_panel.char_width = char_width;
+    make_current(info_panel.panel_viewport);
+    pc::gr_clear_viewport();
+    // Coordinates inside the panel count from its own corner, even when that
+    // corner had to be moved onto the screen.
+    draw_frame(width - (l - left), height - (t - top), char_height, char_width, colour);
+    return 0;
+}
+
+void close_info_panel() {
+    if (!info_panel.saved) return;
+    make_current(info_panel.panel_viewport);
+    pc::gr_put_image(0, 0, info_panel.saved, pc::COPY_PUT);
+    make_current(info_panel.outer_viewport);
+    std::free(info_panel.saved);
+    info_panel.saved = nullptr;
+}
+
+void info_panel_viewport_off() {
+    if (info_panel.saved) make_current(info_panel.outer_viewport);
+}
+
+void info_panel_viewport_on() {
+    if (info_panel.saved) make_current(info_panel.panel_viewport);
+}

@@ -1,0 +1,24 @@
+// The framed panel window of pick mode (also find's boxes): opened over a
+// saved screen rectangle with its own clipping viewport, closed by putting
+// the picture back.
+#pragma once
+#include <cstdint>
+
+struct PanelViewport { int16_t left, top, right, bottom; bool clip; };
+
+struct InfoPanel {
+    uint8_t* saved = nullptr;            // the rectangle under the panel; null while closed
+    PanelViewport outer_viewport{}, panel_viewport{};
+    int16_t char_height = 0, char_width = 0;   // metrics in use by the open panel
+};
+extern InfoPanel info_panel;
+
+// char_width 0: measure "A" in the panel text style. 0, or -1 without memory
+// (then nothing has changed).
+int16_t open_info_panel(int16_t left, int16_t top, int16_t width, int16_t height,
+                        int16_t char_height, int16_t char_width, int16_t colour);
+void close_info_panel();
+void info_panel_viewport_off();          // the outer viewport, panel left on the screen
+void info_panel_viewport_on();
+// The panel text style: default font, horizontal, size 1/2, left and top.
+void draw_panel_text(int16_t x, int16_t y, const char* text, int16_t colour);

@@ -1,0 +1,296 @@
+#include "pick/pick_mode.h"
+
+#include "catalogue/constellation_drawing.h"
+#include "catalogue/star_file.h"
+#include "ephemeris/angles.h"
+#include "ephemeris/comet_orbits.h"
+#include "ephemeris/moon.h"
+#include "ephemeris/sun_planets.h"
+#include "pick/info_panel.h"
+#include "pick/object_info.h"
+#include "pick/pick_cursor.h"
+#include "pick/pick_search.h"
+#include "platform/console.h"
+#include "platform/pc_system.h"
+#include "shell/console_services.h"
+#include "shell/mouse_services.h"
+#include "shell/multitasker.h"
+#include "sky/graphics_layer.h"
+#include "sky/printing.h"
+#include "sky/projections.h"
+#include "sky/sky_display.h"
+
+namespace {
+constexpr int16_t HINT_COLOUR = 4;
+constexpr int16_t ERASE = 0;
+constexpr int16_t PANEL_WIDTH = 240, PANEL_HEIGHT = 126, PANEL_FRAME = 15, PANEL_TEXT = 11;
+constexpr int16_t KEY_ESC = 27, KEY_RETURN = 13, KEY_PRINT = 108, KEY_PRINT_CAPITAL = 76;
+const char* const EXIT_HINT = "Esc to Exit Pick Mode";
+const char* const PRESS_ANY_KEY = "Press Any Key";
+const char* const PRINTING = "Printing";
+
+const char* select_hint(int16_t view) {
+    return view == PICK_ORBIT_TOP ? "s-Select" : "s-Select  o-Outline";
+}
+
+void show_hints(int16_t view, int16_t colour) {
+    show_status_hint(2, select_hint(view), colour);
+    show_status_hint(1, EXIT_HINT, colour);
+}
+
+void drop_mouse_motion() {
+    if (mouse_present) mouse_motion();
+}
+
+void print_with_hint() {
+    show_status_hint(1, PRINTING, HINT_COLOUR);
+    print_screen();
+    show_status_hint(1, PRINTING, ERASE);
+}
+
+void draw_outlines(const PickContext& c, bool on) {
+    draw_all_outlines(c.view, on, c.longitude, c.latitude, c.horizon_azimuth, c.day_number,
+                      c.gmt_hours, c.map_left_ra, c.map_right_ra, c.map_top_dec,
+                      c.map_bottom_dec, c.enlarged_stars != 0);
+}
+
+// Draws a chosen object again, plainly, with the view's projection and gives its point.
+void mark_object(const PickContext& c, const PickedObject& o, int16_t kind, int16_t phase,
+                 double magnitude, int16_t& x, int16_t& y) {
+    const bool enlarged = c.enlarged_stars != 0;
+    switch (c.view) {
+        case PICK_HORIZON:
+            project_horizon(o.alt, o.az, c.horizon_azimuth, kind, true, x, y, phase, enlarged, magnitude);
+            break;
+        case PICK_ZENITH:
+            project_zenith(o.alt, o.az, kind, true, x, y, phase, enlarged, magnitude);
+            break;
+        case PICK_SKY_MAP:
+            project_sky_map(o.ra, o.dec, kind, true, x, y, phase, c.map_left_ra, c.map_right_ra,
+                            c.map_top_dec, c.map_bottom_dec, enlarged, magnitude);
+            break;
+        default:
+            plot_orbit_top(o.orbit_longitude, o.orbit_radius, kind, c.orbit_scale, true, x, y);
+            break;
+    }
+}
+
+// The pick point in the view's coordinates; false when it lies outside the picture.
+bool map_point(const PickContext& c, int16_t x, int16_t y, PickedObject& point) {
+    switch (c.view) {
+        case PICK_HORIZON:
+        case PICK_ZENITH: {
+            int16_t r = c.view == PICK_HORIZON ? screen_to_horizon(x, y, c.horizon_azimuth, point.alt, point.az)
+                                               : screen_to_zenith(x, y, point.alt, point.az);
+            if (r != 0) return false;
+            horizontal_to_equatorial(point.alt, point.az, c.latitude, c.longitude, c.day_number,
+                                     c.gmt_hours, point.ra, point.dec);
+            return true;
+        }
+        case PICK_SKY_MAP:
+            return screen_to_sky_map(x, y, c.map_left_ra, c.map_right_ra, c.map_top_dec,
+                                     c.map_bottom_dec, point.ra, point.dec) == 0;
+        default:
+            screen_to_orbit_plane(x, y, c.orbit_scale, point.orbit_longitude, point.orbit_radius);
+            point.ra = NO_POSITION;
+            return true;
+    }
+}
+
+// Searches around the point and fills in what the panel shows of the choice.
+PickedObject choose_object(const PickContext& c, const PickedObject& point) {
+    double star_distance = ORBIT_NO_STAR, body_distance, comet_distance;
+    StarRecord* star = nullptr;
+    PickPosition body_data, comet_data;
+    int16_t body;
+    CometRecord* comet;
+    if (c.view == PICK_ORBIT_TOP) {
+        body = nearest_orbit_body(c.body_on, c.orbit_scale, c.day_number, point.orbit_longitude,
+                                  point.orbit_radius, body_distance, body_data);
+        comet = nearest_orbit_comet(c.orbit_scale, point.orbit_longitude, point.orbit_radius,
+                                    c.day_number, comet_distance, comet_data);
+    } else {
+        star = nearest_star(point.ra, point.dec, star_distance);
+        body = nearest_body(c.body_on, c.day_number, point.ra, point.dec, body_distance, body_data);
+        comet = nearest_comet(point.ra, point.dec, c.day_number, comet_distance, comet_data);
+    }
+    PickedObject o = point;
+    const int16_t choice = choose_candidate(star != nullptr, star_distance, body >= 0, body_distance,
+                                            comet != nullptr, comet_distance);
+    if (choice == 0) return o;
+    if (choice == 1) {
+        o.kind = PICKED_STAR;
+        o.star = star;
+        o.ra = star->ra_code / 2000.0;
+        o.dec = star->dec_code / 100.0;
+        o.magnitude = star_magnitude(star->magnitude_code);
+    } else if (choice == 2) {
+        o.kind = PICKED_BODY;
+        o.body_id = body;
+        o.ra = body_data.ra;
+        o.dec = body_data.dec;
+        o.phase = body_data.phase;
+        o.orbit_longitude = body_data.orbit_longitude;
+        o.orbit_radius = body_data.orbit_radius;
+        if (body == BODY_MOON) {
+            double lon, lat;
+            moon_position(c.day_number, lon, lat, o.phase);
+        }
+        o.magnitude = body_magnitude(body, c.day_number);
+        if (body != BODY_MOON) body_distances(body, c.day_number, o.sun_distance, o.earth_distance);
+    } else {
+        o.kind = PICKED_COMET;
+        o.comet = comet;
+        o.body_id = comet->comet_kind;
+        o.ra = comet_data.ra;
+        o.dec = comet_data.dec;
+        o.orbit_longitude = comet_data.orbit_longitude;
+        o.orbit_radius = comet_data.orbit_radius;
+        o.magnitude = comet_magnitude(*comet, c.day_number);
+        comet_distances(*comet, c.day_number, o.sun_distance, o.earth_distance);
+    }
+    if (c.view != PICK_ORBIT_TOP)
+        equatorial_to_horizontal(o.ra, o.dec, c.latitude, c.longitude, c.day_number, c.gmt_hours,
+                                 o.alt, o.az);
+    return o;
+}
+
+void mark_and_point_at(const PickContext& c, PickedObject& o) {
+    int16_t x = -1, y = -1;
+    pick_cursor_hide();
+    if (o.kind == PICKED_STAR) {
+        mark_object(c, o, o.star->star_class, 0, o.magnitude, x, y);
+        o.star->screen_x = x;
+        o.star->screen_y = y;
+    } else {
+        mark_object(c, o, o.body_id, static_cast<int16_t>(o.phase), 0.0, x, y);
+    }
+    // An object just outside the picture has no point to go to: the cursor stays.
+    if (x >= 0 && y >= 0) pick_cursor_place(x, y);
+    pick_cursor_show();
+}
+
+void show_panel(const PickContext& c, const PickedObject& o) {
+    int16_t cx, cy;
+    pick_cursor_position(cx, cy);
+    const int16_t left = cx >= graphics.max_x / 2 ? 0 : static_cast<int16_t>(graphics.max_x - PANEL_WIDTH);
+    if (open_info_panel(left, 0, PANEL_WIDTH, PANEL_HEIGHT, 0, 0, PANEL_FRAME) != 0) return;
+    StarFileRecord record{};
+    const bool have_record =
+        o.kind == PICKED_STAR && read_star_record(o.star->record_index, record) == 0;
+    InfoRow rows[INFO_ROWS_MAX];
+    const int n = build_info_rows(o, c.view, have_record ? &record : nullptr,
+                                  info_panel.char_height, info_panel.char_width, rows);
+    for (int i = 0; i < n; ++i) draw_panel_text(rows[i].x, rows[i].y, rows[i].text, PANEL_TEXT);
+
+    info_panel_viewport_off();
+    show_status_hint(2, PRESS_ANY_KEY, HINT_COLOUR);
+    flush_keys();
+    int16_t sx, sy, key;
+    do key = read_pick_key(sx, sy);
+    while (key == PICK_KEY_MOUSE_MOVE);
+    show_status_hint(2, PRESS_ANY_KEY, ERASE);
+    if (key == KEY_PRINT || key == KEY_PRINT_CAPITAL) print_with_hint();
+    info_panel_viewport_on();
+    close_info_panel();
+    drop_mouse_motion();
+}
+
+void select_at_cursor(const PickContext& c) {
+    show_hints(c.view, ERASE);
+    int16_t x, y;
+    pick_cursor_position(x, y);
+    PickedObject point;
+    if (!map_point(c, x, y, point)) return;
+    PickedObject o = choose_object(c, point);
+    if (o.kind != PICKED_NOTHING) mark_and_point_at(c, o);
+    show_panel(c, o);
+}
+
+// Moves of the key loop: code -> steps in units of the keyboard step (8) or of one pixel.
+struct Move { int16_t code; int8_t dx, dy; bool by_step; };
+const Move MOVES[] = {
+    {73, 1, -1, true}, {71, -1, -1, true}, {72, 0, -1, true}, {75, -1, 0, true},
+    {77, 1, 0, true},  {79, -1, 1, true},  {80, 0, 1, true},  {81, 1, 1, true},
+    {55, -1, -1, false}, {56, 0, -1, false}, {57, 1, -1, false}, {52, -1, 0, false},
+    {54, 1, 0, false},   {49, -1, 1, false}, {50, 0, 1, false},  {51, 1, 1, false},
+};
+
+bool move_cursor(int16_t code, int16_t step_x, int16_t step_y) {
+    for (const Move& m : MOVES) {
+        if (m.code != code) continue;
+        const int16_t sx = m.by_step ? step_x : 1, sy = m.by_step ? step_y : 1;
+        if (m.dx) pick_cursor_move(static_cast<int16_t>(m.dx * sx), 0);
+        if (m.dy) pick_cursor_move(0, static_cast<int16_t>(m.dy * sy));
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
+int16_t read_pick_key(int16_t& step_x, int16_t& step_y) {
+    if (mouse_present) {
+        mouse_motion();
+        for (;;) {
+            if (mouse_right_clicked()) return KEY_ESC;
+            if (mouse_left_clicked()) return 83;
+            if (mouse_center_clicked()) return 111;
+            mouse_motion();
+            if (mouse_dx != 0 || mouse_dy != 0) {
+                step_x = static_cast<int16_t>(mouse_dx);
+                step_y = static_cast<int16_t>(-mouse_dy);
+                return PICK_KEY_MOUSE_MOVE;
+            }
+            if (key_ready()) break;
+            multitasker_pause();
+            pc::idle();
+        }
+    }
+    step_x = step_y = 8;
+    return static_cast<int16_t>(pc::getch());   // waits, giving up the time slice
+}
+
+void run_pick_mode(const PickContext& context) {
+    drop_mouse_motion();
+    pick_cursor_show();
+    beep(1);
+    bool outlines = false, hints_due = true;
+    for (;;) {
+        if (hints_due) {
+            show_hints(context.view, HINT_COLOUR);
+            hints_due = false;
+        }
+        int16_t step_x, step_y;
+        const int16_t key = read_pick_key(step_x, step_y);
+        switch (key) {
+            case KEY_ESC:
+                show_hints(context.view, ERASE);
+                pick_cursor_hide();
+                if (outlines) draw_outlines(context, false);
+                return;
+            case KEY_RETURN:
+            case 83:
+            case 115:
+                select_at_cursor(context);
+                hints_due = true;
+                break;
+            case 111:
+            case 104:
+                if (context.view == PICK_ORBIT_TOP) break;
+                pick_cursor_hide();
+                draw_outlines(context, !outlines);
+                outlines = !outlines;
+                pick_cursor_show();
+                break;
+            case KEY_PRINT:
+            case KEY_PRINT_CAPITAL:
+                show_hints(context.view, ERASE);
+                print_with_hint();
+                show_hints(context.view, HINT_COLOUR);
+                break;
+            default:
+                move_cursor(key, step_x, step_y);
+                break;
+        }
+    }
+}

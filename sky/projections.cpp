@@ -1,0 +1,218 @@
+// Horizon: orthographic view onto the vertical plane facing the view
+// direction. Zenith: the sky above the zenith angle seen from below, north up
+// and east left. Sky Map: linear in right ascension (growing to the left) and
+// declination. Every real-to-pixel conversion truncates toward zero.
+#include "sky/projections.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "ephemeris/angles.h"
+#include "platform/graphics_device.h"
+#include "shell/menu_setup.h"
+#include "sky/graphics_layer.h"
+#include "sky/symbol_tables.h"
+#include "sky/symbols.h"
+#include "timecal/time_stepping.h"
+
+namespace {
+
+// Truncation toward zero into the pixel range, saturating far outside it.
+int16_t pixel(double v) {
+    if (!(v > -32768.0)) return -32768;
+    if (v > 32767.0) return 32767;
+    return static_cast<int16_t>(v);
+}
+
+void not_visible(int16_t& x, int16_t& y) { x = y = -1; }
+
+// The rule every projection draws an object by, once x and y are known.
+void draw_object(int16_t kind, bool trails, int16_t& x, int16_t& y, int16_t moon_phase,
+                 bool enlarged, double magnitude) {
+    if (kind < 0) return;
+    bool star = kind >= SYMBOL_STAR_CLASS_1 && kind <= SYMBOL_STAR_CLASS_4;
+    if (!trails && star && pc::gr_get_pixel(x, y) != 0) {
+        not_visible(x, y);          // never draw a star onto something already drawn
+        return;
+    }
+    if (!trails) xor_plotting_on();
+    draw_symbol(kind, x, y, symbol_colour(kind, magnitude), moon_phase, enlarged);
+    if (!trails) xor_plotting_off();
+}
+
+// The Solar Orbits symbols: no pixel test, Moon phase 0, never enlarged.
+void plot_orbit_symbol(int16_t kind, bool trails, int16_t x, int16_t y) {
+    if (kind < 0) return;
+    if (!trails) xor_plotting_on();
+    draw_symbol(kind, x, y, symbol_colour(kind, 0.0), 0, false);
+    if (!trails) xor_plotting_off();
+}
+
+// Compass names clockwise from north.
+const char* const COMPASS[8] = {"North", "N-East", "East", "S-East",
+                                "South", "S-West", "West", "N-West"};
+
+int compass_index(double azimuth) {
+    long k = std::lround(azimuth / 45.0) % 8;
+    return static_cast<int>(k < 0 ? k + 8 : k);
+}
+
+int16_t map_margin() { return pixel(graphics.max_x * MAP_MARGIN); }
+
+// The five Sky Map labels remember what they show so that they can be
+// written over in black before the next text.
+struct MapLabel {
+    char text[ANGLE_TEXT_SIZE] = "       ";
+};
+MapLabel map_labels[5];
+
+void replace_label(MapLabel& label, const char* text, int16_t x, int16_t y, int16_t horizontal,
+                   int16_t vertical) {
+    draw_text(x, y, label.text, horizontal, vertical, 0, 0, 1, 2, 0);
+    std::snprintf(label.text, sizeof label.text, "%s", text);
+    draw_text(x, y, label.text, horizontal, vertical, 0, 0, 1, 2, 8);
+}
+
+}  // namespace
+
+void project_horizon(double alt, double az, double view_azimuth, int16_t kind, bool trails,
+                     int16_t& x, int16_t& y, int16_t moon_phase, bool enlarged, double magnitude) {
+    not_visible(x, y);
+    if (alt < 0.0) return;
+    double lo = view_azimuth - 90.0, hi = view_azimuth + 90.0;
+    bool wraps = lo < 0.0;
+    if (hi > 360.0) {
+        hi -= 360.0;
+        wraps = true;
+    }
+    bool visible = wraps ? (az >= (lo < 0.0 ? lo + 360.0 : lo) || az <= hi) : (lo <= az && az <= hi);
+    if (!visible) return;
+    int cx = graphics.max_x / 2;
+    x = pixel(cx + (graphics.max_x - 20) * std::cos(alt * RAD_PER_DEG) *
+                       std::cos((view_azimuth + 90.0 - az) * RAD_PER_DEG) / 2);
+    y = pixel(graphics.max_y - ((graphics.max_y - 40) * std::sin(alt * RAD_PER_DEG) + 30));
+    draw_object(kind, trails, x, y, moon_phase, enlarged, magnitude);
+}
+
+void project_zenith(double alt, double az, int16_t kind, bool trails, int16_t& x, int16_t& y,
+                    int16_t moon_phase, bool enlarged, double magnitude) {
+    not_visible(x, y);
+    double zenith_angle = setup.zenith_angle;
+    if (alt < zenith_angle) return;
+    double r = std::cos(alt * RAD_PER_DEG) / std::cos(zenith_angle * RAD_PER_DEG);
+    double a = az - 90.0;
+    if (a < 0.0) a += 360.0;
+    double u, v;
+    polar_to_xy(a, r, u, v);
+    u = -u;
+    x = pixel((graphics.max_y * graphics.aspect - 10 - 30) * u / 2 + graphics.max_x / 2.0);
+    y = pixel((graphics.max_y - 10 - 30) * v / 2 + graphics.max_y / 2.0);
+    draw_object(kind, trails, x, y, moon_phase, enlarged, magnitude);
+}
+
+void project_sky_map(double ra, double dec, int16_t kind, bool trails, int16_t& x, int16_t& y,
+                     int16_t moon_phase, double left_ra, double right_ra, double top_dec,
+                     double bottom_dec, bool enlarged, double magnitude) {
+    not_visible(x, y);
+    double L = left_ra, R = right_ra;
+    if (L < R) {                    // the window contains 0h
+        L += 24.0;
+        if (ra < R) ra += 24.0;
+    }
+    if (!(R < ra && ra < L && bottom_dec < dec && dec < top_dec)) return;
+    int m = map_margin();
+    x = static_cast<int16_t>(pixel((graphics.max_x - 2 * m) * (L - ra) / (L - R)) + m);
+    y = static_cast<int16_t>(pixel((graphics.max_y - 40) * (top_dec - dec) / (top_dec - bottom_dec)) + 10);
+    draw_object(kind, trails, x, y, moon_phase, enlarged, magnitude);
+}
+
+void draw_horizon_frame(double view_azimuth, int16_t update_mode, int16_t update_rate) {
+    draw_legend();                  // leaves the drawing colour at 8
+    const int max_x = graphics.max_x, max_y = graphics.max_y;
+    int prev_x = 0, prev_y = 0;
+    bool first = true;
+    for (double t = -1.0; t <= 0.01;) {
+        double h = 1.0 - t * t;
+        int px = pixel((max_x - 20) * t / 2.0 + max_x / 2);
+        int py = pixel(max_y - ((max_y - 40) * std::sqrt(h > 0.0 ? h : 0.0) + 30.0));
+        if (!first) {
+            pc::gr_line(px, py, prev_x, prev_y);
+            pc::gr_line(max_x - px, py, max_x - prev_x, prev_y);
+        }
+        first = false;
+        prev_x = px;
+        prev_y = py;
+        double at = std::fabs(t);
+        t += at > 0.95 ? 0.004 : at > 0.02 ? 0.02 : 2.0 / max_x;
+    }
+    pc::gr_line(max_x - 10, max_y - 30, 10, max_y - 30);
+    int k = compass_index(view_azimuth);
+    draw_text(0, graphics.max_y, COMPASS[(k + 6) % 8], 0, 0, 1, 0, 1, 1, 8);
+    draw_text(static_cast<int16_t>(max_x / 2), static_cast<int16_t>(max_y - 25), COMPASS[k], 1, 2, 1,
+              0, 1, 2, 8);
+    draw_text(graphics.max_x, graphics.max_y, COMPASS[(k + 2) % 8], 2, 0, 1, 0, 1, 1, 8);
+    draw_update_status(update_mode, update_rate);
+}
+
+void draw_zenith_frame(int16_t update_mode, int16_t update_rate) {
+    draw_legend();
+    const int max_x = graphics.max_x, max_y = graphics.max_y;
+    double half = (max_y * graphics.aspect - 40) / 2;
+    pc::gr_circle(max_x / 2, max_y / 2, pixel(half));
+    draw_text(pixel(max_x / 2 - half - 10), static_cast<int16_t>(max_y / 2), "E", 2, 1, 1, 0, 3, 3, 8);
+    draw_text(pixel(10 + max_x / 2 + half), static_cast<int16_t>(max_y / 2), "W", 0, 1, 1, 0, 3, 3, 8);
+    draw_update_status(update_mode, update_rate);
+}
+
+void draw_sky_map_frame(bool first_time, int16_t update_mode, int16_t update_rate,
+                        double left_ra, double right_ra, double top_dec, double bottom_dec) {
+    set_draw_colour(8);
+    const int max_x = graphics.max_x, max_y = graphics.max_y;
+    const int m = map_margin();
+    if (first_time) {
+        draw_legend();
+        pc::gr_rectangle(m, 10, max_x - 1 - m, max_y - 31);
+    } else {
+        pc::gr_set_viewport(m + 1, 11, max_x - m - 2, max_y - 32, true);
+        pc::gr_clear_viewport();
+        pc::gr_set_viewport(m, 0, max_x - 1 - m, 9, true);
+        pc::gr_clear_viewport();
+        pc::gr_set_viewport(0, 0, max_x, max_y, true);
+    }
+    draw_update_status(update_mode, update_rate);
+
+    double middle_ra = left_ra > right_ra ? right_ra + (left_ra - right_ra) / 2
+                                          : reduce_range(right_ra + (left_ra + 24.0 - right_ra) / 2, 24.0);
+    double middle_dec = bottom_dec + (top_dec - bottom_dec) / 2;
+    char text[ANGLE_TEXT_SIZE];
+    const int16_t ra_y = static_cast<int16_t>(max_y - 25);
+    replace_label(map_labels[0], format_ra_hm(text, left_ra == 24.0 ? 0.0 : left_ra),
+                  static_cast<int16_t>(m), ra_y, 1, 2);
+    replace_label(map_labels[1], format_ra_hm(text, middle_ra), static_cast<int16_t>(max_x / 2), ra_y, 1, 2);
+    replace_label(map_labels[2], format_ra_hm(text, right_ra == 24.0 ? 0.0 : right_ra),
+                  static_cast<int16_t>(max_x - m), ra_y, 1, 2);
+    const int16_t dec_x = static_cast<int16_t>(max_x - m + 5);
+    replace_label(map_labels[3], format_dec_dm(text, middle_dec), dec_x,
+                  static_cast<int16_t>((max_y - 40) / 2 + 10), 0, 1);
+    replace_label(map_labels[4], format_dec_dm(text, bottom_dec), dec_x, static_cast<int16_t>(max_y - 35), 0, 1);
+}
+
+void plot_orbit_top(double angle, double radius, int16_t kind, double scale, bool trails,
+                    int16_t& x, int16_t& y) {
+    double u, v;
+    polar_to_xy(angle, radius, u, v);
+    x = pixel(graphics.max_y / scale * u + graphics.max_x / 2.0);
+    y = pixel(graphics.max_y - (graphics.max_y / scale * v + graphics.max_y / 2.0));
+    plot_orbit_symbol(kind, trails, x, y);
+}
+
+void plot_orbit_edge(double angle, double radius, double height, int16_t kind, double scale,
+                     bool trails, int16_t& x, int16_t& y) {
+    double u, v;
+    polar_to_xy(angle, radius, u, v);
+    x = pixel(graphics.max_x / scale * u + graphics.max_x / 2.0);
+    y = pixel(graphics.max_y / 2.0 - graphics.max_x * height / scale);
+    plot_orbit_symbol(kind, trails, x, y);
+}

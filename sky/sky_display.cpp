@@ -1,0 +1,344 @@
+#include "sky/sky_display.h"
+
+#include "catalogue/comet_record.h"
+#include "catalogue/star_file.h"
+#include "ephemeris/angles.h"
+#include "ephemeris/comet_orbits.h"
+#include "ephemeris/moon.h"
+#include "ephemeris/sun_planets.h"
+#include "pick/find_object.h"
+#include "pick/pick_mode.h"
+#include "platform/console.h"
+#include "platform/pc_system.h"
+#include "shell/console_services.h"
+#include "shell/menu_setup.h"
+#include "shell/mouse_services.h"
+#include "sky/graphics_layer.h"
+#include "sky/printing.h"
+#include "sky/projections.h"
+#include "sky/sky_commands.h"
+#include "sky/sky_moment.h"
+#include "sky/symbol_tables.h"
+#include "sky/symbols.h"
+#include "timecal/clock_dst.h"
+#include "timecal/time_stepping.h"
+
+bool sidereal_shown = false;
+
+void show_status_hint(int16_t slot, const char* text, int16_t colour) {
+    const int16_t y = static_cast<int16_t>(graphics.max_y - 13);
+    if (slot == 1)
+        draw_text(static_cast<int16_t>(graphics.max_x / 2 - 40), y, text, 2, 1, 0, 0, 1, 2, colour);
+    else
+        draw_text(static_cast<int16_t>(graphics.max_x / 2 + 40), y, text, 0, 1, 0, 0, 1, 2, colour);
+}
+
+namespace {
+
+constexpr int16_t HINT_COLOUR = 4;   // red: left out of printouts
+constexpr int16_t ERASE_COLOUR = 0;
+const char* const PICK_PENDING_HINT = "Pick Mode Pending";
+const char* const PRINT_PENDING_HINT = "Print Pending";
+const char* const WAIT_HINT = "Wait ...";
+const char* const PRINTING_HINT = "Printing";
+
+struct BodyMark {
+    int16_t x = -1, y = -1;
+    int16_t phase = 0;   // Moon phase it was drawn with
+};
+
+class SkyLoop {
+public:
+    explicit SkyLoop(SkyDisplayParams& params)
+        : p_(params),
+          view_(params.horizon_azimuth ? *params.horizon_azimuth : own_view_),
+          trails_(params.trails_on != 0),
+          enlarged_(params.enlarged_stars != 0) {
+        if (has_window())
+            window_ = {*p_.map_left_ra, *p_.map_right_ra, *p_.map_top_dec, *p_.map_bottom_dec};
+    }
+
+    int16_t run() {
+        if (p_.kind == SKY_MAP)
+            draw_sky_map_frame(true, p_.update_mode, p_.update_rate, window_.left_ra,
+                               window_.right_ra, window_.top_dec, window_.bottom_dec);
+        while (frame()) pc::frame_end();
+        clear_graphics();
+        return 0;
+    }
+
+private:
+    bool has_window() const {
+        return p_.map_left_ra && p_.map_right_ra && p_.map_top_dec && p_.map_bottom_dec;
+    }
+
+    void store_window() {
+        if (!has_window()) return;
+        *p_.map_left_ra = window_.left_ra;
+        *p_.map_right_ra = window_.right_ra;
+        *p_.map_top_dec = window_.top_dec;
+        *p_.map_bottom_dec = window_.bottom_dec;
+    }
+
+    // One pass; false when the user leaves.
+    bool frame() {
+        if (redraw_) rebuild();
+        if (p_.update_mode == 0)
+            read_clock_gmt(p_.time.month, p_.time.day, p_.time.year, p_.time.hour, p_.time.minute,
+                           p_.time.second, p_.time_zone);
+        moment_ = sky_moment_of(p_.time, p_.time_zone, p_.longitude);
+        show_date_line();
+        if (!redraw_) move_bodies();
+        if (!move_stars()) return false;
+        if (!redraw_ && setup.comets_on) move_comets();
+        if (!poll()) return false;
+        if (pick_pending_ && !redraw_) enter_pick_mode();
+        if (print_pending_) print();
+        if (p_.update_mode != 0)
+            step_time(p_.time.month, p_.time.day, p_.time.year, p_.time.hour, p_.time.minute,
+                      p_.time.second, p_.update_mode, p_.update_rate);
+        return true;
+    }
+
+    void rebuild() {
+        redraw_ = false;
+        first_after_redraw_ = true;
+        for (BodyMark& b : bodies_) b = BodyMark{};
+        for (StarRecord* s = p_.stars ? p_.stars->next : nullptr; s; s = s->next)
+            s->screen_x = -1;
+        for (CometRecord* c = comet_list; c; c = c->next) c->screen_x = -1;
+        switch (p_.kind) {
+            case SKY_HORIZON:
+                clear_graphics();
+                draw_horizon_frame(view_, p_.update_mode, p_.update_rate);
+                break;
+            case SKY_ZENITH:
+                clear_graphics();
+                draw_zenith_frame(p_.update_mode, p_.update_rate);
+                break;
+            case SKY_MAP:
+                draw_sky_map_frame(false, p_.update_mode, p_.update_rate, window_.left_ra,
+                                   window_.right_ra, window_.top_dec, window_.bottom_dec);
+                break;
+        }
+        if (pick_pending_) show_hints(PICK_PENDING_HINT, HINT_COLOUR);
+        flush_keys();
+    }
+
+    void show_hints(const char* first, int16_t colour) {
+        show_status_hint(1, first, colour);
+        show_status_hint(2, WAIT_HINT, colour);
+    }
+
+    void show_date_line() {
+        const int position = date_line_position(trails_, first_after_redraw_);
+        draw_date_line(moment_.local_month, moment_.local_day, moment_.local_year,
+                       date_line_hours(moment_, sidereal_shown), position);
+    }
+
+    // Projects (ra, dec) on this display and draws kind there when visible.
+    void place(int16_t kind, double ra, double dec, int16_t& x, int16_t& y, int16_t phase,
+               double magnitude) {
+        if (p_.kind == SKY_MAP) {
+            project_sky_map(ra, dec, kind, trails_, x, y, phase, window_.left_ra, window_.right_ra,
+                            window_.top_dec, window_.bottom_dec, enlarged_, magnitude);
+            return;
+        }
+        double alt, az;
+        equatorial_to_horizontal(ra, dec, p_.latitude, p_.longitude, moment_.day_number,
+                                 moment_.gmt_hours, alt, az);
+        if (p_.kind == SKY_HORIZON)
+            project_horizon(alt, az, view_, kind, trails_, x, y, phase, enlarged_, magnitude);
+        else
+            project_zenith(alt, az, kind, trails_, x, y, phase, enlarged_, magnitude);
+    }
+
+    void move_bodies() {
+        for (int k = BODY_SUN; k < BODY_COUNT; ++k) {
+            if (k == BODY_EARTH || p_.body_on == nullptr || p_.body_on[k] != 1) continue;
+            double longitude, latitude, phase = 0.0, height;
+            if (k == BODY_SUN)
+                sun_position(moment_.day_number, longitude, latitude);
+            else if (k == BODY_MOON)
+                moon_position(moment_.day_number, longitude, latitude, phase);
+            else
+                planet_position(k, moment_.day_number, longitude, latitude, phase, height);
+            double ra, dec;
+            ecliptic_to_equatorial(longitude, latitude, ra, dec);
+            BodyMark& mark = bodies_[k];
+            const int16_t kind = static_cast<int16_t>(k);
+            if (mark.x != -1)
+                redraw_symbol_at(mark.x, mark.y, kind, trails_, mark.phase, enlarged_, 0.0);
+            mark.phase = static_cast<int16_t>(phase);
+            place(kind, ra, dec, mark.x, mark.y, mark.phase, 0.0);
+        }
+    }
+
+    // False when the user left in the middle of it.
+    bool move_stars() {
+        const bool horizontal = p_.kind != SKY_MAP;
+        for (StarRecord* s = p_.stars ? p_.stars->next : nullptr; s; s = s->next) {
+            if (redraw_) break;
+            if (s->star_class == SYMBOL_STAR_CLASS_4) continue;
+            if (!poll()) return false;
+            if (redraw_) break;
+            const double ra = s->ra_code / 2000.0, dec = s->dec_code / 100.0;
+            if (horizontal && (dec < p_.latitude - 90.0 || dec > p_.latitude + 90.0)) continue;
+            const double magnitude = star_magnitude(s->magnitude_code);
+            if (s->screen_x != -1)
+                redraw_symbol_at(s->screen_x, s->screen_y, s->star_class, trails_, 0, enlarged_,
+                                 magnitude);
+            place(s->star_class, ra, dec, s->screen_x, s->screen_y, 0, magnitude);
+        }
+        return true;
+    }
+
+    void move_comets() {
+        for (CometRecord* c = comet_list; c; c = c->next) {
+            double longitude, latitude, phase, ra, dec;
+            comet_position(*c, moment_.day_number, longitude, latitude, phase);
+            ecliptic_to_equatorial(longitude, latitude, ra, dec);
+            if (c->screen_x != -1)
+                redraw_symbol_at(c->screen_x, c->screen_y, c->comet_kind, trails_, 0, enlarged_,
+                                 0.0);
+            place(c->comet_kind, ra, dec, c->screen_x, c->screen_y, 0, 0.0);
+        }
+    }
+
+    // Reads one key, or else one mouse chord, and carries it out. False when
+    // the user leaves.
+    bool poll() {
+        int code = 0;
+        if (key_ready())
+            code = pc::getch();   // the 0 before an extended key's scan code does nothing
+        else if (mouse_present)
+            code = sky_chord_code(mouse_chord(), chord_direction_);
+        if (code == 0) return true;
+        return act(sky_action_of(code, p_.kind, pick_pending_));
+    }
+
+    bool act(SkyAction action) {
+        switch (action) {
+            case SKY_NOTHING: break;
+            case SKY_LEAVE: return false;
+            case SKY_PICK:
+                pick_pending_ = true;
+                show_hints(PICK_PENDING_HINT, HINT_COLOUR);
+                break;
+            case SKY_ZOOM_IN:
+                if (zoom_map_in(window_)) window_changed();
+                break;
+            case SKY_ZOOM_OUT:
+                if (zoom_map_out(window_)) window_changed();
+                break;
+            case SKY_VIEW_LEFT:
+            case SKY_VIEW_RIGHT: {
+                const int step = action == SKY_VIEW_LEFT ? -1 : 1;
+                if (p_.kind == SKY_HORIZON) {
+                    view_ = turn_horizon(view_, step);
+                    redraw_ = true;
+                } else {
+                    step < 0 ? pan_map_left(window_) : pan_map_right(window_);
+                    window_changed();
+                }
+                break;
+            }
+            case SKY_PAN_UP:
+                pan_map_up(window_);
+                window_changed();
+                break;
+            case SKY_PAN_DOWN:
+                pan_map_down(window_);
+                window_changed();
+                break;
+            case SKY_FLIP_CHORDS:
+                chord_direction_ = -chord_direction_;
+                beep(2);
+                break;
+            case SKY_FULL_MAP:
+                toggle_full_map_view(window_, graphics.aspect);
+                window_changed();
+                break;
+            case SKY_TRAILS:
+                trails_ = !trails_;
+                redraw_ = true;
+                break;
+            case SKY_PRINT:
+                print_pending_ = true;
+                show_hints(PRINT_PENDING_HINT, HINT_COLOUR);
+                break;
+            case SKY_FIND: find(); break;
+            case SKY_SIDEREAL:
+                sidereal_shown = !sidereal_shown;
+                beep(1);
+                moment_ = sky_moment_of(p_.time, p_.time_zone, p_.longitude);
+                show_date_line();
+                break;
+        }
+        return true;
+    }
+
+    void window_changed() {
+        store_window();
+        redraw_ = true;
+    }
+
+    void find() {
+        const int16_t result = find_object(p_.kind, moment_.day_number, window_.left_ra,
+                                           window_.right_ra, window_.top_dec, window_.bottom_dec,
+                                           p_.longitude, p_.latitude, moment_.gmt_hours, view_);
+        if (result == 2) {
+            store_window();
+            redraw_ = true;
+            pick_pending_ = true;   // the rebuilt screen shows the hints
+        } else if (result == 1) {
+            pick_pending_ = true;
+            show_hints(PICK_PENDING_HINT, HINT_COLOUR);
+        }
+    }
+
+    void enter_pick_mode() {
+        show_hints(PICK_PENDING_HINT, ERASE_COLOUR);
+        PickContext context;
+        context.view = p_.kind;
+        context.horizon_azimuth = view_;
+        context.latitude = p_.latitude;
+        context.longitude = p_.longitude;
+        context.day_number = moment_.day_number;
+        context.gmt_hours = moment_.gmt_hours;
+        context.body_on = p_.body_on;
+        context.map_left_ra = window_.left_ra;
+        context.map_right_ra = window_.right_ra;
+        context.map_top_dec = window_.top_dec;
+        context.map_bottom_dec = window_.bottom_dec;
+        context.enlarged_stars = p_.enlarged_stars;
+        run_pick_mode(context);
+        pick_pending_ = false;
+    }
+
+    void print() {
+        print_pending_ = false;
+        show_hints(PRINT_PENDING_HINT, ERASE_COLOUR);
+        show_status_hint(1, PRINTING_HINT, HINT_COLOUR);
+        print_screen();
+        show_status_hint(1, PRINTING_HINT, ERASE_COLOUR);
+    }
+
+    SkyDisplayParams& p_;
+    double own_view_ = 180.0;   // only when the caller hands no view direction
+    double& view_;
+    MapWindow window_ = {0.0, 0.0, 0.0, 0.0};
+    bool trails_, enlarged_;
+    bool redraw_ = true, first_after_redraw_ = false;
+    bool pick_pending_ = false, print_pending_ = false;
+    int chord_direction_ = 1;
+    BodyMark bodies_[BODY_COUNT];
+    SkyMoment moment_{};
+};
+
+}  // namespace
+
+int16_t run_sky_display(SkyDisplayParams& params) {
+    SkyLoop loop(params);
+    return loop.run();
+}

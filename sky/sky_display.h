@@ -1,0 +1,37 @@
+// The loop that runs the Horizon, Zenith and Sky Map displays: frame after
+// frame it moves every symbol to where the displayed moment puts it, reacts
+// to keys and mouse chords between stars, and steps the moment.
+#pragma once
+#include <cstdint>
+#include "sky/sky_map_window.h"
+#include "timecal/civil_time.h"
+
+struct StarRecord;
+
+enum SkyDisplayKind : int16_t { SKY_HORIZON = 0, SKY_ZENITH = 1, SKY_MAP = 2 };
+
+// What the main loop hands over. body_on, horizon_azimuth and the window are
+// the caller's own fields (the window only for the Sky Map, else null).
+struct SkyDisplayParams {
+    SkyDisplayKind kind;
+    StarRecord* stars;            // head node of the star list
+    int16_t* body_on;             // 11 flags by BodyId
+    double longitude, latitude;
+    double* horizon_azimuth;      // view direction of the Horizon display
+    int16_t trails_on;            // initial setting; the loop toggles its own copy
+    int16_t time_zone;
+    CivilTime time;               // the displayed moment in GMT, the loop's copy
+    int16_t update_mode, update_rate;
+    int16_t enlarged_stars;
+    double *map_left_ra, *map_right_ra, *map_top_dec, *map_bottom_dec;
+};
+
+int16_t run_sky_display(SkyDisplayParams& params);   // 0 when the user leaves
+
+// A short hint in the bottom status line: slot 1 ends at max_x / 2 - 40,
+// slot 2 starts at max_x / 2 + 40. The same text in colour 0 erases it.
+void show_status_hint(int16_t slot, const char* text, int16_t colour);
+
+// Kept for the whole run: the date line shows local sidereal time instead of
+// local time. (full_map_view, the whole-sky Sky Map, lives with the window.)
+extern bool sidereal_shown;

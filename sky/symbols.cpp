@@ -1,0 +1,129 @@
+// Symbol patterns, offsets from the centre with y down.
+#include "sky/symbols.h"
+
+#include <cstddef>
+
+#include "shell/menu_setup.h"
+#include "sky/graphics_layer.h"
+#include "sky/symbol_tables.h"
+
+const char* const LEGEND_NAMES[18] = {
+    "Sun", "Mer", "Ven", "Ear", "Mars", "Jup", "Sat", "Ura", "Nep", "Plu", "Moon",
+    "Star", "Star", "Star", "Star", "Star", "Periodic Comet", "Parabolic Comet"};
+
+namespace {
+
+struct Offset { int8_t dx, dy; };
+
+const Offset PLUS_ARMS[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+const Offset DIAMOND_REST[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {-2, 0}, {2, 0}, {0, -2}, {0, 2}};
+const Offset DISC_REST[] = {{-1, -2}, {1, -2}, {-1, 2}, {1, 2}, {-2, -1}, {2, -1}, {-2, 1}, {2, 1}};
+const Offset COMET_CROSS[] = {{0, -2}, {0, -1}, {0, 0}, {0, 1}, {0, 2}, {-1, 0}, {1, 0}, {-2, 0}, {2, 0}};
+
+template <std::size_t N>
+void plot_all(int16_t x, int16_t y, int16_t colour, const Offset (&offsets)[N]) {
+    for (const Offset& o : offsets) plot_pixel(static_cast<int16_t>(x + o.dx), static_cast<int16_t>(y + o.dy), colour);
+}
+
+// Moon pattern rows dy = -2..+2: the lit dx span of each row; the ring of the
+// new Moon lights only the two ends.
+struct MoonRow { int8_t from, to; bool ends_only; };
+struct MoonPattern { MoonRow rows[5]; };
+
+const MoonPattern MOON_RING = {{{-1, 1, true}, {-2, 2, true}, {-2, 2, true}, {-2, 2, true}, {-1, 1, true}}};
+// Phases 22, 67, 112, 157, 202, 247, 292 and up to 337 inclusive.
+const MoonPattern MOON_PHASES[7] = {
+    {{{-1, 0, false}, {-2, -1, false}, {-2, -1, false}, {-2, -1, false}, {-1, 0, false}}},
+    {{{-1, 0, false}, {-2, 0, false}, {-2, 0, false}, {-2, 0, false}, {-1, 0, false}}},
+    {{{-1, 0, false}, {-2, 1, false}, {-2, 1, false}, {-2, 1, false}, {-1, 0, false}}},
+    {{{-1, 1, false}, {-2, 2, false}, {-2, 2, false}, {-2, 2, false}, {-1, 1, false}}},
+    {{{0, 1, false}, {-1, 2, false}, {-1, 2, false}, {-1, 2, false}, {0, 1, false}}},
+    {{{0, 1, false}, {0, 2, false}, {0, 2, false}, {0, 2, false}, {0, 1, false}}},
+    {{{0, 1, false}, {1, 2, false}, {1, 2, false}, {1, 2, false}, {0, 1, false}}},
+};
+
+const MoonPattern& moon_pattern(int phase) {
+    if (phase < 22 || phase > 337) return MOON_RING;
+    if (phase >= 292) return MOON_PHASES[6];
+    return MOON_PHASES[(phase - 22) / 45];
+}
+
+int symbol_set() {
+    int set = setup.symbol_set;
+    return set >= 0 && set < SYMBOL_SET_COUNT ? set : 0;
+}
+
+bool svga256_mode() { return setup.svga_mode >= 1 && setup.svga_mode <= 4; }
+
+}  // namespace
+
+void draw_moon(int16_t x, int16_t y, int16_t colour, int16_t phase) {
+    const MoonPattern& pattern = moon_pattern(phase);
+    for (int row = 0; row < 5; ++row) {
+        const MoonRow& r = pattern.rows[row];
+        int16_t py = static_cast<int16_t>(y + row - 2);
+        if (r.ends_only) {
+            plot_pixel(static_cast<int16_t>(x + r.from), py, colour);
+            plot_pixel(static_cast<int16_t>(x + r.to), py, colour);
+        } else {
+            for (int dx = r.from; dx <= r.to; ++dx) plot_pixel(static_cast<int16_t>(x + dx), py, colour);
+        }
+    }
+}
+
+void draw_comet(int16_t x, int16_t y, int16_t colour, bool enlarged) {
+    if (enlarged)
+        plot_all(x, y, colour, COMET_CROSS);
+    else
+        plot_pixel(x, y, colour);
+}
+
+void draw_symbol(int16_t kind, int16_t x, int16_t y, int16_t colour, int16_t moon_phase,
+                 bool enlarged) {
+    if (kind == SYMBOL_MOON) {
+        draw_moon(x, y, colour, moon_phase);
+        return;
+    }
+    if (kind == SYMBOL_PERIODIC_COMET || kind == SYMBOL_PARABOLIC_COMET) {
+        draw_comet(x, y, colour, enlarged);
+        return;
+    }
+    bool body = kind >= SYMBOL_SUN && kind <= SYMBOL_PLUTO;
+    plot_pixel(x, y, colour);
+    if (body || (enlarged && (kind == SYMBOL_STAR_CLASS_1 || kind == SYMBOL_STAR_CLASS_2)))
+        plot_all(x, y, colour, PLUS_ARMS);
+    if ((body && LARGE_SYMBOL[symbol_set()][kind]) || (enlarged && kind == SYMBOL_STAR_CLASS_1))
+        plot_all(x, y, colour, DIAMOND_REST);
+    if (kind == SYMBOL_SUN) plot_all(x, y, colour, DISC_REST);
+}
+
+int16_t symbol_colour(int16_t kind, double magnitude) {
+    if (svga256_mode() && kind >= SYMBOL_STAR_CLASS_1 && kind <= SYMBOL_STAR_CLASS_4)
+        return star_colour_index(magnitude);
+    if (kind < 0 || kind >= SYMBOL_KIND_COUNT) return 0;
+    return SYMBOL_COLOURS[symbol_set()][kind];
+}
+
+void redraw_symbol_at(int16_t x, int16_t y, int16_t kind, bool trails, int16_t moon_phase,
+                      bool enlarged, double magnitude) {
+    if (kind < 0 || (x == -1 && y == -1)) return;      // nothing was drawn there
+    if (!trails) xor_plotting_on();
+    draw_symbol(kind, x, y, symbol_colour(kind, magnitude), moon_phase, enlarged);
+    if (!trails) xor_plotting_off();
+}
+
+void draw_legend() {
+    static const int16_t LEFT[5] = {SYMBOL_SUN, SYMBOL_MOON, SYMBOL_MERCURY, SYMBOL_VENUS, SYMBOL_MARS};
+    static const int16_t RIGHT[5] = {SYMBOL_JUPITER, SYMBOL_SATURN, SYMBOL_URANUS, SYMBOL_NEPTUNE,
+                                     SYMBOL_PLUTO};
+    for (int i = 0; i < 5; ++i) {
+        int16_t y = static_cast<int16_t>(10 + 20 * i);
+        redraw_symbol_at(10, y, LEFT[i], false, 180, false, 0.0);
+        draw_text(20, y, LEGEND_NAMES[LEFT[i]], 0, 1, 1, 0, 2, 3, 8);
+    }
+    for (int i = 0; i < 5; ++i) {
+        int16_t y = static_cast<int16_t>(10 + 20 * i);
+        redraw_symbol_at(static_cast<int16_t>(graphics.max_x - 10), y, RIGHT[i], false, 180, false, 0.0);
+        draw_text(static_cast<int16_t>(graphics.max_x - 20), y, LEGEND_NAMES[RIGHT[i]], 2, 1, 1, 0, 2, 3, 8);
+    }
+}

@@ -1,0 +1,163 @@
+// The Jupiter's Moons display: the base picture and the frame loop that moves
+// the four moons by exclusive-or erase and redraw.
+#include "solar/jupiter_moons.h"
+
+#include <cstdio>
+
+#include "ephemeris/angles.h"
+#include "platform/console.h"
+#include "platform/graphics_device.h"
+#include "platform/pc_system.h"
+#include "shell/console_services.h"
+#include "shell/menu_setup.h"
+#include "shell/mouse_services.h"
+#include "sky/graphics_layer.h"
+#include "sky/printing.h"
+#include "sky/symbol_tables.h"
+#include "solar/body_sizes.h"
+#include "solar/moon_view.h"
+#include "timecal/calendar.h"
+#include "timecal/clock_dst.h"
+#include "timecal/time_stepping.h"
+
+namespace {
+
+struct MoonPoint { int x, y; };              // x = -1: not on the screen
+MoonPoint moon_points[4] = {{-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}};
+
+constexpr int16_t ORBIT_COLOUR = 8, LABEL_COLOUR = 8;
+constexpr int16_t LEFT = 0, RIGHT = 2, TOP = 2;
+
+void legend_entry(int moon, int16_t text_x, int16_t circle_x, int16_t y, int16_t justify, int h) {
+    draw_text(text_x, y, JUPITER_MOONS[moon].name, justify, TOP, 0, 0, 1, 1,
+              JUPITER_MOONS[moon].colour);
+    pc::gr_circle(circle_x, y + h / 2, 4);   // in the colour the text was written in
+}
+
+// The next command: a mouse chord, replaced by a waiting key. Extended keys
+// give 256 + their scan code.
+int read_command() {
+    int code = 0;
+    if (mouse_present) code = mouse_chord();
+    if (key_ready()) {
+        code = pc::getch();
+        if (code == 0) code = 256 + pc::getch();
+    }
+    return code;
+}
+
+}  // namespace
+
+void draw_moon_base(double width, double tilt, bool orbits) {
+    const int w = graphics.max_x, h_screen = graphics.max_y;
+    const int cx = w / 2, cy = h_screen / 2;
+    const double j = jupiter_drawn_diameter(w, width);
+    clear_graphics();
+
+    int16_t h = 0, text_width = 0;
+    measure_text("X", 0, 0, 1, 1, h, text_width);
+    legend_entry(0, 20, 5, static_cast<int16_t>(4 * h), LEFT, h);
+    legend_entry(1, static_cast<int16_t>(w - 20), static_cast<int16_t>(w - 5),
+                 static_cast<int16_t>(4 * h), RIGHT, h);
+    legend_entry(2, 20, 5, static_cast<int16_t>(h_screen - 3 * h), LEFT, h);
+    legend_entry(3, static_cast<int16_t>(w - 20), static_cast<int16_t>(w - 5),
+                 static_cast<int16_t>(h_screen - 3 * h), RIGHT, h);
+
+    const int16_t jupiter = SYMBOL_COLOURS[setup.symbol_set][SYMBOL_JUPITER];
+    set_draw_colour(jupiter);
+    pc::gr_circle(cx, cy, static_cast<int>(j / 2.0));
+    set_fill_style(pc::SOLID_FILL, jupiter);
+    flood_fill(static_cast<int16_t>(cx), static_cast<int16_t>(cy), jupiter);
+
+    if (orbits) {
+        set_draw_colour(ORBIT_COLOUR);
+        for (const JupiterMoon& m : JUPITER_MOONS) {
+            if (tilt >= 0.01) {
+                pc::gr_ellipse(cx, cy, 0, 360, static_cast<int>(j * m.orbit_factor),
+                               static_cast<int>(j * m.orbit_factor * tilt));
+            } else {
+                pc::gr_set_write_mode(pc::COPY_PUT);
+                pc::gr_line(static_cast<int>(cx - j * m.orbit_factor), cy,
+                            static_cast<int>(cx + j * m.orbit_factor), cy);
+            }
+        }
+    }
+
+    for (MoonPoint& p : moon_points) p.x = -1;
+
+    char label[40];
+    std::snprintf(label, sizeof label, "%1.3lfE+6 Km", width / 1000000.0);
+    group_thousands(label, sizeof label);
+    draw_text(1, 1, label, LEFT, TOP, 0, 0, 1, 2, LABEL_COLOUR);
+    std::snprintf(label, sizeof label, "Tilt:%1.0lf\370", tilt * 90.0);
+    draw_text(static_cast<int16_t>(w), 1, label, RIGHT, TOP, 0, 0, 1, 2, LABEL_COLOUR);
+}
+
+int16_t run_jupiter_moons(int16_t trails_on, int16_t time_zone, int16_t month, int16_t day,
+                          int16_t year, int16_t hour, int16_t minute, int16_t second,
+                          int16_t update_mode, int16_t update_rate) {
+    MoonView& view = moon_view;
+    bool trails = trails_on != 0;
+    view.width = SIZE_OBJECTS[SIZE_JUPITER].diameter_km * view.zoom;
+    draw_moon_base(view.width, view.tilt, view.show_orbits);
+    bool first_frame = true;
+
+    for (;;) {
+        switch (moon_command(read_command(), view, trails, first_frame)) {
+        case MOON_LEAVE:
+            return 0;
+        case MOON_SKIP:            // a zoom ends the pass without a frame
+            pc::frame_end();
+            continue;
+        case MOON_REDRAW_ONLY:
+            draw_moon_base(view.width, view.tilt, view.show_orbits);
+            pc::frame_end();
+            continue;
+        case MOON_REDRAW_AND_FRAME:
+            draw_moon_base(view.width, view.tilt, view.show_orbits);
+            break;
+        case MOON_PRINT:
+            print_screen();
+            break;
+        case MOON_FRAME:
+            break;
+        }
+
+        if (update_mode == 0)
+            read_clock_gmt(month, day, year, hour, minute, second, time_zone);
+        const DayNumber t = day_number_of(month, day, year, hour, minute, second);
+        int16_t local_month, local_day, local_year, local_hour;
+        const double local_hours = gmt_to_local(local_month, local_day, local_year, local_hour,
+                                                month, day, year, hour, minute, second, time_zone);
+        int position = 2;
+        if (trails) {
+            position = first_frame ? 1 : 3;
+            first_frame = false;
+        }
+        draw_date_line(local_month, local_day, local_year, local_hours, position);
+
+        const int w = graphics.max_x, h = graphics.max_y;
+        for (int i = 0; i < 4; ++i) {
+            const int16_t r = static_cast<int16_t>(moon_half_size(i, w, view.width));
+            set_draw_colour(JUPITER_MOONS[i].colour);
+            MoonPoint& old = moon_points[i];
+            if (old.x != -1 && !trails)
+                draw_diamond(static_cast<int16_t>(old.x), static_cast<int16_t>(old.y), r,
+                             pc::XOR_PUT);
+            const MoonPlace p = moon_place(i, t, w, h, view.width, view.tilt);
+            if (p.hidden) {
+                old.x = -1;
+                continue;
+            }
+            draw_diamond(static_cast<int16_t>(p.x), static_cast<int16_t>(p.y), r,
+                         trails ? pc::COPY_PUT : pc::XOR_PUT);
+            old = {p.x, p.y};
+        }
+        pc::gr_set_write_mode(pc::COPY_PUT);
+
+        draw_update_status(update_mode, update_rate);
+        if (update_mode != 0) step_time(month, day, year, hour, minute, second, update_mode,
+                                        update_rate);
+        pc::frame_end();
+    }
+}

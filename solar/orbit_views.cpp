@@ -1,0 +1,68 @@
+#include "solar/orbit_views.h"
+
+#include <cstdio>
+
+#include "catalogue/comet_file.h"
+#include "ephemeris/comet_orbits.h"
+#include "ephemeris/sun_planets.h"
+#include "shell/menu_setup.h"
+#include "sky/graphics_layer.h"
+#include "sky/projections.h"
+#include "sky/symbol_tables.h"
+#include "sky/symbols.h"
+
+void clear_orbit_view(OrbitPoints& points) {
+    clear_graphics();
+    for (OrbitPoint& p : points) p.x = -1;
+    for (CometRecord* c = comet_list; c != nullptr; c = c->next) c->screen_x = -1;
+}
+
+void format_scale_label(int16_t scale, char* text, size_t size) {
+    std::snprintf(text, size, "%3d AU", scale);
+}
+
+void draw_scale_label(int16_t scale) {
+    char text[16];
+    format_scale_label(scale, text, sizeof text);
+    draw_text(1, 1, text, 0, 2, 0, 0, 1, 2, 8);
+}
+
+namespace {
+// Erase (or repaint) at the last point, then place and draw at the new one.
+void move_object(OrbitView view, int16_t kind, double longitude, double radius, double height,
+                 int16_t scale, bool trails, int16_t& x, int16_t& y) {
+    if (x != -1) redraw_symbol_at(x, y, kind, trails, 0, false, 0.0);
+    if (view == OrbitView::Top)
+        plot_orbit_top(longitude, radius, kind, scale, trails, x, y);
+    else
+        plot_orbit_edge(longitude, radius, height, kind, scale, trails, x, y);
+}
+}  // namespace
+
+void draw_orbit_objects(OrbitView view, OrbitPoints& points, const int16_t* body_on,
+                        DayNumber day_number, int16_t scale, bool trails) {
+    // The Sun stands still in the middle and is always drawn plainly.
+    if (body_on[BODY_SUN] == 1)
+        plot_orbit_top(0.0, 0.0, SYMBOL_SUN, 1.0, true, points[0].x, points[0].y);
+
+    for (int body = BODY_MERCURY; body <= BODY_PLUTO; ++body) {
+        if (body_on[body] != 1) continue;
+        double height = 0.0;
+        if (view == OrbitView::Edge && body != BODY_EARTH) {
+            double longitude, latitude, phase;
+            planet_position(body, day_number, longitude, latitude, phase, height);
+        }
+        double longitude, radius;
+        orbit_position(body, day_number, longitude, radius);
+        move_object(view, static_cast<int16_t>(body), longitude, radius, height, scale, trails,
+                    points[body].x, points[body].y);
+    }
+
+    if (!setup.comets_on) return;
+    for (CometRecord* c = comet_list; c != nullptr; c = c->next) {
+        double longitude, radius, height;
+        comet_orbit_position(*c, day_number, longitude, radius, height);
+        move_object(view, c->comet_kind, longitude, radius, height, scale, trails, c->screen_x,
+                    c->screen_y);
+    }
+}

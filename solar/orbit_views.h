@@ -1,0 +1,24 @@
+// What one frame of a Solar Orbits view draws: the scale label, the Sun, the
+// planets and the comets moved from their last points to their new ones.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "timecal/civil_time.h"
+
+enum class OrbitView { Top, Edge };
+
+constexpr int ORBIT_BODY_COUNT = 10;          // the Sun and Mercury .. Pluto
+struct OrbitPoint { int16_t x, y; };          // x = -1: not drawn yet
+using OrbitPoints = OrbitPoint[ORBIT_BODY_COUNT];
+
+// clear_graphics, and every body's and comet's last point forgotten.
+void clear_orbit_view(OrbitPoints& points);
+// "%3d AU" into text (at least 8 bytes), and drawn in the top-left corner.
+void format_scale_label(int16_t scale, char* text, size_t size);
+void draw_scale_label(int16_t scale);
+// The Sun, the planets whose body_on flag is 1 and, when comets are shown,
+// every comet at the day number: each erased (trails off) or left standing
+// (trails on) at its last point and drawn at its new one, which is stored.
+void draw_orbit_objects(OrbitView view, OrbitPoints& points, const int16_t* body_on,
+                        DayNumber day_number, int16_t scale, bool trails);

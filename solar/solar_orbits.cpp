@@ -1,0 +1,152 @@
+#include "solar/solar_orbits.h"
+
+#include "pick/pick_mode.h"
+#include "platform/console.h"
+#include "platform/pc_system.h"
+#include "shell/console_services.h"
+#include "shell/menu_setup.h"
+#include "shell/mouse_services.h"
+#include "sky/printing.h"
+#include "solar/orbit_commands.h"
+#include "solar/orbit_views.h"
+#include "timecal/calendar.h"
+#include "timecal/clock_dst.h"
+#include "timecal/time_stepping.h"
+
+namespace {
+
+// Each view keeps its own last points of the Sun and the planets.
+OrbitPoints top_body_points;
+OrbitPoints edge_body_points;
+
+// The date line places: left stays standing, middle and right replace their text.
+constexpr int DATE_LEFT = 1, DATE_MIDDLE = 2, DATE_RIGHT = 3;
+
+// A key waiting replaces the mouse chord. An extended key comes as 0 and its
+// scan code; both are taken, so that a scan code is never read as a letter
+// (the Down arrow's 80 is "P").
+int read_orbit_command() {
+    int code = mouse_present ? mouse_chord() : 0;
+    if (key_ready()) {
+        code = pc::getch();
+        if (code == 0 && key_ready()) pc::getch();
+    }
+    return code;
+}
+
+// The pause of the edge-on view: one key (or chord), consumed.
+void pause_for_key() {
+    if (wait_key() == 0 && key_ready()) pc::getch();
+}
+
+int16_t run_orbit_view(OrbitView view, int16_t* body_on, int16_t trails_on, int16_t time_zone,
+                       int16_t month, int16_t day, int16_t year, int16_t hour, int16_t minute,
+                       int16_t second, int16_t update_mode, int16_t update_rate) {
+    const bool top = view == OrbitView::Top;
+    OrbitPoints& points = top ? top_body_points : edge_body_points;
+    int16_t& scale = top ? orbit_scale : edge_scale;
+    const int16_t default_scale = top ? DEFAULT_ORBIT_SCALE : DEFAULT_EDGE_SCALE;
+
+    bool trails = trails_on != 0;
+    bool first_frame = true;
+    bool pick_requested = false;
+    clear_orbit_view(points);
+    draw_scale_label(scale);
+
+    for (;;) {
+        const OrbitCommand command = orbit_command_of(read_orbit_command(), top);
+        switch (command) {
+            case OrbitCommand::Leave:
+                clear_orbit_view(points);
+                return 0;
+            case OrbitCommand::ToggleTrails:
+                clear_orbit_view(points);
+                draw_scale_label(scale);
+                trails = !trails;
+                if (trails) first_frame = true;
+                break;
+            case OrbitCommand::ZoomIn:
+            case OrbitCommand::ZoomOut:
+            case OrbitCommand::ZoomOutTen: {
+                int16_t changed = scale;
+                if (zoom_orbit_scale(changed, command)) {
+                    clear_orbit_view(points);
+                    scale = changed;
+                    draw_scale_label(scale);
+                    if (trails) first_frame = true;
+                }
+                pc::frame_end();   // a zoom key ends the pass without drawing
+                continue;
+            }
+            case OrbitCommand::ResetScale:
+                clear_orbit_view(points);
+                scale = default_scale;
+                draw_scale_label(scale);
+                if (trails) first_frame = true;
+                break;
+            case OrbitCommand::Print: print_screen(); break;
+            case OrbitCommand::Pick: pick_requested = true; break;
+            case OrbitCommand::Pause: pause_for_key(); break;
+            case OrbitCommand::Draw: break;
+        }
+
+        if (update_mode == 0) read_clock_gmt(month, day, year, hour, minute, second, time_zone);
+        const double gmt_hours = hours_of_day(hour, minute, second);
+        const DayNumber day_number = day_number_of(month, day, year, hour, minute, second);
+        int16_t local_month, local_day, local_year, local_hour;
+        const double local_hours = gmt_to_local(local_month, local_day, local_year, local_hour,
+                                                month, day, year, hour, minute, second,
+                                                time_zone);
+        int place = DATE_MIDDLE;
+        if (trails) {
+            place = first_frame ? DATE_LEFT : DATE_RIGHT;
+            first_frame = false;
+        }
+        draw_date_line(local_month, local_day, local_year, local_hours, place);
+        draw_update_status(update_mode, update_rate);
+
+        draw_orbit_objects(view, points, body_on, day_number, scale, trails);
+
+        if (top && pick_requested) {
+            pick_requested = false;
+            PickContext context{};
+            context.view = PICK_ORBIT_TOP;
+            context.day_number = day_number;
+            context.gmt_hours = gmt_hours;
+            context.body_on = body_on;
+            context.orbit_scale = orbit_scale;
+            run_pick_mode(context);
+        }
+        if (update_mode != 0)
+            step_time(month, day, year, hour, minute, second, update_mode, update_rate);
+        pc::frame_end();
+    }
+}
+
+}  // namespace
+
+int16_t run_orbits_top_view(int16_t* body_on, int16_t trails_on, int16_t time_zone,
+                            int16_t month, int16_t day, int16_t year, int16_t hour,
+                            int16_t minute, int16_t second, int16_t update_mode,
+                            int16_t update_rate) {
+    return run_orbit_view(OrbitView::Top, body_on, trails_on, time_zone, month, day, year, hour,
+                          minute, second, update_mode, update_rate);
+}
+
+int16_t run_orbits_edge_view(int16_t* body_on, int16_t trails_on, int16_t time_zone,
+                             int16_t month, int16_t day, int16_t year, int16_t hour,
+                             int16_t minute, int16_t second, int16_t update_mode,
+                             int16_t update_rate) {
+    return run_orbit_view(OrbitView::Edge, body_on, trails_on, time_zone, month, day, year, hour,
+                          minute, second, update_mode, update_rate);
+}
+
+int16_t run_solar_orbits(int16_t* body_on, int16_t trails_on, int16_t time_zone, int16_t month,
+                         int16_t day, int16_t year, int16_t hour, int16_t minute, int16_t second,
+                         int16_t update_mode, int16_t update_rate) {
+    if (setup.orbit_view == 1)
+        return run_orbits_top_view(body_on, trails_on, time_zone, month, day, year, hour, minute,
+                                   second, update_mode, update_rate);
+    return run_orbits_edge_view(body_on, trails_on, time_zone, month, day, year, hour, minute,
+                                second, update_mode, update_rate);
+}

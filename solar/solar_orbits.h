@@ -1,0 +1,20 @@
+// The Solar Orbits display: the Sun in the middle, the planets and comets at
+// their heliocentric places, seen from above the ecliptic (top view) or along
+// it (edge-on view); zoom by whole AU, trails, printing, pick on the top view.
+#pragma once
+#include <cstdint>
+
+// Runs the view chosen by setup.orbit_view (1 top, otherwise edge-on) on the
+// open graphics screen until Esc or the left-and-right chord. The time
+// fields are the display's own copy. Returns 0.
+int16_t run_solar_orbits(int16_t* body_on, int16_t trails_on, int16_t time_zone, int16_t month,
+                         int16_t day, int16_t year, int16_t hour, int16_t minute, int16_t second,
+                         int16_t update_mode, int16_t update_rate);
+int16_t run_orbits_top_view(int16_t* body_on, int16_t trails_on, int16_t time_zone,
+                            int16_t month, int16_t day, int16_t year, int16_t hour,
+                            int16_t minute, int16_t second, int16_t update_mode,
+                            int16_t update_rate);
+int16_t run_orbits_edge_view(int16_t* body_on, int16_t trails_on, int16_t time_zone,
+                             int16_t month, int16_t day, int16_t year, int16_t hour,
+                             int16_t minute, int16_t second, int16_t update_mode,
+                             int16_t update_rate);

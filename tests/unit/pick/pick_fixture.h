@@ -1,0 +1,118 @@
+// Shared by the pick tests: the emulated PC started headless once per test
+// program, a VGA screen per test with the settings put back afterwards, and
+// small star and comet lists. The input script holds one mouse motion that
+// only a waiting read reaches; key tests push their keys beforehand.
+#pragma once
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "catalogue/comet_record.h"
+#include "catalogue/star_file.h"
+#include "platform/graphics_device.h"
+#include "platform/input.h"
+#include "platform/pc_system.h"
+#include "shell/menu_setup.h"
+#include "shell/mouse_services.h"
+#include "shell/program.h"
+#include "sky/graphics_layer.h"
+
+constexpr int SCRIPT_MOTION_X = 16, SCRIPT_MOTION_Y = -8;
+
+class PickEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        char folder[] = "/tmp/telura-pick-XXXXXX";
+        std::string dir = mkdtemp(folder);
+        const char* keep = std::getenv("TELURA_TEST_SCREENS");
+        std::ofstream(dir + "/script.txt") << "frames 2000000000\nmove " << SCRIPT_MOTION_X << " "
+                                           << SCRIPT_MOTION_Y << "\nframes 2000000000\n";
+        setenv("TELURA_VIDEO", "headless", 1);
+        setenv("TELURA_INPUT", (dir + "/script.txt").c_str(), 1);
+        setenv("TELURA_SCREENS", keep ? keep : dir.c_str(), 1);
+        setenv("TELURA_TRACE", (dir + "/trace").c_str(), 1);
+        setenv("TELURA_CLOCK", "1992-07-04 20:30:00", 1);
+        pc::start();
+    }
+};
+
+inline ::testing::Environment* const pick_environment =
+    ::testing::AddGlobalTestEnvironment(new PickEnvironment);
+
+struct PickScreen {
+    MenuSetup saved = setup;
+    std::string saved_path = star_file_path;
+    StarRecord* saved_list = star_list;
+    CometRecord* saved_comets = comet_list;
+    explicit PickScreen(ForcedDisplay display = ForcedDisplay::VGA) {
+        setup.forced_display = display;
+        ok = register_graphics_drivers() == 0 && open_graphics() == 0;
+        pc::clear_keys();
+    }
+    ~PickScreen() {
+        close_graphics();
+        pc::clear_keys();
+        setup = saved;
+        star_file_path = saved_path;
+        star_list = saved_list;
+        comet_list = saved_comets;
+    }
+    bool ok = false;
+};
+
+// A star list of (ra hours, dec degrees) in this order, all drawn (class 12).
+struct StarListFixture {
+    StarRecord head{};
+    std::vector<StarRecord> nodes;
+    explicit StarListFixture(const std::vector<std::pair<double, double>>& places)
+        : nodes(places.size()) {
+        StarRecord* last = &head;
+        for (size_t i = 0; i < places.size(); ++i) {
+            StarRecord& s = nodes[i];
+            s = StarRecord{};
+            s.record_index = static_cast<int16_t>(i);
+            s.star_class = 12;
+            s.ra_code = static_cast<uint16_t>(places[i].first * 2000.0 + 0.5);
+            const double d = places[i].second * 100.0;
+            s.dec_code = static_cast<int16_t>(d < 0 ? d - 0.5 : d + 0.5);
+            s.magnitude_code = 40;
+            s.screen_x = s.screen_y = -1;
+            last->next = &s;
+            last = &s;
+        }
+        last->next = nullptr;
+        star_list = &head;
+    }
+};
+
+inline CometRecord halley() {
+    CometRecord c{};
+    c.comet_kind = 16;
+    c.perihelion_date = 1986.11;
+    c.perihelion_longitude = 170.0;
+    c.node_longitude = 58.0;
+    c.period_years = 76.0;
+    c.semi_major_axis = 17.9;
+    c.eccentricity = 0.967;
+    c.inclination = 162.0;
+    std::strcpy(c.comet_name, "Halley");
+    c.screen_x = c.screen_y = -1;
+    return c;
+}
+
+// Screen pixels (screen coordinates) of a rectangle, row by row.
+inline std::vector<int> screen_pixels(int left, int top, int right, int bottom) {
+    int l, t, r, b;
+    bool clip;
+    pc::gr_get_viewport(l, t, r, b, clip);
+    std::vector<int> p;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) p.push_back(pc::gr_get_pixel(x - l, y - t));
+    return p;
+}
