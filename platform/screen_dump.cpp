@@ -25,6 +25,34 @@ bool write_file(const std::string& path, const std::string& content, std::string
     return ok;
 }
 
+// The PNG itself. libpng reports errors by a long jump, so this part keeps
+// no objects that need destroying.
+bool write_png_stream(FILE* f, const EmulatedScreen& s, int entries) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(s.width), static_cast<png_uint_32>(s.height), 8,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_color palette[256];
+    for (int i = 0; i < entries; ++i) {
+        palette[i].red = static_cast<png_byte>((s.palette[i][0] & 63) * 255 / 63);
+        palette[i].green = static_cast<png_byte>((s.palette[i][1] & 63) * 255 / 63);
+        palette[i].blue = static_cast<png_byte>((s.palette[i][2] & 63) * 255 / 63);
+    }
+    png_set_PLTE(png, info, palette, entries);
+    png_write_info(png, info);
+    for (int y = 0; y < s.height; ++y)
+        png_write_row(png, const_cast<png_bytep>(&s.pixels[static_cast<size_t>(y) * s.width]));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
 }  // namespace
 
 std::string screens_folder() {
@@ -67,32 +95,9 @@ bool write_png_dump(const std::string& path, std::string& why) {
         why = "cannot write the screen dump " + path + ": " + std::strerror(errno);
         return false;
     }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        why = "cannot write the screen dump " + path;
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(s.width), static_cast<png_uint_32>(s.height), 8,
-                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_color palette[256];
-    for (int i = 0; i < entries; ++i) {
-        palette[i].red = static_cast<png_byte>((s.palette[i][0] & 63) * 255 / 63);
-        palette[i].green = static_cast<png_byte>((s.palette[i][1] & 63) * 255 / 63);
-        palette[i].blue = static_cast<png_byte>((s.palette[i][2] & 63) * 255 / 63);
-    }
-    png_set_PLTE(png, info, palette, entries);
-    png_write_info(png, info);
-    for (int y = 0; y < s.height; ++y)
-        png_write_row(png, const_cast<png_bytep>(&s.pixels[static_cast<size_t>(y) * s.width]));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    if (std::fclose(f) != 0) {
-        why = "cannot write the screen dump " + path + ": " + std::strerror(errno);
+    const bool written = write_png_stream(f, s, entries);
+    if (std::fclose(f) != 0 || !written) {
+        why = "cannot write the screen dump " + path + (written ? std::string(": ") + std::strerror(errno) : "");
         return false;
     }
     return true;

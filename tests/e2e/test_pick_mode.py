@@ -143,11 +143,12 @@ class PickOnHorizon(unittest.TestCase):
 
     def test_empty_point_and_point_below_the_horizon(self):
         w, h = self.width, self.height
-        # A dark spot left of the centre: the nearest pixel of a 24 x 24 black square.
+        # A dark spot left of the centre: the middle of an empty 80 x 40 box,
+        # wider than the pick distance reaches.
         spot = None
-        for y in range(150, 300, 4):
-            for x in range(120, w // 2 - 40, 4):
-                if all(c == 0 for line in region(self.sky, x - 12, y - 12, x + 12, y + 12) for c in line):
+        for y in range(180, 360, 4):
+            for x in range(120, w // 2 - 60, 4):
+                if all(c == 0 for line in region(self.sky, x - 40, y - 20, x + 40, y + 20) for c in line):
                     spot = (x, y)
                     break
             if spot:
@@ -155,7 +156,7 @@ class PickOnHorizon(unittest.TestCase):
         self.assertIsNotNone(spot)
         script = (START + "move %d %d\nwait\nkey s\nwait\ndump empty\nkey x\nwait\n"
                   "move 0 %d\nwait\ndump below\nkey s\nwait\ndump nothing\n"
-                  % (spot[0], spot[1], h - 20 - spot[1]) + "key esc\nframes 1\n" + QUIT)
+                  % (spot[0], spot[1], h - 28 - spot[1]) + "key esc\nframes 1\n" + QUIT)
         r = t.run(script, ["-s"])
         self.assertEqual(r.status, 0, r.stderr)
         _, _, _, empty = r.png("empty")
@@ -168,20 +169,23 @@ class PickOnHorizon(unittest.TestCase):
         text_rows = [y for y in range(PANEL_H + 1) if PANEL_TEXT in empty[y][left:w]]
         self.assertTrue(text_rows)
         self.assertLess(text_rows[-1], 40, "Alt/Az and Ra/Dec only")
-        self.assertNotIn(PANEL_TEXT, b"".join(region(empty, 0, 0, left - 1, PANEL_H)))
+        self.assertEqual(colours_in(empty, 0, 0, left - 1, PANEL_H).get(PANEL_TEXT, 0),
+                         colours_in(self.sky, 0, 0, left - 1, PANEL_H).get(PANEL_TEXT, 0),
+                         "no panel text outside the panel")
         # Below the horizon the selection does nothing: no panel, the hints stay.
         self.assertEqual(nothing, below)
 
     def test_print_at_press_any_key_with_the_panel(self):
         out = os.path.join(tempfile.mkdtemp(prefix="telura-print-"), "printer.out")
-        script = (START + "move %d %d\nwait\nkey s\nwait\nkey l\nwait\ndump after\n"
+        script = (START + "move %d %d\nwait\ndump before\nkey s\nwait\nkey l\nwait\ndump after\n"
                   % (self.jx, self.jy) + "key esc\nframes 1\n" + QUIT)
         r = t.run(script, ["-s"], env={"TELURA_PRINTER": out})
         self.assertEqual(r.status, 0, r.stderr)
         self.assertTrue(any(line.startswith("print ") for line in r.trace), r.trace)
         self.assertGreater(os.path.getsize(out), 1000)
+        _, _, _, before = r.png("before")
         _, _, _, after = r.png("after")
-        self.assertEqual(colours_in(after, 0, 0, PANEL_W, PANEL_H).get(PANEL_TEXT, 0), 0,
+        self.assertEqual(region(after, 0, 0, PANEL_W, PANEL_H), region(before, 0, 0, PANEL_W, PANEL_H),
                          "the print key closes the panel")
 
 
