@@ -159,6 +159,24 @@ TEST(InfoPanel, FrameOfDoubleLines) {
     close_info_panel();
 }
 
+TEST(InfoPanel, APanelReachingPastTheScreenLeavesTheRestAlone) {
+    PickScreen screen;
+    ASSERT_TRUE(screen.ok);
+    paint_stripes();
+    const auto before = screen_pixels(0, 0, graphics.max_x, graphics.max_y);
+    const int16_t left = static_cast<int16_t>(graphics.max_x - 100);
+    ASSERT_EQ(open_info_panel(left, 300, 240, 300, 0, 0, 15), 0);
+    const auto open = screen_pixels(0, 0, graphics.max_x, graphics.max_y);
+    const int width = graphics.max_x + 1;
+    for (int y = 0; y <= graphics.max_y; y += 7)
+        for (int x = 0; x < left; x += 5)
+            ASSERT_EQ(open[y * width + x], before[y * width + x]) << x << "," << y;
+    for (int x = 0; x < width; x += 5) ASSERT_EQ(open[299 * width + x], before[299 * width + x]);
+    EXPECT_EQ(open[320 * width + left + 50], 0) << "the on-screen part is cleared";
+    close_info_panel();
+    EXPECT_EQ(screen_pixels(0, 0, graphics.max_x, graphics.max_y), before);
+}
+
 TEST(InfoPanel, MetricsGivenByTheCallerAreKept) {
     PickScreen screen;
     ASSERT_TRUE(screen.ok);

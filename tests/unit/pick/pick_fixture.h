@@ -1,4 +1,4 @@
-// Shared by the pick tests: the emulated PC started headless once per test
+// Common to the pick tests: the emulated PC started headless once per test
 // program, a VGA screen per test with the settings put back afterwards, and
 // small star and comet lists. The input script holds one mouse motion that
 // only a waiting read reaches; key tests push their keys beforehand.

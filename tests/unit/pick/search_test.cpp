@@ -41,7 +41,9 @@ TEST(NearestStar, AcceptsBelowTheLimitOnly) {
         double distance;
         StarRecord* s = nearest_star(c.ra0, c.dec0, distance);
         EXPECT_EQ(s != nullptr, c.found) << c.ra0 << "," << c.dec0 << " to " << c.ra << "," << c.dec;
-        if (!c.found) EXPECT_EQ(distance, NOT_FOUND);
+        if (!c.found) {
+            EXPECT_EQ(distance, NOT_FOUND);
+        }
     }
 }
 
