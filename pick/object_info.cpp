@@ -1,5 +1,6 @@
 #include "pick/object_info.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -35,7 +36,9 @@ public:
         InfoRow& r = rows_[count_++];
         r.x = static_cast<int16_t>(x_ + x_offset);
         r.y = y_;
-        std::snprintf(r.text, sizeof r.text, "%s", text);
+        const size_t n = std::min(std::strlen(text), sizeof r.text - 1);   // a long row is cut
+        std::memcpy(r.text, text, n);
+        r.text[n] = '\0';
     }
     void next() { y_ = static_cast<int16_t>(y_ + h_ + h_ / 4); }
     void skip() { y_ = static_cast<int16_t>(y_ + 2 * h_ + h_ / 4); }
