@@ -113,5 +113,36 @@ class WindowSmoke(unittest.TestCase):
             shutil.rmtree(folder, ignore_errors=True)
 
 
+    def test_telura_shows_its_main_menu_and_ends_on_esc_y(self):
+        if not shutil.which("xdotool"):
+            self.skipTest("xdotool is not installed: keys were not typed into the window")
+        folder = tempfile.mkdtemp(prefix="telura-window-")
+        trace = os.path.join(folder, "trace")
+        env = self.env(TELURA_TRACE=trace, TELURA_CLOCK="1992-07-04 20:30:00")
+        if telura_run.DATA:
+            env["TELURA"] = telura_run.DATA + "/"
+        p = subprocess.Popen([telura_run.BINARY, "-s"], env=env, cwd=folder, stdin=subprocess.DEVNULL,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        try:
+            seen = self.wait_for((0, 0, 170))                 # the menu's blue background
+            self.assertIn(bytes((0, 0, 170)), seen, "the window shows no main menu")
+            self.assertIn(bytes((255, 255, 255)), seen, "the main menu has no white text")
+            self.xdotool("search", "--sync", "--name", "TELURA", "windowfocus", "--sync")
+            self.xdotool("search", "--name", "TELURA", "key", "Escape")
+            time.sleep(0.5)
+            self.xdotool("search", "--name", "TELURA", "key", "y")
+            self.assertEqual(p.wait(timeout=30), 0, p.stderr.read().decode(errors="replace"))
+            with open(trace) as f:
+                lines = f.read().splitlines()
+            self.assertEqual(lines[0], "graphics 640x480x16 640 x 480 VGA")
+            self.assertEqual(lines[-1], "exit 0")
+        finally:
+            if p.poll() is None:
+                p.kill()
+                p.wait()
+            p.stderr.close()
+            shutil.rmtree(folder, ignore_errors=True)
+
+
 if __name__ == "__main__":
     unittest.main()
