@@ -40,6 +40,13 @@ void draw_frame(int width, int height, int h, int w, int16_t colour) {
             frame_char(i * w, 0, 205, LEFT, TOP, colour);
             frame_char(i * w, height, 205, LEFT, BOTTOM, colour);
         }
+        // The run of whole characters stops short of the right corner, which
+        // sits flush with the right edge: one more, ending where the corner
+        // begins, joins them (as the last upright does on the sides).
+        if (n > 0) {
+            frame_char(width - w, 0, 205, RIGHT, TOP, colour);
+            frame_char(width - w, height, 205, RIGHT, BOTTOM, colour);
+        }
     }
     if (h > 0) {
         int m = (height - 2 * h) / h;

@@ -192,13 +192,15 @@ int16_t nearest_orbit_body(const int16_t* body_on, int16_t orbit_scale, DayNumbe
     double chosen_lon = 0, chosen_r = 0;
     for (int body = BODY_SUN; body <= BODY_PLUTO; ++body) {
         if (!body_on || !body_on[body]) continue;
-        double lon = 0.0, r = 0.0;
+        // The Sun sits at radius 0, where every longitude is the same point:
+        // only the radius tells how far the pick point is from it.
+        double lon = longitude, r = 0.0;
         if (body != BODY_SUN) orbit_position(body, day_number, lon, r);
         const double dist = orbit_pick_distance(longitude, radius, lon, r, orbit_scale);
         if (better(dist, distance)) {
             distance = dist;
             chosen = static_cast<int16_t>(body);
-            chosen_lon = lon;
+            chosen_lon = body == BODY_SUN ? 0.0 : lon;
             chosen_r = r;
         }
     }

@@ -22,8 +22,10 @@
 
 namespace {
 
-struct MoonPoint { int x, y; };              // x = -1: not on the screen
-MoonPoint moon_points[4] = {{-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}};
+// x = -1 when the moon is not drawn. A moon can also stand at x = -1 with
+// part of its diamond on the screen, so `drawn` tells the two apart.
+struct MoonPoint { int x, y; bool drawn; };
+MoonPoint moon_points[4] = {{-1, 0, false}, {-1, 0, false}, {-1, 0, false}, {-1, 0, false}};
 
 constexpr int16_t ORBIT_COLOUR = 8, LABEL_COLOUR = 8;
 constexpr int16_t LEFT = 0, RIGHT = 2, TOP = 2;
@@ -83,7 +85,7 @@ void draw_moon_base(double width, double tilt, bool orbits) {
         }
     }
 
-    for (MoonPoint& p : moon_points) p.x = -1;
+    for (MoonPoint& p : moon_points) p = {-1, 0, false};
 
     char label[40];
     std::snprintf(label, sizeof label, "%1.3lfE+6 Km", width / 1000000.0);
@@ -141,17 +143,17 @@ int16_t run_jupiter_moons(int16_t trails_on, int16_t time_zone, int16_t month, i
             const int16_t r = static_cast<int16_t>(moon_half_size(i, w, view.width));
             set_draw_colour(JUPITER_MOONS[i].colour);
             MoonPoint& old = moon_points[i];
-            if (old.x != -1 && !trails)
+            if (old.drawn && !trails)
                 draw_diamond(static_cast<int16_t>(old.x), static_cast<int16_t>(old.y), r,
                              pc::XOR_PUT);
             const MoonPlace p = moon_place(i, t, w, h, view.width, view.tilt);
             if (p.hidden) {
-                old.x = -1;
+                old = {-1, 0, false};
                 continue;
             }
             draw_diamond(static_cast<int16_t>(p.x), static_cast<int16_t>(p.y), r,
                          trails ? pc::COPY_PUT : pc::XOR_PUT);
-            old = {p.x, p.y};
+            old = {p.x, p.y, true};
         }
         pc::gr_set_write_mode(pc::COPY_PUT);
 

@@ -13,8 +13,10 @@
 
 void clear_orbit_view(OrbitPoints& points) {
     clear_graphics();
-    for (OrbitPoint& p : points) p.x = -1;
-    for (CometRecord* c = comet_list; c != nullptr; c = c->next) c->screen_x = -1;
+    // Both coordinates: a symbol standing at x = -1 still shows its right
+    // half, and is erased like any other.
+    for (OrbitPoint& p : points) p.x = p.y = -1;
+    for (CometRecord* c = comet_list; c != nullptr; c = c->next) c->screen_x = c->screen_y = -1;
 }
 
 void format_scale_label(int16_t scale, char* text, size_t size) {
@@ -31,7 +33,7 @@ namespace {
 // Erase (or repaint) at the last point, then place and draw at the new one.
 void move_object(OrbitView view, int16_t kind, double longitude, double radius, double height,
                  int16_t scale, bool trails, int16_t& x, int16_t& y) {
-    if (x != -1) redraw_symbol_at(x, y, kind, trails, 0, false, 0.0);
+    if (x != -1 || y != -1) redraw_symbol_at(x, y, kind, trails, 0, false, 0.0);
     if (view == OrbitView::Top)
         plot_orbit_top(longitude, radius, kind, scale, trails, x, y);
     else

@@ -9,7 +9,7 @@
 enum class OrbitView { Top, Edge };
 
 constexpr int ORBIT_BODY_COUNT = 10;          // the Sun and Mercury .. Pluto
-struct OrbitPoint { int16_t x, y; };          // x = -1: not drawn yet
+struct OrbitPoint { int16_t x, y; };          // (-1, -1): not drawn yet
 using OrbitPoints = OrbitPoint[ORBIT_BODY_COUNT];
 
 // clear_graphics, and every body's and comet's last point forgotten.

@@ -159,6 +159,11 @@ def read_hershey(path):
                 points.append(None)
             else:
                 points.append((ord(a) - ord("R"), ord(b) - ord("R")))
+        xs = [pt[0] for pt in points if pt is not None]
+        if right <= left and xs:
+            # The triplex capital J is recorded with no width at all; give it
+            # the two units of side bearing the other capitals have.
+            left, right = min(xs) - 2, max(xs) + 2
         glyphs.append((left, right, points))
     return glyphs
 

@@ -164,6 +164,23 @@ class JupiterMoons(unittest.TestCase):
         self.assertEqual(zoomed[y][x - 3], 13)
 
 
+    def test_a_moon_at_the_left_edge_is_erased_when_it_moves_on(self):
+        # Zoomed in once, Callisto's orbit reaches past the left edge; eleven
+        # hours on it stands at x = -1 with the right half of its diamond on
+        # the screen, and that half must go when it moves on.
+        width = 45 * DJ
+        first = next(k for k in range(100) if moon_point(3, MOMENT + k / 24, 0.2, width)[0] == -1)
+        self.assertEqual(first, 11)
+        time_form = "key tab\nkey enter\ntype 3\nkey esc\n"      # one hour a step
+        r = t.run(time_form + "key 5\nkey +\nframes 50\ndump later\nkey esc\n" + QUIT, ["-s"])
+        self.assertEqual(r.status, 0, r.stderr)
+        _, _, _, rows = r.png("later")
+        self.assertGreater(moon_point(3, MOMENT + 45 / 24, 0.2, width)[0], 100)
+        # Callisto's colour, or that colour over its grey orbit path.
+        left = [(x, y) for y in range(CY - 100, CY + 100) for x in range(0, 4)
+                if rows[y][x] in (12, 12 ^ 8)]
+        self.assertEqual(left, [])
+
     def test_printing_and_the_mouse_buttons(self):
         printer = os.path.join(tempfile.mkdtemp(prefix="telura-printer-"), "lpt1")
         r = t.run("key 5\nframes 1\nkey l\nframes 1\ndump printed\nclick L\nframes 1\n"

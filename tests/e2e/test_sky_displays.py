@@ -464,5 +464,29 @@ class Leaving(SkyCase):
         self.assertIn("beep 5", r.trace[r.trace.index(jobs[0]):])
 
 
+class ErasingByRedraw(unittest.TestCase):
+    def test_moved_symbols_leave_nothing_behind_on_every_adapter(self):
+        # The sky moves on twice, with trails on for a while and off again
+        # (and on the Sky Map the whole-sky view in and out); the picture
+        # below the date line must then be exactly that of a display started
+        # at the last moment.
+        moved = ("frames 2\nclock 1992-07-04 21:40:00\nkey t\nframes 2\n"
+                 "clock 1992-07-04 22:10:00\nframes 2\nkey t\nframes 1\n"
+                 "clock 1992-07-04 23:10:00\nframes 3\n")
+        for args in ([], ["-c"], ["-h"]):
+            for key in "123":
+                with self.subTest(args=args, display=key):
+                    extra = "key m\nframes 2\nkey m\nframes 2\n" if key == "3" else ""
+                    a = t.run("key %s\n%s%sdump a\nkey esc\nwait\n" % (key, moved, extra) + QUIT,
+                              ["-s"] + args)
+                    b = t.run("key %s\nframes 3\ndump a\nkey esc\nwait\n" % key + QUIT,
+                              ["-s"] + args, clock="1992-07-04 23:10:00")
+                    self.assertEqual((a.status, b.status), (0, 0), a.stderr + b.stderr)
+                    pa, pb = a.png("a"), b.png("a")
+                    rows = range(12, pa[1])
+                    diff = [(x, y) for y in rows for x in range(pa[0]) if pa[3][y][x] != pb[3][y][x]]
+                    self.assertEqual(diff[:10], [], "%d pixels differ" % len(diff))
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -159,6 +159,35 @@ TEST(InfoPanel, FrameOfDoubleLines) {
     close_info_panel();
 }
 
+// Each double line of the frame runs unbroken from corner to corner, for the
+// pick panel, a find box (a whole number of characters wide) and an odd size.
+TEST(InfoPanel, FrameLinesMeetTheirCorners) {
+    PickScreen screen;
+    ASSERT_TRUE(screen.ok);
+    struct Size { int16_t width, height; };
+    for (const Size s : {Size{240, 126}, Size{136, 84}, Size{101, 45}}) {
+        ASSERT_EQ(open_info_panel(0, 0, s.width, s.height, 0, 0, 15), 0);
+        auto lit = [](int x, int y) { return screen_pixels(x, y, x, y)[0] == 15; };
+        // A line (lit at its middle) must run on without a break from the
+        // middle into the corner characters at both ends.
+        auto unbroken = [&](int x0, int y0, int dx, int dy, int length) {
+            const int middle = length / 2;
+            if (!lit(x0 + middle * dx, y0 + middle * dy)) return true;   // not a line
+            int low = middle, high = middle;
+            while (low > 0 && lit(x0 + (low - 1) * dx, y0 + (low - 1) * dy)) --low;
+            while (high < length - 1 && lit(x0 + (high + 1) * dx, y0 + (high + 1) * dy)) ++high;
+            return low < 8 && high > length - 9;
+        };
+        for (int y : {0, 1, 2, 3, 4, 5, 6, 7}) {
+            EXPECT_TRUE(unbroken(0, y, 1, 0, s.width + 1)) << s.width << " top row " << y;
+            EXPECT_TRUE(unbroken(0, s.height - y, 1, 0, s.width + 1)) << s.width << " bottom row " << y;
+            EXPECT_TRUE(unbroken(y, 0, 0, 1, s.height + 1)) << s.width << " left column " << y;
+            EXPECT_TRUE(unbroken(s.width - y, 0, 0, 1, s.height + 1)) << s.width << " right column " << y;
+        }
+        close_info_panel();
+    }
+}
+
 TEST(InfoPanel, APanelReachingPastTheScreenLeavesTheRestAlone) {
     PickScreen screen;
     ASSERT_TRUE(screen.ok);

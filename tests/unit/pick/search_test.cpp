@@ -118,6 +118,18 @@ TEST(NearestOrbitBody, TheEarthAndTheSunOnTheOrbitView) {
     EXPECT_NEAR(data.dec, 0.0, 1e-9);
     EXPECT_EQ(data.phase, 180.0);
 
+    // Next to the Sun in any direction (the pixels around the centre of the
+    // screen lie at 45, 135, 225 and 315 degrees): only the radius counts.
+    for (double around : {45.0, 135.0, 225.0, 315.0}) {
+        EXPECT_EQ(nearest_orbit_body(ALL_ON, 21, JULY_1992, around, 0.03, distance, data), BODY_SUN)
+            << around;
+        EXPECT_NEAR(distance, 0.03 * 360.0 / 21 / 3.0, 1e-9);
+        EXPECT_EQ(data.orbit_longitude, 0.0);
+        EXPECT_EQ(data.orbit_radius, 0.0);
+    }
+    EXPECT_EQ(nearest_orbit_body(ALL_ON, 21, JULY_1992, 135.0, 0.6, distance, data), -1)
+        << "too far out for the Sun, and no planet there";
+
     const int16_t earth_off[11] = {1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1};
     EXPECT_NE(nearest_orbit_body(earth_off, 21, JULY_1992, lon + 1.0, radius, distance, data), BODY_EARTH);
 }

@@ -14,6 +14,7 @@
 #include "headless_screen.h"
 #include "platform/graphics_device.h"
 #include "sky/symbol_tables.h"
+#include "sky/symbols.h"
 #include "solar/orbit_views.h"
 #include "timecal/calendar.h"
 
@@ -153,6 +154,29 @@ TEST(OrbitTopView, BodiesSwitchedOffAndClearingForgetPoints) {
     for (const OrbitPoint& p : points) EXPECT_EQ(p.x, -1);
     EXPECT_EQ(halley.comet.screen_x, -1);
     EXPECT_TRUE(framebuffer() == std::vector<int>(framebuffer().size(), 0));
+}
+
+TEST(OrbitTopView, ASymbolStandingAtTheLeftEdgeIsErasedToo) {
+    VgaScreen screen;
+    ASSERT_TRUE(screen.ok);
+    int16_t flags[11] = {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0};   // Mars alone
+    setup.comets_on = 0;
+    OrbitPoints points;
+    clear_orbit_view(points);
+    EXPECT_EQ(points[4].y, -1);
+    // Last frame's Mars at x = -1: the right arm of its symbol is on the screen.
+    points[4] = {-1, 100};
+    redraw_symbol_at(-1, 100, SYMBOL_MARS, false, 0, false, 0.0);
+    auto lit_at_left = [] {
+        int lit = 0;
+        for (int y = 94; y <= 106; ++y)
+            for (int x = 0; x < 6; ++x) lit += pc::gr_get_pixel(x, y) != 0;
+        return lit;
+    };
+    ASSERT_GT(lit_at_left(), 0);
+    draw_orbit_objects(OrbitView::Top, points, flags, JULY_5_1992, 21, false);
+    EXPECT_EQ(lit_at_left(), 0);
+    EXPECT_NE(points[4].x, -1);
 }
 
 TEST(OrbitEdgeView, HeightsAboveTheEclipticAndTheEarthOnTheCentreLine) {
