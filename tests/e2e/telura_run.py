@@ -3,6 +3,7 @@ left: exit status, error output, trace lines and the dump files.
 
 Each e2e test script is started as: python3 test_x.py PATH/TO/telura DATA_DIR
 and uses unittest; `binary()` and `data_dir()` read those two arguments."""
+import atexit
 import os
 import shutil
 import subprocess
@@ -12,6 +13,11 @@ import tempfile
 _ARGS = [a for a in sys.argv[1:] if not a.startswith("-")]
 BINARY = os.path.abspath(_ARGS[0]) if len(_ARGS) > 0 else None
 DATA = os.path.abspath(_ARGS[1]) if len(_ARGS) > 1 else None
+# Run folders are removed when the test program ends, unless TELURA_KEEP_RUNS is set.
+_FOLDERS = []
+atexit.register(lambda: os.environ.get("TELURA_KEEP_RUNS") or
+                [shutil.rmtree(f, ignore_errors=True) for f in _FOLDERS])
+
 # Leave only unittest's own arguments for unittest.main().
 sys.argv = sys.argv[:1] + [a for a in sys.argv[1:] if a.startswith("-")]
 
@@ -47,6 +53,7 @@ def run(script, args=(), env=None, data=True, cwd=None, clock="1992-07-04 20:30:
     None are removed; `files` maps names to contents written into the run's
     data directory (a copy of the shipped one when data is True)."""
     folder = tempfile.mkdtemp(prefix="telura-e2e-")
+    _FOLDERS.append(folder)
     screens = os.path.join(folder, "screens")
     os.makedirs(screens)
     script_path = os.path.join(folder, "script.txt")
