@@ -2,6 +2,7 @@
 #include "catalogue/comet_file.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -26,6 +27,17 @@ bool next_line(std::FILE* file, char (&line)[COMET_LINE_MAX + 1]) {
     return true;
 }
 
+// Elements from which no orbit can be computed: a number that is none ("nan",
+// "inf"), a period of 0, an eccentricity below 0, a perihelion distance of 0
+// or less. Their positions would come out as no number at all and carry that
+// into the screen coordinates and the Sky Map window.
+bool computable(const double* numbers, int n, const CometRecord& c) {
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(numbers[i])) return false;
+    if (c.comet_kind == 16) return c.period_years != 0.0 && c.eccentricity >= 0.0;
+    return c.perihelion_distance > 0.0;
+}
+
 }  // namespace
 
 bool read_comet_line(const char* line, CometRecord& comet) {
@@ -38,6 +50,7 @@ bool read_comet_line(const char* line, CometRecord& comet) {
         if (std::sscanf(line, "%*c %lf %lf %lf %lf %lf %lf %lf %21s", &date, &perihelion_longitude,
                         &node, &period, &axis, &e, &inclination, name) != 8)
             return false;
+        const double numbers[] = {date, perihelion_longitude, node, period, axis, e, inclination};
         comet.comet_kind = 16;
         comet.perihelion_date = date;
         comet.perihelion_longitude = perihelion_longitude;
@@ -47,11 +60,13 @@ bool read_comet_line(const char* line, CometRecord& comet) {
         comet.eccentricity = e;
         comet.inclination = inclination;
         comet.perihelion_distance = 0.0;
+        if (!computable(numbers, 7, comet)) return false;
     } else {
         double date, q, argument, node, inclination;
         if (std::sscanf(line, "%*c %lf %lf %lf %lf %lf %21s", &date, &q, &argument, &node,
                         &inclination, name) != 6)
             return false;
+        const double numbers[] = {date, q, argument, node, inclination};
         comet.comet_kind = 17;
         comet.perihelion_date = date;
         comet.perihelion_longitude = argument + node;
@@ -61,6 +76,7 @@ bool read_comet_line(const char* line, CometRecord& comet) {
         comet.eccentricity = 0.0;
         comet.inclination = inclination;
         comet.perihelion_distance = q;
+        if (!computable(numbers, 5, comet)) return false;
     }
     std::memcpy(comet.comet_name, name, sizeof comet.comet_name);
     return true;

@@ -30,7 +30,9 @@ const CometConstants& comet_constants(const CometRecord& c) {
     size_t slot = (reinterpret_cast<uintptr_t>(&c) / sizeof(CometRecord)) % CONSTANTS_TABLE_SIZE;
     CometConstants& k = constants_table[slot];
     if (k.record != &c || k.perihelion_date != c.perihelion_date || k.inclination != c.inclination) {
-        double whole = std::floor(c.perihelion_date);
+        // The calendar counts years in 16 bits; a perihelion further off is
+        // counted from the last year it can name, the rest of the way in days.
+        double whole = std::floor(std::fmax(-32768.0, std::fmin(32767.0, c.perihelion_date)));
         int year = static_cast<int>(whole);
         double fraction = c.perihelion_date - whole;
         DayNumber new_year = day_number_of(1, 1, static_cast<int16_t>(year), 0, 0, 0);

@@ -45,6 +45,26 @@ TEST(ReadCometLine, TheFirstLetterChoosesTheFormat) {
     }
 }
 
+TEST(ReadCometLine, ElementsThatGiveNoOrbitAreSkipped) {
+    const char* lines[] = {
+        "H 1992.5 0 111.8 58.1 30.0 Zero\n",
+        "H 1992.5 -0.5 111.8 58.1 30.0 Below\n",
+        "P 1986.11 170.0 58.15 0 17.94 0.967 162.24 NoPeriod\n",
+        "P 1986.11 170.0 58.15 76.0 17.94 -0.1 162.24 Negative\n",
+        "H nan 0.5 111.8 58.1 30.0 NotANumber\n",
+        "H 1992.5 0.5 111.8 58.1 -inf Infinite\n",
+        "P 1986.11 170.0 58.15 76.0 inf 0.967 162.24 Infinite\n",
+    };
+    for (const char* line : lines) {
+        CometRecord comet{};
+        EXPECT_FALSE(read_comet_line(line, comet)) << line;
+    }
+    // The limits themselves still give orbits.
+    CometRecord circle{}, retrograde{};
+    EXPECT_TRUE(read_comet_line("P 1986.11 170.0 58.15 76.0 17.94 0 162.24 Circle\n", circle));
+    EXPECT_TRUE(read_comet_line("P 1986.11 170.0 58.15 -76 17.94 0.5 162.24 Back\n", retrograde));
+}
+
 TEST(ReadCometLine, FillsTheFieldsOfEachKind) {
     CometRecord p{};
     ASSERT_TRUE(read_comet_line("P 1986.11 170.0 58.15 76.0 17.94 0.967 162.24 Halley\n", p));

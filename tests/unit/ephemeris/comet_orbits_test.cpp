@@ -110,6 +110,20 @@ TEST(CometPosition, FarFromPerihelionStaysFinite) {
         }
 }
 
+TEST(CometPosition, PerihelionBeyondTheCalendarYearsStaysFinite) {
+    for (double date : {1e20, -1e20, 40000.25, -40000.25}) {
+        CometRecord c = periodic_comet();
+        c.perihelion_date = date;
+        CometRecord p = parabolic_comet();
+        p.perihelion_date = date;
+        for (const CometRecord& comet : {c, p}) {
+            double lon, lat, phase;
+            comet_position(comet, 4569.5, lon, lat, phase);
+            EXPECT_TRUE(std::isfinite(lon) && std::isfinite(lat) && std::isfinite(phase)) << date;
+        }
+    }
+}
+
 TEST(Solvers, ReferenceValues) {
     EXPECT_DOUBLE_EQ(solve_parabolic(3.0), 0.8177316738868236);
     EXPECT_DOUBLE_EQ(solve_parabolic(-3.0), -0.8177316738868236);
