@@ -19,6 +19,7 @@
 #include "shell/menu_setup.h"
 #include "shell/program.h"
 #include "sky/graphics_layer.h"
+#include "support/headless_pc.h"
 
 inline std::string& scratch_dir() {
     static std::string dir;
@@ -28,14 +29,7 @@ inline std::string& scratch_dir() {
 class CatalogueEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        char folder[] = "/tmp/telura-catalogue-XXXXXX";
-        scratch_dir() = mkdtemp(folder);
-        std::ofstream(scratch_dir() + "/script.txt") << "# no input\n";
-        setenv("TELURA_VIDEO", "headless", 1);
-        setenv("TELURA_INPUT", (scratch_dir() + "/script.txt").c_str(), 1);
-        setenv("TELURA_SCREENS", scratch_dir().c_str(), 1);
-        setenv("TELURA_TRACE", (scratch_dir() + "/trace").c_str(), 1);
-        pc::start();
+        scratch_dir() = start_headless_pc("# no input\n");
     }
 };
 

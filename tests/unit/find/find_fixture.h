@@ -22,6 +22,7 @@
 #include "shell/menu_setup.h"
 #include "shell/program.h"
 #include "sky/graphics_layer.h"
+#include "support/headless_pc.h"
 
 inline std::string& find_scratch() {
     static std::string dir;
@@ -31,18 +32,8 @@ inline std::string& find_scratch() {
 class FindEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        char folder[] = "/tmp/telura-find-XXXXXX";
-        find_scratch() = mkdtemp(folder);
-        const char* keep = std::getenv("TELURA_TEST_SCREENS");
         // Key tests never end the script; a wait with no key pushed does.
-        std::ofstream(find_scratch() + "/script.txt") << "frames 2000000000\n";
-        setenv("TELURA_VIDEO", "headless", 1);
-        setenv("TELURA_INPUT", (find_scratch() + "/script.txt").c_str(), 1);
-        setenv("TELURA_SCREENS", keep ? keep : find_scratch().c_str(), 1);
-        setenv("TELURA_TRACE", (find_scratch() + "/trace").c_str(), 1);
-        setenv("TELURA_CLOCK", "1992-07-04 20:30:00", 1);
-        if (keep) setenv("TELURA_DUMP_CLOSE", "screen", 1);
-        pc::start();
+        find_scratch() = start_headless_pc("frames 2000000000\n");
     }
 };
 

@@ -22,23 +22,15 @@
 #include "shell/mouse_services.h"
 #include "shell/program.h"
 #include "sky/graphics_layer.h"
+#include "support/headless_pc.h"
 
 constexpr int SCRIPT_MOTION_X = 16, SCRIPT_MOTION_Y = -8;
 
 class PickEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        char folder[] = "/tmp/telura-pick-XXXXXX";
-        std::string dir = mkdtemp(folder);
-        const char* keep = std::getenv("TELURA_TEST_SCREENS");
-        std::ofstream(dir + "/script.txt") << "frames 2000000000\nmove " << SCRIPT_MOTION_X << " "
-                                           << SCRIPT_MOTION_Y << "\nframes 2000000000\n";
-        setenv("TELURA_VIDEO", "headless", 1);
-        setenv("TELURA_INPUT", (dir + "/script.txt").c_str(), 1);
-        setenv("TELURA_SCREENS", keep ? keep : dir.c_str(), 1);
-        setenv("TELURA_TRACE", (dir + "/trace").c_str(), 1);
-        setenv("TELURA_CLOCK", "1992-07-04 20:30:00", 1);
-        pc::start();
+        start_headless_pc("frames 2000000000\nmove " + std::to_string(SCRIPT_MOTION_X) + " " +
+                          std::to_string(SCRIPT_MOTION_Y) + "\nframes 2000000000\n");
     }
 };
 

@@ -3,30 +3,17 @@
 // when that is set (to look at them), else to a scratch folder.
 #pragma once
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "platform/pc_system.h"
+#include "support/headless_pc.h"
 
 class HeadlessPlatform : public ::testing::Environment {
 public:
     void SetUp() override {
-        char folder[] = "/tmp/telura-sky-XXXXXX";
-        std::string dir = mkdtemp(folder);
-        std::ofstream(dir + "/script.txt") << "# no input\n";
-        const char* keep = std::getenv("TELURA_TEST_SCREENS");
-        setenv("TELURA_VIDEO", "headless", 1);
-        setenv("TELURA_INPUT", (dir + "/script.txt").c_str(), 1);
-        setenv("TELURA_SCREENS", keep ? keep : dir.c_str(), 1);
-        setenv("TELURA_CLOCK", "1992-07-04 20:30:00", 1);
-        setenv("TELURA_TRACE", (dir + "/trace").c_str(), 1);
-        if (keep) setenv("TELURA_DUMP_CLOSE", "screen", 1);
-        pc::start();
-        folder_ = dir;
+        folder_ = start_headless_pc("# no input\n");
     }
     void TearDown() override {
         std::remove((folder_ + "/script.txt").c_str());

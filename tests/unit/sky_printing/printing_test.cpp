@@ -21,6 +21,7 @@
 #include "sky/graphics_layer.h"
 #include "sky/printing.h"
 #include "sky/sky_display.h"
+#include "support/headless_pc.h"
 
 namespace {
 
@@ -32,19 +33,11 @@ std::string folder;
 class PrintingPlatform : public ::testing::Environment {
 public:
     void SetUp() override {
-        char name[] = "/tmp/telura-print-XXXXXX";
-        folder = mkdtemp(name);
-        std::ofstream script(folder + "/script.txt");
-        script << "frames 2000000000\ndump timeout\nkey esc\n";
-        for (int i = 0; i < 20; ++i) script << "frames 2000000000\n";
-        script.close();
-        setenv("TELURA_VIDEO", "headless", 1);
-        setenv("TELURA_INPUT", (folder + "/script.txt").c_str(), 1);
-        setenv("TELURA_SCREENS", folder.c_str(), 1);
-        setenv("TELURA_TRACE", (folder + "/trace").c_str(), 1);
-        setenv("TELURA_CLOCK", "1992-07-04 20:30:00", 1);
+        std::string script = "frames 2000000000\ndump timeout\nkey esc\n";
+        for (int i = 0; i < 20; ++i) script += "frames 2000000000\n";
         unsetenv("TELURA_PRINTER");
-        pc::start();
+        unsetenv("TELURA_TEST_SCREENS");   // the time-out picture is read from this folder
+        folder = start_headless_pc(script);
     }
     void TearDown() override {
         for (const char* f : {"/script.txt", "/trace", "/timeout.png", "/printer.out"})

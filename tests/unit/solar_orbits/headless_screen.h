@@ -11,19 +11,12 @@
 #include "platform/pc_system.h"
 #include "shell/menu_setup.h"
 #include "sky/graphics_layer.h"
+#include "support/headless_pc.h"
 
 class HeadlessPc : public ::testing::Environment {
 public:
     void SetUp() override {
-        char folder[] = "/tmp/telura-orbits-XXXXXX";
-        const std::string dir = mkdtemp(folder);
-        std::ofstream(dir + "/script.txt") << "# no input\n";
-        setenv("TELURA_VIDEO", "headless", 1);
-        setenv("TELURA_INPUT", (dir + "/script.txt").c_str(), 1);
-        setenv("TELURA_SCREENS", dir.c_str(), 1);
-        setenv("TELURA_CLOCK", "1992-07-04 20:30:00", 1);
-        setenv("TELURA_TRACE", (dir + "/trace").c_str(), 1);
-        pc::start();
+        start_headless_pc("# no input\n");
     }
 };
 

@@ -13,21 +13,14 @@
 #include "shell/menu_setup.h"
 #include "sky/graphics_layer.h"
 #include "timecal/time_stepping.h"
+#include "support/headless_pc.h"
 
 namespace {
 
 class Headless : public ::testing::Environment {
 public:
     void SetUp() override {
-        char folder[] = "/tmp/telura-timecal-XXXXXX";
-        std::string dir = mkdtemp(folder);
-        std::ofstream(dir + "/script.txt") << "# no input\n";
-        setenv("TELURA_VIDEO", "headless", 1);
-        setenv("TELURA_INPUT", (dir + "/script.txt").c_str(), 1);
-        setenv("TELURA_SCREENS", dir.c_str(), 1);
-        setenv("TELURA_TRACE", (dir + "/trace").c_str(), 1);
-        setenv("TELURA_CLOCK", "1992-07-04 20:30:00", 1);
-        pc::start();
+        start_headless_pc("# no input\n");
     }
 };
 ::testing::Environment* const platform = ::testing::AddGlobalTestEnvironment(new Headless);

@@ -1,0 +1,28 @@
+// Starts the emulated PC headless for a unit test program: a scratch folder
+// under /tmp holds the input script, the trace and the screen dumps, and the
+// wall clock stands at 4 July 1992 20:30:00. With TELURA_TEST_SCREENS set the
+// dumps go there instead and each graphics screen is dumped as it closes.
+#pragma once
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/pc_system.h"
+
+// Returns the scratch folder.
+inline std::string start_headless_pc(const std::string& script) {
+    char folder[] = "/tmp/telura-test-XXXXXX";
+    const std::string dir = mkdtemp(folder);
+    std::ofstream(dir + "/script.txt") << script;
+    const char* keep = std::getenv("TELURA_TEST_SCREENS");
+    setenv("TELURA_VIDEO", "headless", 1);
+    setenv("TELURA_INPUT", (dir + "/script.txt").c_str(), 1);
+    setenv("TELURA_SCREENS", keep ? keep : dir.c_str(), 1);
+    setenv("TELURA_TRACE", (dir + "/trace").c_str(), 1);
+    setenv("TELURA_CLOCK", "1992-07-04 20:30:00", 1);
+    if (keep) setenv("TELURA_DUMP_CLOSE", "screen", 1);
+    pc::start();
+    return dir;
+}
