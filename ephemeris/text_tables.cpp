@@ -3,16 +3,17 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ephemeris/angle_printing.h"
 #include "ephemeris/angles.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/rise_set.h"
 #include "ephemeris/sun_planets.h"
 #include "platform/console.h"
 #include "platform/pc_system.h"
-#include "shell/console_services.h"
-#include "shell/menu_setup.h"
-#include "shell/mouse_services.h"
-#include "sky/symbol_tables.h"
+#include "services/console_services.h"
+#include "services/menu_setup.h"
+#include "services/mouse_services.h"
+#include "services/symbol_tables.h"
 #include "timecal/calendar.h"
 #include "timecal/clock_dst.h"
 #include "timecal/time_stepping.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/console.h"
-#include "shell/console_services.h"
+#include "services/console_services.h"
 
 namespace {
 

@@ -6,10 +6,9 @@
 #include "catalogue/comet_file.h"
 #include "catalogue/star_file.h"
 #include "platform/console.h"
-#include "shell/console_services.h"
-#include "shell/menu_setup.h"
-#include "shell/mouse_services.h"
-#include "shell/program.h"
+#include "services/console_services.h"
+#include "services/menu_setup.h"
+#include "services/mouse_services.h"
 #include "sky/graphics_layer.h"
 #include "timecal/clock_dst.h"
 

@@ -11,10 +11,10 @@
 #include "menus/setup_menus.h"
 #include "platform/console.h"
 #include "platform/pc_system.h"
-#include "shell/console_services.h"
-#include "shell/menu_setup.h"
-#include "shell/mouse_services.h"
-#include "shell/multitasker.h"
+#include "services/console_services.h"
+#include "services/menu_setup.h"
+#include "services/mouse_services.h"
+#include "services/multitasker.h"
 
 int selected_entry = -1;
 int view_index = 4;

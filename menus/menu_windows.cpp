@@ -5,9 +5,9 @@
 #include <new>
 
 #include "platform/console.h"
-#include "shell/console_services.h"
-#include "shell/menu_setup.h"
-#include "shell/program.h"
+#include "services/console_services.h"
+#include "services/menu_setup.h"
+#include "services/program_exit.h"
 
 namespace {
 

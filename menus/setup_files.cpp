@@ -9,8 +9,11 @@
 
 #include "menus/field_editors.h"
 #include "platform/console.h"
-#include "shell/console_services.h"
-#include "shell/program.h"
+#include "services/console_services.h"
+#include "services/data_folder.h"
+#include "services/program_exit.h"
+
+std::string setup_file_path;
 
 namespace {
 

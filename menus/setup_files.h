@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
+
+extern std::string setup_file_path;     // the setup file of the run
 
 constexpr int SETUP_FILE_LINES = 31;
 constexpr int SETUP_LINE_MAX = 79;       // characters kept of one line

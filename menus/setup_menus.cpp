@@ -7,7 +7,7 @@
 #include "catalogue/star_file.h"
 #include "menus/field_editors.h"
 #include "platform/console.h"
-#include "shell/console_services.h"
+#include "services/console_services.h"
 #include "timecal/calendar.h"
 #include "timecal/clock_dst.h"
 

@@ -7,7 +7,7 @@
 
 #include "pick/info_panel.h"
 #include "platform/console.h"
-#include "shell/console_services.h"
+#include "services/console_services.h"
 #include "sky/graphics_layer.h"
 
 namespace {

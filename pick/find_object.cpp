@@ -3,18 +3,17 @@
 #include <cctype>
 #include <cstdio>
 
-#include "catalogue/comet_record.h"
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
 #include "ephemeris/comet_orbits.h"
+#include "ephemeris/comet_record.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun_planets.h"
 #include "pick/find_search.h"
 #include "pick/pick_cursor.h"
-#include "shell/console_services.h"
-#include "shell/menu_setup.h"
-#include "shell/mouse_services.h"
-#include "shell/program.h"
+#include "services/console_services.h"
+#include "services/menu_setup.h"
+#include "services/mouse_services.h"
 #include "sky/graphics_layer.h"
 #include "sky/projections.h"
 

@@ -6,7 +6,7 @@
 #include "pick/find_box.h"
 #include "pick/find_view.h"
 #include "pick/name_pattern.h"
-#include "timecal/civil_time.h"
+#include "services/civil_time.h"
 
 // kind: 0 Horizon, 1 Zenith, 2 Sky Map. Returns 0 when nothing was chosen or
 // shown, 1 when the cursor was placed on the object, 2 when the view was also

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "catalogue/comet_record.h"
+#include "catalogue/comet_file.h"
+#include "catalogue/star_file.h"
 #include "pick/find_box.h"
 #include "pick/name_pattern.h"
 #include "platform/console.h"
-#include "shell/console_services.h"
-#include "shell/program.h"
+#include "services/console_services.h"
 
 const char* const FIND_NAMES[11] = {"Sun",    "Mercury", "Venus",  "Earth",   "Mars", "Jupiter",
                                     "Saturn", "Uranus",  "Neptune", "Pluto",  "Moon"};

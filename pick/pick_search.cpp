@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "catalogue/comet_file.h"
+#include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
 #include "ephemeris/comet_orbits.h"
+#include "ephemeris/math_error.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun_planets.h"
-#include "shell/math_error.h"
-#include "shell/menu_setup.h"
-#include "shell/program.h"
+#include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
 #include "sky/projections.h"
 

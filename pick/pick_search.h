@@ -3,9 +3,9 @@
 #pragma once
 #include <cstdint>
 
-#include "catalogue/comet_record.h"
 #include "catalogue/star_file.h"
-#include "timecal/civil_time.h"
+#include "ephemeris/comet_record.h"
+#include "services/civil_time.h"
 
 constexpr double PICK_LIMIT = 3.0;
 constexpr double NOT_FOUND = 999999.99;

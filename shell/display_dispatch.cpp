@@ -1,12 +1,20 @@
 #include "shell/display_dispatch.h"
 
+#include "pick/find_object.h"
 #include "pick/pick_cursor.h"
+#include "pick/pick_mode.h"
+#include "sky/display_hooks.h"
 #include "sky/sky_display.h"
 #include "solar/jupiter_moons.h"
 #include "solar/object_sizes.h"
 #include "solar/solar_orbits.h"
 
 int16_t create_pick_cursor() { return pick_cursor_create(); }
+
+void install_display_hooks() {
+    display_hooks.pick_mode = run_pick_mode;
+    display_hooks.find_object = find_object;
+}
 
 void show_sky_display(int16_t kind, StarRecord* stars, int16_t (&body_on)[11], double longitude,
                       double latitude, double& horizon_azimuth, int16_t trails_on,

@@ -2,11 +2,12 @@
 // share, with the arguments the main loop hands over.
 #pragma once
 #include <cstdint>
-#include "timecal/civil_time.h"
+#include "services/civil_time.h"
 
 struct StarRecord;
 
 int16_t create_pick_cursor();   // once at start-up, with graphics open; 0 or -1
+void install_display_hooks();   // pick mode and find for the displays; once at start-up
 void show_sky_display(int16_t kind, StarRecord* stars, int16_t (&body_on)[11], double longitude,
                       double latitude, double& horizon_azimuth, int16_t trails_on,
                       int16_t time_zone, CivilTime time, int16_t update_mode, int16_t update_rate,

@@ -14,11 +14,15 @@
 #include "menus/setup_files.h"
 #include "platform/console.h"
 #include "platform/pc_system.h"
-#include "shell/console_services.h"
+#include "services/console_services.h"
+#include "services/data_folder.h"
+#include "services/menu_setup.h"
+#include "services/mouse_services.h"
+#include "services/multitasker.h"
+#include "services/program_exit.h"
+#include "shell/catalogue_loading.h"
 #include "shell/display_dispatch.h"
-#include "shell/menu_setup.h"
-#include "shell/mouse_services.h"
-#include "shell/multitasker.h"
+#include "shell/error_screens.h"
 #include "shell/options.h"
 #include "shell/precise_timer.h"
 #include "shell/setup_validation.h"
@@ -26,17 +30,9 @@
 #include "sky/graphics_layer.h"
 #include "timecal/clock_dst.h"
 
-int multitasker_version = 0;
-std::string program_dir, star_file_path, comet_file_path, setup_file_path;
-StarRecord* star_list = nullptr;
-int16_t stars_loaded = 0;
+std::string comet_file_path;
 int break_count = 0;
 double map_left_ra = 0.0, map_right_ra = 0.0, map_top_dec = 0.0, map_bottom_dec = 0.0;
-
-void exit_program(int code) {
-    if (code != 0) beep(5);
-    pc::exit(code);
-}
 
 void find_program_dir(char* const* envp, std::string& destination) {
     // Only the entry named exactly TELURA counts (not TELURA_VIDEO and the like).
@@ -81,6 +77,8 @@ void on_ctrl_break() {
 void start_program(int argc, char* argv[], char* envp[]) {
     multitasker_version = multitasker_query_version();
     pc::set_break_handler(on_ctrl_break);
+    install_error_handlers();
+    install_display_hooks();
     setenv("TZ", "", 1);   // the observer's zone is setup.time_zone, never the system's
 
     find_program_dir(envp, program_dir);
@@ -254,9 +252,12 @@ void run_main_loop() {
             exit_program(0);
         }
         if (validate_setup() != 0) continue;
-        if (key >= 1 && key <= 3)
+        if (key >= 1 && key <= 3) {
+            pc::gotoxy(35, 12);
+            pc::cputs(" Standyby ...");
             classify_stars(star_list, setup.magnitude_cutoff[0], setup.magnitude_cutoff[1],
                            setup.magnitude_cutoff[2], setup.stars_on);
+        }
         run_display(key);
     }
 }

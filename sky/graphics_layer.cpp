@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "catalogue/star_file.h"
 #include "platform/console.h"
 #include "platform/graphics_device.h"
-#include "shell/menu_setup.h"
-#include "catalogue/star_file.h"
+#include "services/menu_setup.h"
 
 GraphicsContext graphics;
 

@@ -11,8 +11,8 @@
 #include "platform/console.h"
 #include "platform/graphics_device.h"
 #include "platform/pc_system.h"
-#include "shell/console_services.h"
-#include "shell/menu_setup.h"
+#include "services/console_services.h"
+#include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
 #include "sky/sky_display.h"
 

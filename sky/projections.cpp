@@ -11,9 +11,10 @@
 
 #include "ephemeris/angles.h"
 #include "platform/graphics_device.h"
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
+#include "services/symbol_tables.h"
 #include "sky/graphics_layer.h"
-#include "sky/symbol_tables.h"
+#include "sky/status_lines.h"
 #include "sky/symbols.h"
 #include "timecal/time_stepping.h"
 

@@ -1,24 +1,24 @@
 #include "sky/sky_display.h"
 
-#include "catalogue/comet_record.h"
+#include "catalogue/comet_file.h"
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun_planets.h"
-#include "pick/find_object.h"
-#include "pick/pick_mode.h"
 #include "platform/console.h"
 #include "platform/pc_system.h"
-#include "shell/console_services.h"
-#include "shell/menu_setup.h"
-#include "shell/mouse_services.h"
+#include "services/console_services.h"
+#include "services/menu_setup.h"
+#include "services/mouse_services.h"
+#include "services/symbol_tables.h"
+#include "sky/display_hooks.h"
 #include "sky/graphics_layer.h"
 #include "sky/printing.h"
 #include "sky/projections.h"
 #include "sky/sky_commands.h"
 #include "sky/sky_moment.h"
-#include "sky/symbol_tables.h"
+#include "sky/status_lines.h"
 #include "sky/symbols.h"
 #include "timecal/clock_dst.h"
 #include "timecal/time_stepping.h"
@@ -284,7 +284,8 @@ private:
     }
 
     void find() {
-        const int16_t result = find_object(p_.kind, moment_.day_number, window_.left_ra,
+        if (!display_hooks.find_object) return;
+        const int16_t result = display_hooks.find_object(p_.kind, moment_.day_number, window_.left_ra,
                                            window_.right_ra, window_.top_dec, window_.bottom_dec,
                                            p_.longitude, p_.latitude, moment_.gmt_hours, view_);
         if (result == 2) {
@@ -312,7 +313,7 @@ private:
         context.map_top_dec = window_.top_dec;
         context.map_bottom_dec = window_.bottom_dec;
         context.enlarged_stars = p_.enlarged_stars;
-        run_pick_mode(context);
+        if (display_hooks.pick_mode) display_hooks.pick_mode(context);
         pick_pending_ = false;
     }
 

@@ -3,8 +3,8 @@
 // to keys and mouse chords between stars, and steps the moment.
 #pragma once
 #include <cstdint>
+#include "services/civil_time.h"
 #include "sky/sky_map_window.h"
-#include "timecal/civil_time.h"
 
 struct StarRecord;
 

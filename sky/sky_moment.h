@@ -2,7 +2,7 @@
 // how its date line is written.
 #pragma once
 #include <cstdint>
-#include "timecal/civil_time.h"
+#include "services/civil_time.h"
 
 struct SkyMoment {
     DayNumber day_number;

@@ -3,9 +3,9 @@
 
 #include <cstddef>
 
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
+#include "services/symbol_tables.h"
 #include "sky/graphics_layer.h"
-#include "sky/symbol_tables.h"
 
 const char* const LEGEND_NAMES[18] = {
     "Sun", "Mer", "Ven", "Ear", "Mars", "Jup", "Sat", "Ura", "Nep", "Plu", "Moon",

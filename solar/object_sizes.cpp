@@ -7,10 +7,10 @@
 #include "ephemeris/angles.h"
 #include "platform/console.h"
 #include "platform/graphics_device.h"
-#include "shell/console_services.h"
-#include "shell/menu_setup.h"
+#include "services/console_services.h"
+#include "services/menu_setup.h"
+#include "services/symbol_tables.h"
 #include "sky/graphics_layer.h"
-#include "sky/symbol_tables.h"
 #include "solar/body_sizes.h"
 
 namespace {

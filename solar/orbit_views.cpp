@@ -5,10 +5,10 @@
 #include "catalogue/comet_file.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/sun_planets.h"
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
+#include "services/symbol_tables.h"
 #include "sky/graphics_layer.h"
 #include "sky/projections.h"
-#include "sky/symbol_tables.h"
 #include "sky/symbols.h"
 
 void clear_orbit_view(OrbitPoints& points) {

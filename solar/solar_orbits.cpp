@@ -1,12 +1,13 @@
 #include "solar/solar_orbits.h"
 
-#include "pick/pick_mode.h"
 #include "platform/console.h"
 #include "platform/pc_system.h"
-#include "shell/console_services.h"
-#include "shell/menu_setup.h"
-#include "shell/mouse_services.h"
+#include "services/console_services.h"
+#include "services/menu_setup.h"
+#include "services/mouse_services.h"
+#include "sky/display_hooks.h"
 #include "sky/printing.h"
+#include "sky/status_lines.h"
 #include "solar/orbit_commands.h"
 #include "solar/orbit_views.h"
 #include "timecal/calendar.h"
@@ -115,7 +116,7 @@ int16_t run_orbit_view(OrbitView view, int16_t* body_on, int16_t trails_on, int1
             context.gmt_hours = gmt_hours;
             context.body_on = body_on;
             context.orbit_scale = orbit_scale;
-            run_pick_mode(context);
+            if (display_hooks.pick_mode) display_hooks.pick_mode(context);
         }
         if (update_mode != 0)
             step_time(month, day, year, hour, minute, second, update_mode, update_rate);

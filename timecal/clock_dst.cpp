@@ -1,5 +1,7 @@
 #include "timecal/clock_dst.h"
+
 #include "platform/pc_system.h"
+#include "services/menu_setup.h"
 #include "timecal/calendar.h"
 
 const char* const DST_RULE_CAPTIONS[4] = {

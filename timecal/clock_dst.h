@@ -2,7 +2,7 @@
 // the daylight-saving rules of setup.dst_rule.
 #pragma once
 #include <cstdint>
-#include "shell/menu_setup.h"
+#include "services/setting_types.h"
 
 constexpr int DST_FIRST_YEAR = 1967;                    // no daylight saving before
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/console.h"
-#include "sky/graphics_layer.h"
+
 #include "timecal/calendar.h"
 #include "timecal/clock_dst.h"
 
@@ -82,10 +82,9 @@ const char* update_status_text(int mode, int rate) {
     return buffer;
 }
 
-void draw_update_status(int mode, int rate) {
-    char buffer[48];
-    status_text(buffer, sizeof buffer, mode, rate, true);
-    draw_text(graphics.max_x / 2, graphics.max_y, buffer, 1, 0, 0, 0, 1, 2, 8);
+char* format_update_status(int mode, int rate, char* buffer, size_t size) {
+    status_text(buffer, size, mode, rate, true);
+    return buffer;
 }
 
 char* format_date_line(int month, int day, int year, double hours, char* buffer, size_t size) {
@@ -115,27 +114,4 @@ char* format_date_line(int month, int day, int year, double hours, char* buffer,
     std::snprintf(buffer, size, "%2d/%02d/%04d  %2d:%02d:%02d%s", month, day, year, h, min, s,
                   suffix);
     return buffer;
-}
-
-namespace {
-struct DateLineState {
-    char text[DATE_LINE_SIZE] = "";
-    int x = 0;
-    int position = 0;
-};
-DateLineState date_line;
-}  // namespace
-
-void draw_date_line(int month, int day, int year, double hours, int position) {
-    if (date_line.text[0] != '\0' && date_line.position != 1)
-        draw_text(date_line.x, 0, date_line.text, 1, 2, 0, 0, 1, 2, 0);
-    format_date_line(month, day, year, hours, date_line.text, sizeof date_line.text);
-    switch (position) {
-        case 1: date_line.x = graphics.max_x * 5 / 16; break;
-        case 2: date_line.x = graphics.max_x / 2; break;
-        case 3: date_line.x = graphics.max_x * 11 / 16; break;
-        default: break;
-    }
-    draw_text(date_line.x, 0, date_line.text, 1, 2, 0, 0, 1, 2, 8);
-    date_line.position = position;
 }

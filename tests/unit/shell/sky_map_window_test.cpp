@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
 #include "shell/program.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "headless_platform.h"
 #include "platform/graphics_device.h"
 #include "platform/screen.h"
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
 
 namespace {

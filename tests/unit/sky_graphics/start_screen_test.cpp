@@ -8,8 +8,8 @@
 
 #include "platform/graphics_device.h"
 #include "platform/pc_system.h"
-#include "shell/menu_setup.h"
-#include "shell/mouse_services.h"
+#include "services/menu_setup.h"
+#include "services/mouse_services.h"
 #include "shell/precise_timer.h"
 #include "shell/start_screen.h"
 #include "sky/graphics_layer.h"

@@ -5,6 +5,7 @@
 #include "ephemeris/angles.h"
 #include "screen_fixture.h"
 #include "sky/projections.h"
+#include "sky/status_lines.h"
 #include "timecal/time_stepping.h"
 
 namespace {

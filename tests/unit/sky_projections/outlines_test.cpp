@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "catalogue/constellation_drawing.h"
 #include "catalogue/constellations.h"
 #include "ephemeris/angles.h"
 #include "screen_fixture.h"
+#include "services/symbol_tables.h"
+#include "sky/constellation_drawing.h"
 #include "sky/projections.h"
-#include "sky/symbol_tables.h"
 #include "sky/symbols.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "screen_fixture.h"
+#include "services/symbol_tables.h"
 #include "sky/projections.h"
-#include "sky/symbol_tables.h"
 #include "sky/symbols.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/clocks.h"
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
 #include "timecal/calendar.h"
 #include "timecal/clock_dst.h"
 

@@ -10,10 +10,11 @@
 
 #include "platform/pc_system.h"
 #include "platform/screen.h"
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
-#include "timecal/time_stepping.h"
+#include "sky/status_lines.h"
 #include "support/headless_pc.h"
+#include "timecal/time_stepping.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/console.h"
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
 #include "timecal/time_stepping.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // library's line, between points projected by the display's own geometry.
 // The pixels at both ends are put back after each line, so the stars at a
 // figure's corners keep their colours.
-#include "catalogue/constellation_drawing.h"
+#include "sky/constellation_drawing.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 // through that display's projection. view: 0 Horizon, 1 Zenith, 2 Sky Map.
 #pragma once
 #include <cstdint>
-#include "timecal/civil_time.h"
+#include "services/civil_time.h"
 
 void draw_constellation_outline(int16_t view, const char* name, bool on, double longitude,
                                 double latitude, double view_azimuth, DayNumber day_number,
