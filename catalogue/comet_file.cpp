@@ -8,6 +8,7 @@
 #include <new>
 
 #include "catalogue/load_errors.h"
+#include "platform/regular_file.h"
 
 CometRecord* comet_list = nullptr;
 int16_t comets_loaded = 0;
@@ -85,7 +86,7 @@ CometRecord* load_comet_file(const char* path, int16_t& count) {
     count = 0;
     CometRecord* head = nullptr;
     CometRecord* tail = nullptr;
-    std::FILE* file = std::fopen(path, "r");
+    std::FILE* file = pc::open_regular_file(path, "r");
     if (!file) return nullptr;
 
     char line[COMET_LINE_MAX + 1];

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "catalogue/load_errors.h"
+#include "platform/regular_file.h"
 
 StarRecord* star_list = nullptr;
 int16_t stars_loaded = 0;
@@ -60,7 +61,7 @@ StarList* read_star_file(const char* star_path, int16_t& star_count, double magn
         if (progress) progress(StarLoadProgress{stage, version, star_count}, context);
     };
 
-    std::FILE* file = std::fopen(star_path, "rb");
+    std::FILE* file = pc::open_regular_file(star_path, "rb");
     if (!file) {
         report(StarLoadStage::FileMissing, 0.0f);
         std::free(reserve);
@@ -129,7 +130,7 @@ void decode_star_record(const void* data, StarFileRecord& record) {
 
 int16_t read_star_record(int16_t index, void* buffer) {
     if (index < 0) return -1;
-    std::FILE* file = std::fopen(star_file_path.c_str(), "rb");
+    std::FILE* file = pc::open_regular_file(star_file_path.c_str(), "rb");
     if (!file) return -1;
     const long offset = 4L + static_cast<long>(STAR_RECORD_SIZE) * index;
     const bool read = std::fseek(file, offset, SEEK_SET) == 0 &&
