@@ -47,8 +47,7 @@ void close_time_form(MenuSetup& s) {
                                 s.local_day <= month_length(s.local_month, s.local_year) &&
                                 s.local_hour >= 0 && s.local_hour <= 23;
     if (local_in_range) {
-        local_to_gmt(s.local_month, s.local_day, s.local_year, s.local_hour, t.month, t.day,
-                     t.year, t.hour, s.time_zone);
+        local_to_gmt({s.local_month, s.local_day, s.local_year, s.local_hour}, t, s.time_zone);
     } else {
         // The zone shift would carry a bad value into a valid-looking moment
         // (day 45 into the 1st of the next month, hour 30 into the next day);

@@ -29,14 +29,12 @@ void show_sky_display(int16_t kind, StarRecord* stars, int16_t (&body_on)[11], d
 
 void show_solar_orbits(int16_t (&body_on)[11], int16_t trails_on, int16_t time_zone,
                        CivilTime time, int16_t update_mode, int16_t update_rate) {
-    run_solar_orbits(body_on, trails_on, time_zone, time.month, time.day, time.year, time.hour,
-                     time.minute, time.second, update_mode, update_rate);
+    run_solar_orbits(body_on, trails_on, time_zone, time, update_mode, update_rate);
 }
 
 void show_jupiter_moons(int16_t trails_on, int16_t time_zone, CivilTime time, int16_t update_mode,
                         int16_t update_rate) {
-    run_jupiter_moons(trails_on, time_zone, time.month, time.day, time.year, time.hour,
-                      time.minute, time.second, update_mode, update_rate);
+    run_jupiter_moons(trails_on, time_zone, time, update_mode, update_rate);
 }
 
 void show_object_sizes(int16_t object_a, int16_t object_b) {

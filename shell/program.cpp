@@ -119,9 +119,13 @@ void start_program(int argc, char* argv[]) {
     if (multitasker_version == 0) pc::text_mode();
 
     CivilTime& t = setup.universal_time;
-    read_clock_gmt(t.month, t.day, t.year, t.hour, t.minute, t.second, setup.time_zone);
-    gmt_to_local(setup.local_month, setup.local_day, setup.local_year, setup.local_hour, t.month,
-                 t.day, t.year, t.hour, t.minute, t.second, setup.time_zone);
+    read_clock_gmt(t, setup.time_zone);
+    LocalDate local;
+    gmt_to_local(local, t, setup.time_zone);
+    setup.local_month = local.month;
+    setup.local_day = local.day;
+    setup.local_year = local.year;
+    setup.local_hour = local.hour;
 
     if (setup.star_magnitude_limit > 0.0)
         for (double& cutoff : setup.magnitude_cutoff) cutoff += setup.star_magnitude_limit;
@@ -159,20 +163,17 @@ void run_display(int key) {
         case 0: show_help_displays(); return;
         case 7:
             pc::clrscr();
-            show_distances_table(setup.body_on, time.month, time.day, time.year, time.hour,
-                                 time.minute, time.second, setup.time_zone, setup.update_mode,
+            show_distances_table(setup.body_on, time, setup.time_zone, setup.update_mode,
                                  setup.update_rate);
             return;
         case 8:
             pc::clrscr();
-            show_rise_set_table(setup.body_on, time.month, time.day, time.year, time.hour,
-                                time.minute, time.second, setup.time_zone, setup.update_mode,
+            show_rise_set_table(setup.body_on, time, setup.time_zone, setup.update_mode,
                                 setup.update_rate, setup.latitude, setup.longitude);
             return;
         case 9:
             pc::clrscr();
-            show_positions_table(setup.body_on, time.month, time.day, time.year, time.hour,
-                                 time.minute, time.second, setup.time_zone, setup.update_mode,
+            show_positions_table(setup.body_on, time, setup.time_zone, setup.update_mode,
                                  setup.update_rate, setup.latitude, setup.longitude);
             return;
         default: break;

@@ -4,6 +4,7 @@
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
 #include "ephemeris/comet_orbits.h"
+#include "ephemeris/displayed_moment.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun_planets.h"
 #include "platform/console.h"
@@ -17,7 +18,6 @@
 #include "sky/printing.h"
 #include "sky/projections.h"
 #include "sky/sky_commands.h"
-#include "sky/sky_moment.h"
 #include "sky/status_lines.h"
 #include "sky/symbols.h"
 #include "timecal/clock_dst.h"
@@ -84,9 +84,8 @@ private:
     bool frame() {
         if (redraw_) rebuild();
         if (p_.update_mode == 0)
-            read_clock_gmt(p_.time.month, p_.time.day, p_.time.year, p_.time.hour, p_.time.minute,
-                           p_.time.second, p_.time_zone);
-        moment_ = sky_moment_of(p_.time, p_.time_zone, p_.longitude);
+            read_clock_gmt(p_.time, p_.time_zone);
+        moment_ = displayed_moment_of(p_.time, p_.time_zone, p_.longitude);
         show_date_line();
         if (!redraw_) move_bodies();
         if (!move_stars()) return false;
@@ -95,8 +94,7 @@ private:
         if (pick_pending_ && !redraw_) enter_pick_mode();
         if (print_pending_) print();
         if (p_.update_mode != 0)
-            step_time(p_.time.month, p_.time.day, p_.time.year, p_.time.hour, p_.time.minute,
-                      p_.time.second, p_.update_mode, p_.update_rate);
+            step_time(p_.time, p_.update_mode, p_.update_rate);
         return true;
     }
 
@@ -132,8 +130,7 @@ private:
 
     void show_date_line() {
         const int position = date_line_position(trails_, first_after_redraw_);
-        draw_date_line(moment_.local_month, moment_.local_day, moment_.local_year,
-                       date_line_hours(moment_, sidereal_shown), position);
+        draw_date_line(moment_, sidereal_shown, position);
     }
 
     // Projects (ra, dec) on this display and draws kind there when visible.
@@ -271,7 +268,7 @@ private:
             case SKY_SIDEREAL:
                 sidereal_shown = !sidereal_shown;
                 beep(1);
-                moment_ = sky_moment_of(p_.time, p_.time_zone, p_.longitude);
+                moment_ = displayed_moment_of(p_.time, p_.time_zone, p_.longitude);
                 show_date_line();
                 break;
         }
@@ -334,7 +331,7 @@ private:
     bool pick_pending_ = false, print_pending_ = false;
     int chord_direction_ = 1;
     BodyMark bodies_[BODY_COUNT];
-    SkyMoment moment_{};
+    DisplayedMoment moment_{};
 };
 
 }  // namespace

@@ -31,3 +31,21 @@ void draw_date_line(int month, int day, int year, double hours, int position) {
     draw_text(date_line.x, 0, date_line.text, 1, 2, 0, 0, 1, 2, 8);
     date_line.position = position;
 }
+
+double date_line_hours(const DisplayedMoment& moment, bool sidereal) {
+    return sidereal ? -moment.sidereal_hours : moment.local_hours;
+}
+
+void draw_date_line(const DisplayedMoment& moment, bool sidereal, int position) {
+    draw_date_line(moment.local.month, moment.local.day, moment.local.year,
+                   date_line_hours(moment, sidereal), position);
+}
+
+int date_line_position(bool trails, bool& first_after_redraw) {
+    if (!trails) return 2;
+    if (first_after_redraw) {
+        first_after_redraw = false;
+        return 1;
+    }
+    return 3;
+}

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "ephemeris/angles.h"
+#include "ephemeris/displayed_moment.h"
 #include "platform/console.h"
 #include "platform/graphics_device.h"
 #include "platform/pc_system.h"
@@ -96,8 +97,7 @@ void draw_moon_base(double width, double tilt, bool orbits) {
     draw_text(static_cast<int16_t>(w), 1, label, RIGHT, TOP, 0, 0, 1, 2, LABEL_COLOUR);
 }
 
-int16_t run_jupiter_moons(int16_t trails_on, int16_t time_zone, int16_t month, int16_t day,
-                          int16_t year, int16_t hour, int16_t minute, int16_t second,
+int16_t run_jupiter_moons(int16_t trails_on, int16_t time_zone, CivilTime time,
                           int16_t update_mode, int16_t update_rate) {
     MoonView& view = moon_view;
     bool trails = trails_on != 0;
@@ -126,18 +126,10 @@ int16_t run_jupiter_moons(int16_t trails_on, int16_t time_zone, int16_t month, i
             break;
         }
 
-        if (update_mode == 0)
-            read_clock_gmt(month, day, year, hour, minute, second, time_zone);
-        const DayNumber t = day_number_of(month, day, year, hour, minute, second);
-        int16_t local_month, local_day, local_year, local_hour;
-        const double local_hours = gmt_to_local(local_month, local_day, local_year, local_hour,
-                                                month, day, year, hour, minute, second, time_zone);
-        int position = 2;
-        if (trails) {
-            position = first_frame ? 1 : 3;
-            first_frame = false;
-        }
-        draw_date_line(local_month, local_day, local_year, local_hours, position);
+        if (update_mode == 0) read_clock_gmt(time, time_zone);
+        const DisplayedMoment moment = displayed_moment_of(time, time_zone, setup.longitude);
+        const DayNumber t = moment.day_number;
+        draw_date_line(moment, false, date_line_position(trails, first_frame));
 
         const int w = graphics.max_x, h = graphics.max_y;
         for (int i = 0; i < 4; ++i) {
@@ -159,8 +151,7 @@ int16_t run_jupiter_moons(int16_t trails_on, int16_t time_zone, int16_t month, i
         pc::gr_set_write_mode(pc::COPY_PUT);
 
         draw_update_status(update_mode, update_rate);
-        if (update_mode != 0) step_time(month, day, year, hour, minute, second, update_mode,
-                                        update_rate);
+        if (update_mode != 0) step_time(time, update_mode, update_rate);
         pc::frame_end();
     }
 }

@@ -22,9 +22,9 @@ static void carry_into(int& value, int& carry, int unit) {
     carry += q;
 }
 
-void step_time(int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16_t& minute,
-               int16_t& second, int mode, int rate) {
-    int mo = month, d = day, y = year, h = hour, mi = minute, s = second;
+void step_time(CivilTime& time, int mode, int rate) {
+    int mo = time.month, d = time.day, y = time.year, h = time.hour, mi = time.minute,
+        s = time.second;
     switch (mode) {
         case 1: s += rate; break;
         case 2: mi += rate; break;
@@ -58,12 +58,8 @@ void step_time(int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16
         }
         d += month_length(mo, y);
     }
-    month = static_cast<int16_t>(mo);
-    day = static_cast<int16_t>(d);
-    year = static_cast<int16_t>(y);
-    hour = static_cast<int16_t>(h);
-    minute = static_cast<int16_t>(mi);
-    second = static_cast<int16_t>(s);
+    time = {static_cast<int16_t>(mo), static_cast<int16_t>(d), static_cast<int16_t>(y),
+            static_cast<int16_t>(h), static_cast<int16_t>(mi), static_cast<int16_t>(s)};
 }
 
 static void status_text(char* buffer, size_t size, int mode, int rate, bool prefix_always) {

@@ -4,12 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "services/civil_time.h"
+
 extern const char* const UPDATE_UNIT_NAMES[9];
 constexpr size_t DATE_LINE_SIZE = 48;                    // room for any date line
 
 // Adds rate units of the mode and carries every field into range.
-void step_time(int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16_t& minute,
-               int16_t& second, int mode, int rate);
+void step_time(CivilTime& time, int mode, int rate);
 const char* update_status_text(int mode, int rate);      // static buffer
 // The update status line: "Updating: " and the mode, or "Real Time" alone.
 char* format_update_status(int mode, int rate, char* buffer, size_t size = DATE_LINE_SIZE);
