@@ -50,8 +50,7 @@ void print_with_hint() {
 
 void draw_outlines(const PickContext& c, bool on) {
     draw_all_outlines(c.view, on, c.longitude, c.latitude, c.horizon_azimuth, c.day_number,
-                      c.gmt_hours, c.map_left_ra, c.map_right_ra, c.map_top_dec,
-                      c.map_bottom_dec, c.enlarged_stars != 0);
+                      c.gmt_hours, c.map_window, c.enlarged_stars != 0);
 }
 
 // Draws a chosen object again, plainly, with the view's projection and gives its point.
@@ -66,8 +65,7 @@ void mark_object(const PickContext& c, const PickedObject& o, int16_t kind, int1
             project_zenith(o.alt, o.az, kind, true, x, y, phase, enlarged, magnitude);
             break;
         case PICK_SKY_MAP:
-            project_sky_map(o.ra, o.dec, kind, true, x, y, phase, c.map_left_ra, c.map_right_ra,
-                            c.map_top_dec, c.map_bottom_dec, enlarged, magnitude);
+            project_sky_map(o.ra, o.dec, kind, true, x, y, phase, c.map_window, enlarged, magnitude);
             break;
         default:
             plot_orbit_top(o.orbit_longitude, o.orbit_radius, kind, c.orbit_scale, true, x, y);
@@ -88,8 +86,7 @@ bool map_point(const PickContext& c, int16_t x, int16_t y, PickedObject& point) 
             return true;
         }
         case PICK_SKY_MAP:
-            return screen_to_sky_map(x, y, c.map_left_ra, c.map_right_ra, c.map_top_dec,
-                                     c.map_bottom_dec, point.ra, point.dec) == 0;
+            return screen_to_sky_map(x, y, c.map_window, point.ra, point.dec) == 0;
         default:
             screen_to_orbit_plane(x, y, c.orbit_scale, point.orbit_longitude, point.orbit_radius);
             point.ra = NO_POSITION;

@@ -19,11 +19,10 @@ void install_display_hooks() {
 void show_sky_display(int16_t kind, StarRecord* stars, int16_t (&body_on)[11], double longitude,
                       double latitude, double& horizon_azimuth, int16_t trails_on,
                       int16_t time_zone, CivilTime time, int16_t update_mode, int16_t update_rate,
-                      int16_t enlarged_stars, double* left_ra, double* right_ra, double* top_dec,
-                      double* bottom_dec) {
+                      int16_t enlarged_stars) {
     SkyDisplayParams params{static_cast<SkyDisplayKind>(kind), stars, body_on, longitude,
                             latitude, &horizon_azimuth, trails_on, time_zone, time, update_mode,
-                            update_rate, enlarged_stars, left_ra, right_ra, top_dec, bottom_dec};
+                            update_rate, enlarged_stars};
     run_sky_display(params);
 }
 

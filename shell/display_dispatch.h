@@ -11,8 +11,7 @@ void install_display_hooks();   // pick mode and find for the displays; once at 
 void show_sky_display(int16_t kind, StarRecord* stars, int16_t (&body_on)[11], double longitude,
                       double latitude, double& horizon_azimuth, int16_t trails_on,
                       int16_t time_zone, CivilTime time, int16_t update_mode, int16_t update_rate,
-                      int16_t enlarged_stars, double* left_ra, double* right_ra, double* top_dec,
-                      double* bottom_dec);   // the window only for the Sky Map (kind 2)
+                      int16_t enlarged_stars);   // the Sky Map (kind 2) on sky_map_window
 void show_solar_orbits(int16_t (&body_on)[11], int16_t trails_on, int16_t time_zone,
                        CivilTime time, int16_t update_mode, int16_t update_rate);
 void show_jupiter_moons(int16_t trails_on, int16_t time_zone, CivilTime time,

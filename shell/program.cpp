@@ -29,11 +29,11 @@
 #include "shell/setup_validation.h"
 #include "shell/start_screen.h"
 #include "sky/graphics_layer.h"
+#include "sky/sky_map_window.h"
 #include "timecal/clock_dst.h"
 
 std::string comet_file_path;
 int break_count = 0;
-double map_left_ra = 0.0, map_right_ra = 0.0, map_top_dec = 0.0, map_bottom_dec = 0.0;
 
 void find_program_dir(char* const* envp, std::string& destination) {
     // Only the entry named exactly TELURA counts (not TELURA_VIDEO and the like).
@@ -132,15 +132,6 @@ void start_program(int argc, char* argv[]) {
 }
 
 namespace {
-// A non-negative value in hours or degrees as whole units and minutes. The
-// window comes back from the display as sums of sixtieths, which doubles
-// hold a hair below the exact minute: that hair must not cost a minute.
-void split_minutes(double value, int16_t& whole, int16_t& minutes) {
-    const long total = static_cast<long>(std::trunc(value * 60.0 + 1e-6));
-    whole = static_cast<int16_t>(total / 60);
-    minutes = static_cast<int16_t>(total % 60);
-}
-
 void show_closing_notice() {
     pc::textcolor(15);
     pc::out_printf("TELURA  Planetarium Simulator  Version %s\n\n", VERSION_TEXT);
@@ -186,15 +177,13 @@ void run_display(int key) {
             show_sky_display(static_cast<int16_t>(key - 1), star_list, setup.body_on,
                              setup.longitude, setup.latitude, setup.horizon_azimuth,
                              setup.trails_on, setup.time_zone, time, setup.update_mode,
-                             setup.update_rate, setup.enlarged_stars, nullptr, nullptr, nullptr,
-                             nullptr);
+                             setup.update_rate, setup.enlarged_stars);
             break;
         case 3:
             map_window_from_setup(graphics.aspect);
             show_sky_display(2, star_list, setup.body_on, setup.longitude, setup.latitude,
                              setup.horizon_azimuth, setup.trails_on, setup.time_zone, time,
-                             setup.update_mode, setup.update_rate, setup.enlarged_stars,
-                             &map_left_ra, &map_right_ra, &map_top_dec, &map_bottom_dec);
+                             setup.update_mode, setup.update_rate, setup.enlarged_stars);
             map_window_to_setup();
             break;
         case 4:
@@ -210,42 +199,6 @@ void run_display(int key) {
     close_graphics();
 }
 }  // namespace
-
-void map_window_from_setup(double aspect) {
-    const double c = setup.map_ra_hours + setup.map_ra_minutes / 60.0;
-    double d = setup.map_dec_degrees + setup.map_dec_minutes / 60.0;
-    if (setup.map_dec_sign == '-') d = -d;
-    const double w = setup.map_width_hours + setup.map_width_minutes / 60.0;
-    const double h = 15.0 * w / aspect;
-    map_left_ra = reduce_range(c + w / 2.0, 24.0);
-    map_right_ra = reduce_range(c - w / 2.0 + 24.0, 24.0);
-    map_top_dec = d + h / 2.0;
-    map_bottom_dec = d - h / 2.0;
-}
-
-void map_window_to_setup() {
-    double c, w;
-    if (map_left_ra > map_right_ra) {
-        c = (map_left_ra + map_right_ra) / 2.0;
-        w = map_left_ra - map_right_ra;
-    } else {   // the window straddles 0h
-        c = (map_left_ra + 24.0 + map_right_ra) / 2.0;
-        w = 24.0 - (map_right_ra - map_left_ra);
-    }
-    c = reduce_range(c, 24.0);
-    w = reduce_range(w, 24.0);
-    double d = (map_top_dec + map_bottom_dec) / 2.0;
-    if (d < 0.0) {
-        setup.map_dec_sign = '-';
-        d = -d;
-    } else {
-        setup.map_dec_sign = '+';
-    }
-    split_minutes(c, setup.map_ra_hours, setup.map_ra_minutes);
-    if (setup.map_ra_hours >= 24) setup.map_ra_hours -= 24;   // 24h 00m is 0h 00m
-    split_minutes(d, setup.map_dec_degrees, setup.map_dec_minutes);
-    split_minutes(w, setup.map_width_hours, setup.map_width_minutes);
-}
 
 void run_main_loop() {
     for (;;) {

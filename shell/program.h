@@ -6,11 +6,8 @@
 
 extern std::string comet_file_path;
 extern int break_count;
-extern double map_left_ra, map_right_ra, map_top_dec, map_bottom_dec;  // the Sky Map window
 
 void find_program_dir(char* const* envp, std::string& destination);
 void on_ctrl_break();
 void start_program(int argc, char* argv[]);   // the start-up sequence
 [[noreturn]] void run_main_loop();
-void map_window_from_setup(double aspect);  // setup's map fields -> the window
-void map_window_to_setup();                 // the window -> setup's map fields

@@ -3,12 +3,11 @@
 #pragma once
 #include <cstdint>
 #include "services/civil_time.h"
+#include "sky/sky_map_window.h"
 
 void draw_constellation_outline(int16_t view, const char* name, bool on, double longitude,
                                 double latitude, double view_azimuth, DayNumber day_number,
-                                double gmt_hours, double left_ra, double right_ra, double top_dec,
-                                double bottom_dec, bool enlarged);
+                                double gmt_hours, const MapWindow& window, bool enlarged);
 void draw_all_outlines(int16_t view, bool on, double longitude, double latitude,
                        double view_azimuth, DayNumber day_number, double gmt_hours,
-                       double left_ra, double right_ra, double top_dec, double bottom_dec,
-                       bool enlarged);
+                       const MapWindow& window, bool enlarged);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "services/civil_time.h"
+#include "sky/sky_map_window.h"
 
 enum PickView : int16_t { PICK_HORIZON = 0, PICK_ZENITH = 1, PICK_SKY_MAP = 2, PICK_ORBIT_TOP = 3 };
 
@@ -16,7 +17,7 @@ struct PickContext {
     DayNumber day_number = 0;
     double gmt_hours = 0;
     const int16_t* body_on = nullptr;    // 11 flags by BodyId
-    double map_left_ra = 0, map_right_ra = 0, map_top_dec = 0, map_bottom_dec = 0;
+    MapWindow map_window = {0, 0, 0, 0};  // the Sky Map's window
     int16_t enlarged_stars = 0;
     int16_t orbit_scale = 0;
 };
@@ -25,10 +26,8 @@ struct DisplayHooks {
     void (*pick_mode)(const PickContext& context) = nullptr;
     // The find dialog of the sky displays (kind 0 Horizon, 1 Zenith, 2 Sky
     // Map): 0 nothing chosen, 1 the cursor placed, 2 the view changed too.
-    int16_t (*find_object)(int16_t kind, DayNumber day, double& map_left_ra,
-                           double& map_right_ra, double& map_top_dec, double& map_bottom_dec,
-                           double longitude, double latitude, double gmt_hours,
-                           double& horizon_azimuth) = nullptr;
+    int16_t (*find_object)(int16_t kind, DayNumber day, MapWindow& map_window, double longitude,
+                           double latitude, double gmt_hours, double& horizon_azimuth) = nullptr;
 };
 
 extern DisplayHooks display_hooks;

@@ -114,10 +114,11 @@ void project_zenith(double alt, double az, int16_t kind, bool trails, int16_t& x
 }
 
 void project_sky_map(double ra, double dec, int16_t kind, bool trails, int16_t& x, int16_t& y,
-                     int16_t moon_phase, double left_ra, double right_ra, double top_dec,
-                     double bottom_dec, bool enlarged, double magnitude) {
+                     int16_t moon_phase, const MapWindow& window, bool enlarged,
+                     double magnitude) {
     not_visible(x, y);
-    double L = left_ra, R = right_ra;
+    const double top_dec = window.top_dec, bottom_dec = window.bottom_dec;
+    double L = window.left_ra, R = window.right_ra;
     if (L < R) {                    // the window contains 0h
         L += 24.0;
         if (ra < R) ra += 24.0;
@@ -168,7 +169,9 @@ void draw_zenith_frame(int16_t update_mode, int16_t update_rate) {
 }
 
 void draw_sky_map_frame(bool first_time, int16_t update_mode, int16_t update_rate,
-                        double left_ra, double right_ra, double top_dec, double bottom_dec) {
+                        const MapWindow& window) {
+    const double left_ra = window.left_ra, right_ra = window.right_ra;
+    const double top_dec = window.top_dec, bottom_dec = window.bottom_dec;
     set_draw_colour(8);
     const int max_x = graphics.max_x, max_y = graphics.max_y;
     const int m = map_margin();

@@ -54,30 +54,20 @@ public:
           view_(params.horizon_azimuth ? *params.horizon_azimuth : own_view_),
           trails_(params.trails_on != 0),
           enlarged_(params.enlarged_stars != 0) {
-        if (has_window())
-            window_ = {*p_.map_left_ra, *p_.map_right_ra, *p_.map_top_dec, *p_.map_bottom_dec};
+        if (p_.kind == SKY_MAP) window_ = sky_map_window;
     }
 
     int16_t run() {
         if (p_.kind == SKY_MAP)
-            draw_sky_map_frame(true, p_.update_mode, p_.update_rate, window_.left_ra,
-                               window_.right_ra, window_.top_dec, window_.bottom_dec);
+            draw_sky_map_frame(true, p_.update_mode, p_.update_rate, window_);
         while (frame()) pc::frame_end();
         clear_graphics();
         return 0;
     }
 
 private:
-    bool has_window() const {
-        return p_.map_left_ra && p_.map_right_ra && p_.map_top_dec && p_.map_bottom_dec;
-    }
-
     void store_window() {
-        if (!has_window()) return;
-        *p_.map_left_ra = window_.left_ra;
-        *p_.map_right_ra = window_.right_ra;
-        *p_.map_top_dec = window_.top_dec;
-        *p_.map_bottom_dec = window_.bottom_dec;
+        if (p_.kind == SKY_MAP) sky_map_window = window_;
     }
 
     // One pass; false when the user leaves.
@@ -115,8 +105,7 @@ private:
                 draw_zenith_frame(p_.update_mode, p_.update_rate);
                 break;
             case SKY_MAP:
-                draw_sky_map_frame(false, p_.update_mode, p_.update_rate, window_.left_ra,
-                                   window_.right_ra, window_.top_dec, window_.bottom_dec);
+                draw_sky_map_frame(false, p_.update_mode, p_.update_rate, window_);
                 break;
         }
         if (pick_pending_) show_hints(PICK_PENDING_HINT, HINT_COLOUR);
@@ -137,8 +126,7 @@ private:
     void place(int16_t kind, double ra, double dec, int16_t& x, int16_t& y, int16_t phase,
                double magnitude) {
         if (p_.kind == SKY_MAP) {
-            project_sky_map(ra, dec, kind, trails_, x, y, phase, window_.left_ra, window_.right_ra,
-                            window_.top_dec, window_.bottom_dec, enlarged_, magnitude);
+            project_sky_map(ra, dec, kind, trails_, x, y, phase, window_, enlarged_, magnitude);
             return;
         }
         double alt, az;
@@ -282,8 +270,7 @@ private:
 
     void find() {
         if (!display_hooks.find_object) return;
-        const int16_t result = display_hooks.find_object(p_.kind, moment_.day_number, window_.left_ra,
-                                           window_.right_ra, window_.top_dec, window_.bottom_dec,
+        const int16_t result = display_hooks.find_object(p_.kind, moment_.day_number, window_,
                                            p_.longitude, p_.latitude, moment_.gmt_hours, view_);
         if (result == 2) {
             store_window();
@@ -305,10 +292,7 @@ private:
         context.day_number = moment_.day_number;
         context.gmt_hours = moment_.gmt_hours;
         context.body_on = p_.body_on;
-        context.map_left_ra = window_.left_ra;
-        context.map_right_ra = window_.right_ra;
-        context.map_top_dec = window_.top_dec;
-        context.map_bottom_dec = window_.bottom_dec;
+        context.map_window = window_;
         context.enlarged_stars = p_.enlarged_stars;
         if (display_hooks.pick_mode) display_hooks.pick_mode(context);
         pick_pending_ = false;

@@ -102,7 +102,7 @@ TEST_F(Frames, SkyMapFrameLabelsAndRedraw) {
     char a[ANGLE_TEXT_SIZE], b[ANGLE_TEXT_SIZE], c[ANGLE_TEXT_SIZE], d[ANGLE_TEXT_SIZE],
         e[ANGLE_TEXT_SIZE];
     // First drawing: legend, rectangle (76, 10)-(562, 448) and the labels.
-    draw_sky_map_frame(true, 0, 1, 8.5, 2.0, 30.0, -30.0);
+    draw_sky_map_frame(true, 0, 1, MapWindow{8.5, 2.0, 30.0, -30.0});
     for (auto [x, y] : {std::pair{76, 10}, {562, 10}, {76, 448}, {562, 448}, {300, 10}, {76, 300}})
         EXPECT_EQ(pc::gr_get_pixel(x, y), 8) << x << "," << y;
     EXPECT_GT(lit_count(5, 5, 15, 15), 0) << "legend";
@@ -113,10 +113,10 @@ TEST_F(Frames, SkyMapFrameLabelsAndRedraw) {
     // A later drawing: the map and the strip above it are cleared, the old
     // labels are erased completely (the declination texts are 8 characters).
     clear_graphics();
-    draw_sky_map_frame(true, 0, 1, 8.5, 2.0, 30.0, -30.0);
+    draw_sky_map_frame(true, 0, 1, MapWindow{8.5, 2.0, 30.0, -30.0});
     pc::gr_put_pixel(300, 200, 15);
     pc::gr_put_pixel(300, 5, 15);
-    draw_sky_map_frame(false, 0, 1, 1.5, 23.0, 89.5, -12.25);   // a window through 0h
+    draw_sky_map_frame(false, 0, 1, MapWindow{1.5, 23.0, 89.5, -12.25});   // a window through 0h
     EXPECT_EQ(pc::gr_get_pixel(300, 200), 0);
     EXPECT_EQ(pc::gr_get_pixel(300, 5), 0);
     EXPECT_EQ(pc::gr_get_pixel(76, 10), 8) << "rectangle stays";
@@ -127,7 +127,7 @@ TEST_F(Frames, SkyMapFrameLabelsAndRedraw) {
 
     // An edge of exactly 24h is labelled 0h.
     clear_graphics();
-    draw_sky_map_frame(true, 0, 1, 24.0, 18.0, 10.0, -10.0);
+    draw_sky_map_frame(true, 0, 1, MapWindow{24.0, 18.0, 10.0, -10.0});
     EXPECT_EQ(map_labels_drawn(), map_labels_alone(format_ra_hm(a, 0.0), format_ra_hm(b, 21.0),
                                                    format_ra_hm(c, 18.0), format_dec_dm(d, 0.0),
                                                    format_dec_dm(e, -10.0)));
