@@ -442,23 +442,23 @@ def reduce_elements(inclination, argument, node, jd0=J2000, jd=EQUINOX):
     T, t = centuries(jd0, jd)
     eta = ((47.0029 - 0.06603 * T + 0.000598 * T * T) * t
            + (-0.03302 + 0.000598 * T) * t * t + 0.000060 * t ** 3) * ARCSEC
-    pi_ = (math.radians(174.876384)
+    big_pi = (math.radians(174.876384)
            + (3289.4789 * T + 0.60622 * T * T - (869.8089 + 0.50491 * T) * t
               + 0.03536 * t * t) * ARCSEC)
     p = ((5029.0966 + 2.22226 * T - 0.000042 * T * T) * t
          + (1.11113 - 0.000042 * T) * t * t - 0.000006 * t ** 3) * ARCSEC
     i0, w0, om0 = (math.radians(v) for v in (inclination, argument, node))
-    # sin i sin(node - pi - p), sin i cos(node - pi - p): an orbit in the old
-    # ecliptic (i0 = 0) gets the node where the two ecliptics cross.
-    a = math.sin(i0) * math.sin(om0 - pi_)
-    b = -math.sin(eta) * math.cos(i0) + math.cos(eta) * math.sin(i0) * math.cos(om0 - pi_)
+    # a, b: sin i sin(node - Pi - p) and sin i cos(node - Pi - p). An orbit in
+    # the old ecliptic (i0 = 0) gets its node where the two ecliptics cross.
+    a = math.sin(i0) * math.sin(om0 - big_pi)
+    b = -math.sin(eta) * math.cos(i0) + math.cos(eta) * math.sin(i0) * math.cos(om0 - big_pi)
     i = math.atan2(math.hypot(a, b),
                    math.cos(i0) * math.cos(eta)
-                   + math.sin(i0) * math.sin(eta) * math.cos(om0 - pi_))
-    om = pi_ + p + math.atan2(a, b)
-    dw = math.atan2(-math.sin(eta) * math.sin(om0 - pi_),
+                   + math.sin(i0) * math.sin(eta) * math.cos(om0 - big_pi))
+    om = big_pi + p + math.atan2(a, b)
+    dw = math.atan2(-math.sin(eta) * math.sin(om0 - big_pi),
                     math.sin(i0) * math.cos(eta)
-                    - math.cos(i0) * math.sin(eta) * math.cos(om0 - pi_))
+                    - math.cos(i0) * math.sin(eta) * math.cos(om0 - big_pi))
     return (math.degrees(i), math.degrees(w0 + dw) % 360.0, math.degrees(om) % 360.0)
 
 
