@@ -11,7 +11,9 @@
 #include "ephemeris/sun_planets.h"
 #include "platform/console.h"
 #include "platform/pc_system.h"
+#include "services/colours.h"
 #include "services/console_services.h"
+#include "services/key_codes.h"
 #include "services/menu_setup.h"
 #include "services/mouse_services.h"
 #include "services/symbol_tables.h"
@@ -21,7 +23,6 @@
 
 namespace {
 
-constexpr int LIGHT_GREY = 7, LIGHT_GREEN = 10, YELLOW = 14;
 constexpr double MILLION_MILES_PER_AU = 92.957;
 constexpr char UP_ARROW = 24;
 
@@ -199,7 +200,7 @@ void run_table(const char* lead, const char* blank_lines,
             pc::textcolor(LIGHT_GREY);
             pc::cputs("\r");
             pc::clreol();
-            if (key == 27 || key == 3)
+            if (key == KEY_ESC || key == 3)
                 quit = true;
             else if (key == 2 || key == 'A' || key == 'a')
                 auto_update = true;

@@ -8,12 +8,12 @@
 #include "menus/field_editors.h"
 #include "platform/console.h"
 #include "services/console_services.h"
+#include "services/key_codes.h"
 #include "timecal/calendar.h"
 #include "timecal/clock_dst.h"
 
 namespace {
 
-const int KEY_ESC = 27;
 
 struct Field {
     int x, y;

@@ -11,13 +11,13 @@
 #include "platform/console.h"
 #include "platform/regular_file.h"
 #include "services/console_services.h"
+#include "services/key_codes.h"
 
 const char* const FIND_NAMES[11] = {"Sun",    "Mercury", "Venus",  "Earth",   "Mars", "Jupiter",
                                     "Saturn", "Uranus",  "Neptune", "Pluto",  "Moon"};
 
 namespace {
 
-constexpr int KEY_ESC = 27;
 constexpr int16_t STAR_CODE = 11;
 constexpr int BODY_EARTH_ID = 3;
 

@@ -12,6 +12,7 @@
 #include "platform/console.h"
 #include "platform/pc_system.h"
 #include "services/console_services.h"
+#include "services/key_codes.h"
 #include "services/mouse_services.h"
 #include "services/multitasker.h"
 #include "sky/constellation_drawing.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr int16_t HINT_COLOUR = 4;
 constexpr int16_t ERASE = 0;
 constexpr int16_t PANEL_WIDTH = 240, PANEL_HEIGHT = 126, PANEL_FRAME = 15, PANEL_TEXT = 11;
-constexpr int16_t KEY_ESC = 27, KEY_RETURN = 13, KEY_PRINT = 108, KEY_PRINT_CAPITAL = 76;
+constexpr int16_t KEY_PRINT = 'l', KEY_PRINT_CAPITAL = 'L';
 const char* const EXIT_HINT = "Esc to Exit Pick Mode";
 const char* const PRESS_ANY_KEY = "Press Any Key";
 const char* const PRINTING = "Printing";

@@ -26,9 +26,8 @@ int16_t screen_row(int y) {
 }
 
 void show_line(const char* text, int y, int vertical, int colour) {
-    draw_text(static_cast<int16_t>(graphics.max_x / 2), screen_row(y), text, 1,
-              static_cast<int16_t>(vertical), TEXT_FONT, 0, TEXT_MULT, TEXT_DIV,
-              static_cast<int16_t>(colour));
+    draw_text(static_cast<int16_t>(graphics.max_x / 2), screen_row(y), text,
+              {TEXT_FONT, TEXT_MULT, TEXT_DIV, pc::CENTER_TEXT, static_cast<int16_t>(vertical), static_cast<int16_t>(colour)});
 }
 
 void show_progress(const StarLoadProgress& progress, void* context) {

@@ -6,7 +6,8 @@
 void draw_update_status(int mode, int rate) {
     char buffer[DATE_LINE_SIZE];
     format_update_status(mode, rate, buffer, sizeof buffer);
-    draw_text(graphics.max_x / 2, graphics.max_y, buffer, 1, 0, 0, 0, 1, 2, 8);
+    draw_text(graphics.max_x / 2, graphics.max_y, buffer,
+              {pc::DEFAULT_FONT, 1, 2, pc::CENTER_TEXT, pc::BOTTOM_TEXT, DARK_GREY});
 }
 
 namespace {
@@ -20,7 +21,8 @@ DateLineState date_line;
 
 void draw_date_line(int month, int day, int year, double hours, int position) {
     if (date_line.text[0] != '\0' && date_line.position != 1)
-        draw_text(date_line.x, 0, date_line.text, 1, 2, 0, 0, 1, 2, 0);
+        draw_text(date_line.x, 0, date_line.text,
+                  {pc::DEFAULT_FONT, 1, 2, pc::CENTER_TEXT, pc::TOP_TEXT, BLACK});
     format_date_line(month, day, year, hours, date_line.text, sizeof date_line.text);
     switch (position) {
         case 1: date_line.x = graphics.max_x * 5 / 16; break;
@@ -28,7 +30,8 @@ void draw_date_line(int month, int day, int year, double hours, int position) {
         case 3: date_line.x = graphics.max_x * 11 / 16; break;
         default: break;
     }
-    draw_text(date_line.x, 0, date_line.text, 1, 2, 0, 0, 1, 2, 8);
+    draw_text(date_line.x, 0, date_line.text,
+              {pc::DEFAULT_FONT, 1, 2, pc::CENTER_TEXT, pc::TOP_TEXT, DARK_GREY});
     date_line.position = position;
 }
 

@@ -30,11 +30,10 @@ struct MoonPoint { int x, y; bool drawn; };
 MoonPoint moon_points[4] = {{-1, 0, false}, {-1, 0, false}, {-1, 0, false}, {-1, 0, false}};
 
 constexpr int16_t ORBIT_COLOUR = 8, LABEL_COLOUR = 8;
-constexpr int16_t LEFT = 0, RIGHT = 2, TOP = 2;
 
 void legend_entry(int moon, int16_t text_x, int16_t circle_x, int16_t y, int16_t justify, int h) {
-    draw_text(text_x, y, JUPITER_MOONS[moon].name, justify, TOP, 0, 0, 1, 1,
-              JUPITER_MOONS[moon].colour);
+    draw_text(text_x, y, JUPITER_MOONS[moon].name,
+              {pc::DEFAULT_FONT, 1, 1, justify, pc::TOP_TEXT, JUPITER_MOONS[moon].colour});
     pc::gr_circle(circle_x, y + h / 2, 4);   // in the colour the text was written in
 }
 
@@ -60,12 +59,12 @@ void draw_moon_base(double width, double tilt, bool orbits) {
 
     int16_t h = 0, text_width = 0;
     measure_text("X", 0, 0, 1, 1, h, text_width);
-    legend_entry(0, 20, 5, static_cast<int16_t>(4 * h), LEFT, h);
+    legend_entry(0, 20, 5, static_cast<int16_t>(4 * h), pc::LEFT_TEXT, h);
     legend_entry(1, static_cast<int16_t>(w - 20), static_cast<int16_t>(w - 5),
-                 static_cast<int16_t>(4 * h), RIGHT, h);
-    legend_entry(2, 20, 5, static_cast<int16_t>(h_screen - 3 * h), LEFT, h);
+                 static_cast<int16_t>(4 * h), pc::RIGHT_TEXT, h);
+    legend_entry(2, 20, 5, static_cast<int16_t>(h_screen - 3 * h), pc::LEFT_TEXT, h);
     legend_entry(3, static_cast<int16_t>(w - 20), static_cast<int16_t>(w - 5),
-                 static_cast<int16_t>(h_screen - 3 * h), RIGHT, h);
+                 static_cast<int16_t>(h_screen - 3 * h), pc::RIGHT_TEXT, h);
 
     const int16_t jupiter = SYMBOL_COLOURS[setup.symbol_set][SYMBOL_JUPITER];
     set_draw_colour(jupiter);
@@ -92,9 +91,10 @@ void draw_moon_base(double width, double tilt, bool orbits) {
     char label[40];
     std::snprintf(label, sizeof label, "%1.3lfE+6 Km", width / 1000000.0);
     group_thousands(label, sizeof label);
-    draw_text(1, 1, label, LEFT, TOP, 0, 0, 1, 2, LABEL_COLOUR);
+    draw_text(1, 1, label, {pc::DEFAULT_FONT, 1, 2, pc::LEFT_TEXT, pc::TOP_TEXT, LABEL_COLOUR});
     std::snprintf(label, sizeof label, "Tilt:%1.0lf\370", tilt * 90.0);
-    draw_text(static_cast<int16_t>(w), 1, label, RIGHT, TOP, 0, 0, 1, 2, LABEL_COLOUR);
+    draw_text(static_cast<int16_t>(w), 1, label,
+              {pc::DEFAULT_FONT, 1, 2, pc::RIGHT_TEXT, pc::TOP_TEXT, LABEL_COLOUR});
 }
 
 int16_t run_jupiter_moons(int16_t trails_on, int16_t time_zone, CivilTime time,

@@ -39,9 +39,12 @@ TEST_F(Frames, HorizonLabelsForEachDirection) {
         draw_horizon_frame(c.d, 3, -2);
         const auto band = snapshot(0, 451, 639, 479);
         clear_graphics();
-        draw_text(0, 479, c.left, 0, 0, 1, 0, 1, 1, 8);
-        draw_text(319, 454, c.centre, 1, 2, 1, 0, 1, 2, 8);
-        draw_text(639, 479, c.right, 2, 0, 1, 0, 1, 1, 8);
+        draw_text(0, 479, c.left,
+                  {pc::TRIPLEX_FONT, 1, 1, pc::LEFT_TEXT, pc::BOTTOM_TEXT, DARK_GREY});
+        draw_text(319, 454, c.centre,
+                  {pc::TRIPLEX_FONT, 1, 2, pc::CENTER_TEXT, pc::TOP_TEXT, DARK_GREY});
+        draw_text(639, 479, c.right,
+                  {pc::TRIPLEX_FONT, 1, 1, pc::RIGHT_TEXT, pc::BOTTOM_TEXT, DARK_GREY});
         draw_update_status(3, -2);
         EXPECT_EQ(snapshot(0, 451, 639, 479), band) << "D " << c.d;
         // The left label starts at the left edge, the right one ends at the right edge.
@@ -82,11 +85,11 @@ TEST_F(Frames, ZenithCircleAndEastWest) {
 std::vector<int> map_labels_alone(const char* l, const char* mid, const char* r, const char* dmid,
                                   const char* db) {
     clear_graphics();
-    draw_text(76, 454, l, 1, 2, 0, 0, 1, 2, 8);
-    draw_text(319, 454, mid, 1, 2, 0, 0, 1, 2, 8);
-    draw_text(563, 454, r, 1, 2, 0, 0, 1, 2, 8);
-    draw_text(568, 229, dmid, 0, 1, 0, 0, 1, 2, 8);
-    draw_text(568, 444, db, 0, 1, 0, 0, 1, 2, 8);
+    draw_text(76, 454, l, {pc::DEFAULT_FONT, 1, 2, pc::CENTER_TEXT, pc::TOP_TEXT, DARK_GREY});
+    draw_text(319, 454, mid, {pc::DEFAULT_FONT, 1, 2, pc::CENTER_TEXT, pc::TOP_TEXT, DARK_GREY});
+    draw_text(563, 454, r, {pc::DEFAULT_FONT, 1, 2, pc::CENTER_TEXT, pc::TOP_TEXT, DARK_GREY});
+    draw_text(568, 229, dmid, {pc::DEFAULT_FONT, 1, 2, pc::LEFT_TEXT, pc::CENTER_TEXT, DARK_GREY});
+    draw_text(568, 444, db, {pc::DEFAULT_FONT, 1, 2, pc::LEFT_TEXT, pc::CENTER_TEXT, DARK_GREY});
     std::vector<int> v = SkyScreen::snapshot(0, 450, 639, 462);
     for (int p : SkyScreen::snapshot(564, 220, 639, 449)) v.push_back(p);
     return v;
