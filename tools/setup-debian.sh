@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing TELURA need on Debian 12.
 set -euo pipefail
-packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev googletest
+packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev liberfa-dev libgtest-dev googletest
           python3 xvfb xauth x11-apps imagemagick xdotool)
 missing=()
 for p in "${packages[@]}"; do
