@@ -1,7 +1,8 @@
 // The frame of the precise ephemeris, from ERFA: the Earth by eraEpv00,
-// precession-nutation IAU 2006/2000A by eraPnm06a, apparent sidereal time by
-// eraGst06 (equal to eraGst06a with the same matrix), Delta T by Espenak and
-// Meeus.
+// precession IAU 2006 with the nutation IAU 2000B (eraPn06 with eraNut00b:
+// within 1 mas of eraPnm06a's IAU 2000A over 1995-2050 and a few mas over
+// the two centuries, at a twentieth of its cost), apparent sidereal time by
+// eraGst06 with the same matrix, Delta T by Espenak and Meeus.
 #include "ephemeris/precise_frame.h"
 
 #include <erfa.h>
@@ -14,13 +15,55 @@
 namespace {
 
 constexpr double J2000 = 2451545.0;
+// The Moon's mass over the Sun's, and the Sun's and the Earth's together
+// (k^2 (1 + m), AU^3/day^2), for the Earth's acceleration.
+constexpr double MOON_SUN_MASS_RATIO = 3.69e-8;
+constexpr double SUN_EARTH_GM = 0.01720209895 * 0.01720209895 * (1.0 + 3.003e-6);
+
+// The Earth between whole days of TT: eraEpv00 once at the nearest whole day
+// (noon TT), carried to the instant by its velocity and its acceleration
+// towards the Sun and the Moon there. Over half a day the neglected third
+// derivative moves it by 16 km (0.02" at the Sun), and a display or a
+// rise-set search that stays within the day calls eraEpv00 once.
+struct EarthNode {
+    double tt = 1e30;
+    double helio[2][3] = {}, acceleration[3] = {}, bary_offset[2][3] = {};
+};
+
+void earth_at(double tt, double helio[2][3], double bary[2][3]) {
+    static EarthNode node;
+    double node_tt = std::floor(tt + 0.5);
+    if (node_tt != node.tt) {
+        double pb[2][3], moon[2][3];
+        eraEpv00(J2000, node_tt, node.helio, pb);
+        eraMoon98(J2000, node_tt, moon);
+        double r = vector_length(node.helio[0]), m = vector_length(moon[0]);
+        for (int i = 0; i < 3; ++i) {
+            node.acceleration[i] = -SUN_EARTH_GM * node.helio[0][i] / (r * r * r) +
+                                   0.01720209895 * 0.01720209895 * MOON_SUN_MASS_RATIO *
+                                       moon[0][i] / (m * m * m);
+            node.bary_offset[0][i] = pb[0][i] - node.helio[0][i];
+            node.bary_offset[1][i] = pb[1][i] - node.helio[1][i];
+        }
+        node.tt = node_tt;
+    }
+    const double dt = tt - node.tt;
+    for (int i = 0; i < 3; ++i) {
+        helio[0][i] = node.helio[0][i] + node.helio[1][i] * dt + 0.5 * node.acceleration[i] * dt * dt;
+        helio[1][i] = node.helio[1][i] + node.acceleration[i] * dt;
+        bary[0][i] = helio[0][i] + node.bary_offset[0][i];
+        bary[1][i] = helio[1][i] + node.bary_offset[1][i];
+    }
+}
 
 void finish(PreciseInstant& out, const PreciseInstant* frame_from) {
-    eraEpv00(J2000, out.tt, out.earth_helio, out.earth_bary);
+    earth_at(out.tt, out.earth_helio, out.earth_bary);
     if (frame_from) {
         eraCr(const_cast<double(*)[3]>(frame_from->npb), out.npb);
     } else {
-        eraPnm06a(J2000, out.tt, out.npb);
+        double dpsi, deps, epsa, rb[3][3], rp[3][3], rbp[3][3], rn[3][3];
+        eraNut00b(J2000, out.tt, &dpsi, &deps);
+        eraPn06(J2000, out.tt, dpsi, deps, &epsa, rb, rp, rbp, rn, out.npb);
     }
     out.gast = eraGst06(J2000, out.ut, J2000, out.tt, out.npb);
 }

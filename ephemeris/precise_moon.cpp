@@ -27,12 +27,13 @@ void precise_moon_place(const PreciseInstant& instant, const Observer* observer,
                         ApparentPlace& place) {
     double off[3] = {0.0, 0.0, 0.0};
     if (observer) observer_position(instant, *observer, off);
+    // Back along its velocity by the light time (1.3 s).
     double pv[2][3], geo[3];
+    eraMoon98(J2000, instant.tt, pv);
     double tau = 0.0;
     for (int step = 0; step < 2; ++step) {
-        eraMoon98(J2000, instant.tt - tau, pv);
         for (int i = 0; i < 3; ++i) {
-            geo[i] = pv[0][i];
+            geo[i] = pv[0][i] - pv[1][i] * tau;
             place.astrometric[i] = geo[i] - off[i];
         }
         tau = vector_length(place.astrometric) * LIGHT_DAYS_PER_AU;

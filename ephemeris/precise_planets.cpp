@@ -14,7 +14,7 @@ constexpr double J2000 = 2451545.0;
 // Mean obliquity of J2000.0 (IAU 2006), the ecliptic of the Pluto series and
 // of the phase sense.
 constexpr double OBLIQUITY_J2000 = 84381.406 * ERFA_DAS2R;
-constexpr int LIGHT_TIME_STEPS = 3;
+constexpr int LIGHT_TIME_STEPS = 3;   // for bodies given by position only
 
 // eraPlan94's numbering of the planets by BodyId.
 int plan94_number(int body) {
@@ -30,9 +30,7 @@ int plan94_number(int body) {
     }
 }
 
-void planet_source(const void* context, double tt, double pos[3]) {
-    planet_heliocentric(*static_cast<const int*>(context), tt, pos);
-}
+void pluto_source(const void*, double tt, double pos[3]) { planet_heliocentric(9, tt, pos); }
 
 void observer_offset(const PreciseInstant& instant, const Observer* observer, double off[3]) {
     off[0] = off[1] = off[2] = 0.0;
@@ -116,8 +114,26 @@ bool precise_planet_place(int body, const PreciseInstant& instant, const Observe
         finish_place(instant, true, place);
         return true;
     }
-    double probe[3];
-    if (!planet_heliocentric(body, instant.tt, probe)) return false;
-    place_from_heliocentric(planet_source, &body, instant, observer, place);
+    if (body == 9) {
+        place_from_heliocentric(pluto_source, nullptr, instant, observer, place);
+        return true;
+    }
+    int np = plan94_number(body);
+    if (np == 0) return false;
+    // eraPlan94 gives the velocity too: the planet at the emission time is
+    // its position less the velocity times the light time (the curvature of
+    // the orbit over those minutes is below 0.05").
+    double pv[2][3], off[3];
+    eraPlan94(J2000, instant.tt, np, pv);
+    observer_offset(instant, observer, off);
+    double tau = 0.0;
+    for (int step = 0; step < 2; ++step) {
+        for (int i = 0; i < 3; ++i) {
+            place.heliocentric[i] = pv[0][i] - pv[1][i] * tau;
+            place.astrometric[i] = place.heliocentric[i] - instant.earth_helio[0][i] - off[i];
+        }
+        tau = vector_length(place.astrometric) * LIGHT_DAYS_PER_AU;
+    }
+    finish_place(instant, true, place);
     return true;
 }
