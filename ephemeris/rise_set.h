@@ -14,6 +14,9 @@ struct RiseSet {
     double rise = 0.0, set = 0.0;   // local hours
     double time_up = 0.0;           // hours above the horizon
     bool up_now = false;            // meaningful for RISE_SET_NORMAL
+    // The precise ephemeris gives only the events of the local date: a body
+    // that rises but sets only the next day has no set time, and so on.
+    bool has_rise = true, has_set = true;
 };
 
 // GMT hours of rising and setting on the date whose 0h GMT day_number is, or
