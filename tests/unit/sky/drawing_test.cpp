@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "headless_platform.h"
+#include "support/headless_platform.h"
 #include "platform/graphics_device.h"
 #include "platform/screen.h"
 #include "services/menu_setup.h"
