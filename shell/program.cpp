@@ -174,27 +174,20 @@ void run_display(int key) {
     switch (key) {
         case 1:
         case 2:
-            show_sky_display(static_cast<int16_t>(key - 1), star_list, setup.body_on,
-                             setup.longitude, setup.latitude, setup.horizon_azimuth,
-                             setup.trails_on, setup.time_zone, time, setup.update_mode,
-                             setup.update_rate, setup.enlarged_stars);
+            show_sky_display(static_cast<int16_t>(key - 1), star_list, setup, time);
             break;
         case 3:
             map_window_from_setup(graphics.aspect);
-            show_sky_display(2, star_list, setup.body_on, setup.longitude, setup.latitude,
-                             setup.horizon_azimuth, setup.trails_on, setup.time_zone, time,
-                             setup.update_mode, setup.update_rate, setup.enlarged_stars);
+            show_sky_display(2, star_list, setup, time);
             map_window_to_setup();
             break;
         case 4:
-            show_solar_orbits(setup.body_on, setup.trails_on, setup.time_zone, time,
-                              setup.update_mode, setup.update_rate);
+            show_solar_orbits(setup, time);
             break;
         case 5:
-            show_jupiter_moons(setup.trails_on, setup.time_zone, time, setup.update_mode,
-                               setup.update_rate);
+            show_jupiter_moons(setup, time);
             break;
-        case 6: show_object_sizes(setup.size_object_a, setup.size_object_b); break;
+        case 6: show_object_sizes(setup); break;
     }
     close_graphics();
 }
