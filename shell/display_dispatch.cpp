@@ -16,8 +16,8 @@ void install_display_hooks() {
     display_hooks.find_object = find_object;
 }
 
-void show_sky_display(int16_t kind, StarRecord* stars, MenuSetup& settings, CivilTime time) {
-    SkyDisplayParams params{static_cast<SkyDisplayKind>(kind), stars, settings.body_on,
+void show_sky_display(int16_t kind, MenuSetup& settings, CivilTime time) {
+    SkyDisplayParams params{static_cast<SkyDisplayKind>(kind), settings.body_on,
                             settings.longitude, settings.latitude, &settings.horizon_azimuth,
                             settings.trails_on, settings.time_zone, time, settings.update_mode,
                             settings.update_rate, settings.enlarged_stars};

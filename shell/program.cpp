@@ -15,6 +15,7 @@
 #include "menus/setup_files.h"
 #include "platform/console.h"
 #include "platform/pc_system.h"
+#include "services/colours.h"
 #include "services/console_services.h"
 #include "services/data_folder.h"
 #include "services/menu_setup.h"
@@ -62,14 +63,14 @@ void on_ctrl_break() {
     // The break may come while a menu window is open: the message takes the
     // whole screen, whatever text window was in force.
     pc::window(1, 1, 80, 25);
-    pc::textbackground(0);
-    pc::textcolor(12 + 128);
+    pc::textbackground(BLACK);
+    pc::textcolor(LIGHT_RED + BLINK);
     pc::clrscr();
     precise_timer_stop();
     center_text(1, 80, MESSAGE, 12);
     // A pause on the message; a second Ctrl-Break during it ends the run at once.
     if (break_count == 1) pc::wait_ms(3000);
-    pc::textcolor(12);
+    pc::textcolor(LIGHT_RED);
     center_text(1, 80, MESSAGE, 12);
     pc::gotoxy(1, 23);
     pc::exit(0);
@@ -133,7 +134,7 @@ void start_program(int argc, char* argv[]) {
 
 namespace {
 void show_closing_notice() {
-    pc::textcolor(15);
+    pc::textcolor(WHITE);
     pc::out_printf("TELURA  Planetarium Simulator  Version %s\n\n", VERSION_TEXT);
     pc::out_puts("Thank you for using TELURA.  Clear skies!\n");
 }
@@ -174,11 +175,11 @@ void run_display(int key) {
     switch (key) {
         case 1:
         case 2:
-            show_sky_display(static_cast<int16_t>(key - 1), star_list, setup, time);
+            show_sky_display(static_cast<int16_t>(key - 1), setup, time);
             break;
         case 3:
             map_window_from_setup(graphics.aspect);
-            show_sky_display(2, star_list, setup, time);
+            show_sky_display(2, setup, time);
             map_window_to_setup();
             break;
         case 4:
