@@ -11,8 +11,9 @@
 #include "shell/mouse_services.h"
 #include "shell/precise_timer.h"
 #include "sky/graphics_layer.h"
+#include "telura_version.h"
 
-const char* const VERSION_TEXT = "16.10";
+const char* const VERSION_TEXT = TELURA_VERSION_TEXT;
 
 namespace {
 
