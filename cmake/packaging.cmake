@@ -31,7 +31,7 @@ set(CPACK_PACKAGE_NAME telura)
 set(CPACK_PACKAGE_VENDOR "TELURA developers")
 set(CPACK_PACKAGE_CONTACT "TELURA developers <telura@invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "planetarium simulator in the manner of a DOS PC program")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "TELURA computes, for an observer and a moment, the places of the Sun, Moon,\n"
     "planets, comets and about nine thousand catalogue stars with classical\n"
     "low-precision methods, and shows them on graphic displays (horizon, zenith,\n"

@@ -104,17 +104,13 @@ void write_help(std::FILE* out) {
     for (int i = 0; i < ENVIRONMENT_VARIABLE_COUNT; ++i)
         write_row(out, 19, ENVIRONMENT_VARIABLES[i].name, ENVIRONMENT_VARIABLES[i].summary);
 
-    std::fputs(
-        "\nFiles:\n"
-        "  The star file (starfile) and comet file (cometfil) are read from $TELURA;\n"
-        "  without it from the current folder when it holds a starfile; otherwise\n"
-        "  from the catalogue that came with TELURA, here ",
-        out);
-    const std::vector<std::string> catalogues = catalogue_folders();
-    for (std::size_t i = 0; i < catalogues.size(); ++i)
-        std::fprintf(out, "%s%s", i ? " or " : "", catalogues[i].c_str());
     std::fprintf(out,
-                 ".\n"
+                 "\nFiles:\n"
+                 "  The star file (starfile) and comet file (cometfil) are read from $TELURA;\n"
+                 "  without it from the current folder when it holds a starfile; otherwise\n"
+                 "  from TELURA's own catalogue in %s\n",
+                 catalogue_folders().front().c_str());
+    std::fprintf(out,
                  "  Setup files (NAME.mnu, default telura.mnu) are kept beside the catalogue of\n"
                  "  $TELURA or the current folder; with TELURA's own catalogue they are kept\n"
                  "  in %s\n"
