@@ -6,8 +6,7 @@ set(TELURA_MAN_PAGE ${PROJECT_BINARY_DIR}/telura.1)
 add_custom_command(
   OUTPUT ${TELURA_MAN_PAGE} ${TELURA_MAN_PAGE}.gz
   COMMAND make_man_page ${PROJECT_SOURCE_DIR}/docs/telura.1.in ${TELURA_MAN_PAGE}
-          VERSION=${PROJECT_VERSION} DATADIR=${CMAKE_INSTALL_FULL_DATADIR}/telura
-          DOCDIR=${CMAKE_INSTALL_FULL_DATADIR}/doc/telura
+          VERSION=${PROJECT_VERSION}
   COMMAND gzip -9nf -k ${TELURA_MAN_PAGE}
   DEPENDS make_man_page ${PROJECT_SOURCE_DIR}/docs/telura.1.in
   COMMENT "Writing the manual page telura.1")

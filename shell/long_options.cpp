@@ -42,16 +42,16 @@ const char* const USAGE_TEXT_SUMMARY = "show the usage text of the options";
 
 const EnvironmentVariable ENVIRONMENT_VARIABLES[] = {
     {"TELURA", "the data folder: star file, comet file and setup files"},
-    {"TELURA_VIDEO", "sdl (a window; the default with a display) or headless"},
+    {"TELURA_VIDEO", "the screen: sdl (a window; with a display) or headless"},
     {"TELURA_SCALE", "window scale: a whole factor, or fit (the default)"},
     {"TELURA_INPUT", "input script of a headless run"},
     {"TELURA_SCREENS", "folder for screen dumps (default: the current folder)"},
     {"TELURA_CLOCK", "YYYY-MM-DD HH:MM:SS, a frozen clock of local time"},
-    {"TELURA_MOUSE", "none: a PC without a mouse"},
+    {"TELURA_MOUSE", "set to none for a PC without a mouse"},
     {"TELURA_PRINTER", "where printed pages go: a file, a device or |command"},
     {"TELURA_TRACE", "file for the event trace"},
     {"TELURA_DUMP_CLOSE", "dump each graphics screen as PREFIXn.png before it closes"},
-    {"XDG_CONFIG_HOME", "its telura/ keeps the setup files of the own catalogue"},
+    {"XDG_CONFIG_HOME", "holds telura/, the setup files of TELURA's own catalogue"},
     {"COMSPEC, SHELL", "the command interpreter of the main menu's shell key"},
 };
 const int ENVIRONMENT_VARIABLE_COUNT = sizeof ENVIRONMENT_VARIABLES / sizeof ENVIRONMENT_VARIABLES[0];
