@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -67,13 +68,18 @@ void store_setup_line(MenuSetup& s, int line, const char* text, char* comment, s
     exit_program(-1);
 }
 
-void build_setup_path() { setup_file_path = program_dir + setup.setup_name + ".mnu"; }
+void build_setup_path() { setup_file_path = setup_dir + setup.setup_name + ".mnu"; }
 
-// The red message of a file that cannot be opened or written, three beeps, a key.
-void report_open_error(const char* press_any_key) {
+// The red message of a file that cannot be opened or written, with the
+// reason (`error`, an errno value) on the line below; three beeps, a key.
+void report_open_error(const char* press_any_key, int error) {
     pc::textcolor(RED);
     pc::gotoxy(4, 2);
     pc::cprintf("Error opening '%s' file", setup_file_path.c_str());
+    if (error != 0) {
+        pc::gotoxy(4, 3);
+        pc::cprintf("%s", std::strerror(error));
+    }
     pc::gotoxy(4, 4);
     pc::cprintf("%s", press_any_key);
     beep(3);
@@ -120,6 +126,23 @@ std::string temporary_of(const std::string& target) { return target + ".tmp"; }
 int create_temporary(const std::string& temp) {
     unlink(temp.c_str());
     return open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+// Makes `folder` and its missing parents, new ones private to the user as a
+// configuration folder should be. False, with errno set, when it cannot.
+bool make_folders(const std::string& folder) {
+    for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
+         slash = folder.find('/', slash + 1)) {
+        const std::string part = folder.substr(0, slash);
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    struct stat st;
+    if (stat(folder.c_str(), &st) != 0) return false;
+    if (!S_ISDIR(st.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    return true;
 }
 
 // Whether the new file can be created beside the old one: makes and removes
@@ -209,8 +232,10 @@ int write_setup_file(const std::string& path, const MenuSetup& s, const char* co
     }
     std::FILE* file = fdopen(fd, "w");
     if (!file) {
+        const int error = errno;
         close(fd);
         unlink(temp.c_str());
+        errno = error;
         return -1;
     }
     bool ok = write_setup_lines(file, s, comment) == 0;
@@ -218,15 +243,18 @@ int write_setup_file(const std::string& path, const MenuSetup& s, const char* co
     ok = fsync(fd) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
     if (ok && std::rename(temp.c_str(), target.c_str()) == 0) return 0;
+    const int error = errno;   // the reason the user is shown
     unlink(temp.c_str());
+    errno = error;
     return -1;
 }
 
 void save_setup_file() {
     if (!name_prompt()) return;
     build_setup_path();
-    if (!folder_writable(setup_file_path)) {
-        report_open_error("      Press any Key ... ");
+    // The user's configuration folder is made on the first save.
+    if ((setup_dir_made_on_save && !make_folders(setup_dir)) || !folder_writable(setup_file_path)) {
+        report_open_error("      Press any Key ... ", errno);
         return;
     }
     char comment[41] = "";
@@ -241,7 +269,7 @@ void save_setup_file() {
     } while (ended != KEY_RETURN);
     cursor_show(false);
     if (write_setup_file(setup_file_path, setup, comment) != 0) {
-        report_open_error("      Press any Key ... ");
+        report_open_error("      Press any Key ... ", errno);
         return;
     }
     pc::gotoxy(4, 2);
@@ -257,7 +285,7 @@ void restore_setup_file(bool quiet) {
     // Only a regular file is a setup file: a folder or a FIFO counts as missing.
     std::FILE* file = pc::open_regular_file(setup_file_path.c_str(), "r");
     if (!file) {
-        if (!quiet) report_open_error("     Press any Key ... ");
+        if (!quiet) report_open_error("     Press any Key ... ", errno);
         return;
     }
     char comment[COMMENT_SIZE] = "";

@@ -1,15 +1,17 @@
 #include "shell/data_folders.h"
 
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "install_paths.h"
+#include "platform/regular_file.h"
 
 namespace fs = std::filesystem;
 
@@ -33,11 +35,24 @@ bool same_folder(const fs::path& a, const fs::path& b) {
     return !a.empty() && fs::equivalent(a, b, error) && !error;
 }
 
+// Whether `folder` is `tree` or lies inside it (the program, its tests and
+// tools in the build tree).
+bool inside(const fs::path& folder, const fs::path& tree) {
+    std::error_code error;
+    const fs::path top = fs::weakly_canonical(tree, error);
+    if (error || folder.empty()) return false;
+    for (fs::path p = fs::weakly_canonical(folder, error); !error && !p.empty(); p = p.parent_path()) {
+        if (p == top) return true;
+        if (p == p.parent_path()) break;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<std::string> catalogue_folders() {
     const fs::path here = program_folder();
-    if (same_folder(here, TELURA_BUILD_DIR)) return {as_folder(TELURA_SOURCE_DATA_DIR)};
+    if (inside(here, TELURA_BUILD_DIR)) return {as_folder(TELURA_SOURCE_DATA_DIR)};
     std::vector<std::string> folders;
     if (!here.empty()) folders.push_back(as_folder((here / TELURA_DATA_FROM_BIN).lexically_normal()));
     const std::string configured = as_folder(TELURA_INSTALL_DATA_DIR);
@@ -59,8 +74,9 @@ std::string user_setup_folder() {
 }
 
 bool holds_star_file(const std::string& folder) {
-    struct stat st;
-    return stat((folder + "starfile").c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    std::FILE* file = pc::open_regular_file((folder + "starfile").c_str(), "rb");
+    if (file) std::fclose(file);
+    return file != nullptr;
 }
 
 DataFolders choose_data_folders(const char* telura, const std::string& current) {
@@ -94,20 +110,24 @@ DataFolders choose_data_folders(const char* telura, const std::string& current) 
     return chosen;
 }
 
-bool make_folders(const std::string& folder) {
-    std::string path;
-    for (std::size_t at = 0; at < folder.size();) {
-        const std::size_t slash = folder.find('/', at + 1);
-        path = folder.substr(0, slash == std::string::npos ? folder.size() : slash);
-        at = slash == std::string::npos ? folder.size() : slash;
-        if (path.empty() || path == "/") continue;
-        if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    }
-    struct stat st;
-    if (stat(folder.c_str(), &st) != 0) return false;
-    if (!S_ISDIR(st.st_mode)) {
-        errno = ENOTDIR;
-        return false;
-    }
-    return true;
+const char* telura_variable(char* const* envp) {
+    // Only the entry named exactly TELURA counts (not TELURA_VIDEO and the like).
+    static const char NAME[] = "TELURA=";
+    for (char* const* entry = envp; entry && *entry; ++entry)
+        if (std::strncmp(*entry, NAME, sizeof NAME - 1) == 0) return *entry + (sizeof NAME - 1);
+    return nullptr;
+}
+
+DataFolders find_data_folders(char* const* envp) {
+    std::error_code error;
+    const std::string current = fs::current_path(error).string();
+    return choose_data_folders(telura_variable(envp), current);
+}
+
+std::string no_star_file_line(const DataFolders& folders) {
+    std::string line = "telura: no star file (starfile) in ";
+    for (std::size_t i = 0; i < folders.looked_in.size(); ++i)
+        line += (i == 0 ? "" : i + 1 == folders.looked_in.size() ? " or " : ", ") + folders.looked_in[i];
+    if (folders.source != DataSource::Variable) line += "; set TELURA to the folder of a catalogue";
+    return line;
 }

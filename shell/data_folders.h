@@ -28,13 +28,20 @@ std::vector<std::string> catalogue_folders();
 // $HOME/.config/telura/, else that of the user's home in the password file.
 std::string user_setup_folder();
 
-// Whether `folder` (ending in '/') holds a star file that is a regular file.
+// Whether `folder` (ending in '/') holds a star file the loader can open.
 bool holds_star_file(const std::string& folder);
 
 // Chooses the folders. `telura` is the value of TELURA (null when it is not
 // set) and `current` the current folder.
 DataFolders choose_data_folders(const char* telura, const std::string& current);
 
-// Makes `folder` and its missing parents (mode 0700 for new ones, as for the
-// user's configuration). Returns false with errno set when it cannot.
-bool make_folders(const std::string& folder);
+// The value of the environment entry named exactly TELURA, or null.
+const char* telura_variable(char* const* envp);
+
+// The folders of this run: TELURA from `envp`, the current folder, the own
+// catalogue.
+DataFolders find_data_folders(char* const* envp);
+
+// The line for the error output when no star file was found: the folders
+// looked in.
+std::string no_star_file_line(const DataFolders& folders);

@@ -101,6 +101,11 @@ def main():
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     work = tempfile.mkdtemp(prefix="telura-shots-")
+    # Only the catalogue files: a setup file lying in data/ must not change the pictures.
+    catalogue = os.path.join(work, "data")
+    os.makedirs(catalogue)
+    for name in ("starfile", "cometfil"):
+        shutil.copy(os.path.join(TOP, "data", name), catalogue)
     try:
         for name, script, text in PICTURES:
             script_path = os.path.join(work, "script")
@@ -109,7 +114,7 @@ def main():
             env = {k: v for k, v in os.environ.items()
                    if not k.startswith("TELURA") and k not in ("DISPLAY", "WAYLAND_DISPLAY")}
             env.update(TELURA_VIDEO="headless", TELURA_INPUT=script_path, TELURA_SCREENS=work,
-                       TELURA=os.path.join(TOP, "data") + "/", TELURA_CLOCK=CLOCK,
+                       TELURA=catalogue + "/", TELURA_CLOCK=CLOCK,
                        XDG_CONFIG_HOME=os.path.join(work, "config"))
             r = subprocess.run([args.binary, "-s"], env=env, cwd=work, capture_output=True,
                                timeout=300)

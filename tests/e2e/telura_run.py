@@ -52,12 +52,15 @@ class Run:
 
 
 def run(script, args=(), env=None, data=True, cwd=None, clock="1992-07-04 20:30:00",
-        timeout=120, stdin=subprocess.DEVNULL, files=None, preexec=None, binary=None):
+        timeout=120, stdin=subprocess.DEVNULL, files=None, preexec=None, binary=None,
+        user=None):
     """Runs telura with `script` as TELURA_INPUT. `env` entries with the value
     None are removed; `files` maps names to contents written into the run's
     data directory (with the shipped catalogue files when data is True); `preexec`
     runs in the child before the program starts (limits, for instance);
-    `binary` runs another telura than the one under test (an installed one)."""
+    `binary` runs another telura than the one under test (an installed one);
+    `user` (a user id, for a test run as root) runs it as that user, with the
+    run's own folder open to it."""
     folder = tempfile.mkdtemp(prefix="telura-e2e-")
     _FOLDERS.append(folder)
     screens = os.path.join(folder, "screens")
@@ -89,6 +92,17 @@ def run(script, args=(), env=None, data=True, cwd=None, clock="1992-07-04 20:30:
             e.pop(k, None)
         else:
             e[k] = v
+    if user is not None:
+        for path in (folder, screens, work):
+            os.chmod(path, 0o777)
+        os.chmod(script_path, 0o644)
+        first = preexec
+
+        def preexec():
+            if first:
+                first()
+            os.setgid(user)
+            os.setuid(user)
     r = subprocess.run([binary or BINARY, *args], env=e, cwd=cwd or work, stdin=stdin,
                        capture_output=True, timeout=timeout, preexec_fn=preexec)
     trace = []
