@@ -7,22 +7,16 @@
 #include <cstring>
 #include <new>
 
-#include "catalogue/comet_file.h"
-#include "platform/console.h"
-#include "platform/graphics_device.h"
-#include "platform/pc_system.h"
+#include "catalogue/load_errors.h"
 #include "platform/regular_file.h"
-#include "shell/console_services.h"
-#include "shell/program.h"
-#include "sky/graphics_layer.h"
 
+StarRecord* star_list = nullptr;
+int16_t stars_loaded = 0;
+std::string star_file_path;
 float brightest_star_magnitude = 99.0f;
 float dimmest_star_magnitude = -99.0f;
 
 namespace {
-
-constexpr int TEXT_FONT = 1, TEXT_MULT = 9, TEXT_DIV = 16;
-constexpr int PAUSE_MS = 3000;
 
 uint16_t u16_at(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
@@ -30,18 +24,6 @@ uint16_t u16_at(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 
 void copy_field(char* destination, const uint8_t* source, size_t width) {
     std::memcpy(destination, source, width);
     destination[width - 1] = '\0';
-}
-
-// The start-up screen's text rows are 15 pixels higher on CGA.
-int16_t screen_row(int y) {
-    if (graphics.driver == pc::GR_CGA) y -= 15;
-    return static_cast<int16_t>(y);
-}
-
-void show_line(const char* text, int y, int vertical, int colour) {
-    draw_text(static_cast<int16_t>(graphics.max_x / 2), screen_row(y), text, 1,
-              static_cast<int16_t>(vertical), TEXT_FONT, 0, TEXT_MULT, TEXT_DIV,
-              static_cast<int16_t>(colour));
 }
 
 // Held while the stars are read, so the list leaves memory for the displays.
@@ -59,23 +41,12 @@ float little_endian_float(const uint8_t* p) {
     return value;
 }
 
-[[noreturn]] void refuse_version(const char* star_path, float version) {
-    close_graphics();
-    std::fprintf(stderr, "%s NOT compatible with this version\n", star_path);
-    std::fprintf(stderr, "Your version:%1.2f  You need:%1.2f\n", version,
-                 static_cast<double>(STAR_FILE_MIN_VERSION));
-    std::fflush(stderr);
-    exit_program(STAR_FILE_VERSION_EXIT);
-}
-
 }  // namespace
 
 double star_magnitude(uint8_t magnitude_code) { return magnitude_code / 10.0 - 1.46; }
 
-StarList* load_star_file(const char* comet_path, const char* star_path, int16_t& star_count,
-                         bool quick_start, double magnitude_limit, int16_t count_limit) {
-    comet_list = load_comet_file(comet_path, comets_loaded);
-
+StarList* read_star_file(const char* star_path, int16_t& star_count, double magnitude_limit,
+                         int16_t count_limit, StarLoadCallback progress, void* context) {
     void* reserve = take_reserve();
     brightest_star_magnitude = 99.0f;
     dimmest_star_magnitude = -99.0f;
@@ -86,13 +57,13 @@ StarList* load_star_file(const char* comet_path, const char* star_path, int16_t&
         return nullptr;
     }
     head->next = nullptr;
+    auto report = [&](StarLoadStage stage, float version) {
+        if (progress) progress(StarLoadProgress{stage, version, star_count}, context);
+    };
 
-    const int row = 2 * (graphics.max_y / 3);
     std::FILE* file = pc::open_regular_file(star_path, "rb");
     if (!file) {
-        show_line("STARFILE. not found", row, 2, 12);
-        beep(5);
-        if (!quick_start) pc::delay_ms(PAUSE_MS);
+        report(StarLoadStage::FileMissing, 0.0f);
         std::free(reserve);
         return head;
     }
@@ -106,18 +77,10 @@ StarList* load_star_file(const char* comet_path, const char* star_path, int16_t&
     if (!(version >= STAR_FILE_MIN_VERSION && version <= STAR_FILE_MAX_VERSION)) {
         std::fclose(file);
         std::free(reserve);
-        refuse_version(star_path, version);
+        raise_catalogue_error({CatalogueFault::StarFileVersion, star_path, version, nullptr});
+        return head;
     }
-
-    char text[80];
-    if (magnitude_limit == NO_MAGNITUDE_LIMIT)
-        std::snprintf(text, sizeof text, "Reading STARFILE. (Rev %1.1f)", version);
-    else
-        std::snprintf(text, sizeof text, "Reading STARFILE. > %1.2lf (Rev %1.1f)", magnitude_limit,
-                      version);
-    show_line(text, row - 5, 2, 11);
-    std::snprintf(text, sizeof text, "%d Comets Loaded", comets_loaded);
-    show_line(text, row - 10, 0, 10);
+    report(StarLoadStage::Reading, version);
 
     // Record numbers are 16-bit: a longer file is read up to the last number
     // that fits. A last record shorter than 50 bytes is left out.
@@ -130,7 +93,7 @@ StarList* load_star_file(const char* comet_path, const char* star_path, int16_t&
         if (m < magnitude_limit) continue;
         StarRecord* node = new (std::nothrow) StarRecord{};
         if (!node) {
-            beep(3);
+            report(StarLoadStage::OutOfMemory, version);
             break;
         }
         node->record_index = static_cast<int16_t>(n);
@@ -149,11 +112,7 @@ StarList* load_star_file(const char* comet_path, const char* star_path, int16_t&
         ++star_count;
     }
     std::fclose(file);
-
-    std::snprintf(text, sizeof text, "%d Objects Loaded", star_count);
-    show_line(text, 3 * (graphics.max_y / 4) - 15, 2, 10);
-
-    if (!quick_start) pc::delay_ms(PAUSE_MS);
+    report(StarLoadStage::Done, version);
     std::free(reserve);
     return head;
 }
@@ -188,8 +147,6 @@ int16_t read_star_record(int16_t index, StarFileRecord& record) {
 }
 
 void classify_stars(StarList* head, double c1, double c2, double c3, int16_t stars_on) {
-    pc::gotoxy(35, 12);
-    pc::cputs(" Standyby ...");
     for (StarRecord* star = head ? head->next : nullptr; star; star = star->next) {
         star->screen_x = -1;
         if (!stars_on) {

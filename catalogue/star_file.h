@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // One node of the star list; the list starts with a head node whose only
 // used field is next.
@@ -36,14 +37,32 @@ constexpr long STAR_RECORD_LIMIT = 32768;      // record numbers 0..32767
 constexpr double NO_MAGNITUDE_LIMIT = -32767.0;
 constexpr int STAR_FILE_VERSION_EXIT = -999;
 
-extern int16_t stars_loaded;                    // kept with the star list by the shell
+// The catalogue of the run, loaded once at start-up.
+extern StarRecord* star_list;                   // head node of the star list
+extern int16_t stars_loaded;
+extern std::string star_file_path;              // where records are read back from
 extern float brightest_star_magnitude;          // 99.0 while nothing is loaded
 extern float dimmest_star_magnitude;            // -99.0 while nothing is loaded
 
-// Loads the comet file, then the star file, showing progress on the open
-// graphics screen. Returns the head node (null only without memory for it).
-StarList* load_star_file(const char* comet_path, const char* star_path, int16_t& star_count,
-                         bool quick_start, double magnitude_limit, int16_t count_limit);
+// What the reader reports as it goes, for the progress lines of the start-up
+// screen. FileMissing: the file cannot be opened (nothing follows). Reading:
+// the version is accepted and the records are read. OutOfMemory: no room for
+// another node; the list ends there (Done follows). Done: star_count stars kept.
+enum class StarLoadStage { FileMissing, Reading, OutOfMemory, Done };
+struct StarLoadProgress {
+    StarLoadStage stage;
+    float version;          // the file's version once read, else 0
+    int16_t star_count;     // stars kept so far
+};
+using StarLoadCallback = void (*)(const StarLoadProgress& progress, void* context);
+
+// Reads the star file into a new star list: the stars at or above
+// magnitude_limit, at most count_limit of them. Returns the head node (null
+// only without memory for it). A version outside the accepted range raises
+// CatalogueFault::StarFileVersion and leaves the list empty.
+StarList* read_star_file(const char* star_path, int16_t& star_count, double magnitude_limit,
+                         int16_t count_limit, StarLoadCallback progress = nullptr,
+                         void* context = nullptr);
 
 // Reads record `index` of the star file at star_file_path into a buffer of
 // STAR_RECORD_SIZE bytes: 0, or -1 when the file cannot be opened or holds no

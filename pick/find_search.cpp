@@ -4,20 +4,20 @@
 #include <cstdio>
 #include <cstring>
 
-#include "catalogue/comet_record.h"
+#include "catalogue/comet_file.h"
+#include "catalogue/star_file.h"
 #include "pick/find_box.h"
 #include "pick/name_pattern.h"
 #include "platform/console.h"
 #include "platform/regular_file.h"
-#include "shell/console_services.h"
-#include "shell/program.h"
+#include "services/console_services.h"
+#include "services/key_codes.h"
 
 const char* const FIND_NAMES[11] = {"Sun",    "Mercury", "Venus",  "Earth",   "Mars", "Jupiter",
                                     "Saturn", "Uranus",  "Neptune", "Pluto",  "Moon"};
 
 namespace {
 
-constexpr int KEY_ESC = 27;
 constexpr int16_t STAR_CODE = 11;
 constexpr int BODY_EARTH_ID = 3;
 

@@ -13,7 +13,6 @@
 #include "catalogue/constellations.h"
 #include "catalogue/star_file.h"
 #include "catalogue_fixture.h"
-#include "shell/program.h"
 
 namespace {
 
