@@ -18,14 +18,6 @@ float dimmest_star_magnitude = -99.0f;
 
 namespace {
 
-uint16_t u16_at(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-
-// A text field of the record, cut at its width when the file holds no NUL.
-void copy_field(char* destination, const uint8_t* source, size_t width) {
-    std::memcpy(destination, source, width);
-    destination[width - 1] = '\0';
-}
-
 // Held while the stars are read, so the list leaves memory for the displays.
 void* take_reserve() {
     for (size_t size = MEMORY_RESERVE; size > 0; size /= 2)
@@ -33,17 +25,7 @@ void* take_reserve() {
     return nullptr;
 }
 
-float little_endian_float(const uint8_t* p) {
-    const uint32_t bits = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                          static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
 }  // namespace
-
-double star_magnitude(uint8_t magnitude_code) { return magnitude_code / 10.0 - 1.46; }
 
 StarList* read_star_file(const char* star_path, int16_t& star_count, double magnitude_limit,
                          int16_t count_limit, StarLoadCallback progress, void* context) {
@@ -61,8 +43,8 @@ StarList* read_star_file(const char* star_path, int16_t& star_count, double magn
         if (progress) progress(StarLoadProgress{stage, version, star_count}, context);
     };
 
-    std::FILE* file = pc::open_regular_file(star_path, "rb");
-    if (!file) {
+    StarFileReader file(star_path);
+    if (!file.is_open()) {
         report(StarLoadStage::FileMissing, 0.0f);
         std::free(reserve);
         return head;
@@ -70,12 +52,8 @@ StarList* read_star_file(const char* star_path, int16_t& star_count, double magn
 
     // A file too short to hold a version counts as version 0. A version that
     // is not a number fails both bounds and is refused as well.
-    uint8_t version_bytes[4] = {0, 0, 0, 0};
-    const float version = std::fread(version_bytes, 1, 4, file) == 4
-                              ? little_endian_float(version_bytes)
-                              : 0.0f;
+    const float version = file.version();
     if (!(version >= STAR_FILE_MIN_VERSION && version <= STAR_FILE_MAX_VERSION)) {
-        std::fclose(file);
         std::free(reserve);
         raise_catalogue_error({CatalogueFault::StarFileVersion, star_path, version, nullptr});
         return head;
@@ -83,24 +61,24 @@ StarList* read_star_file(const char* star_path, int16_t& star_count, double magn
     report(StarLoadStage::Reading, version);
 
     // Record numbers are 16-bit: a longer file is read up to the last number
-    // that fits. A last record shorter than 50 bytes is left out.
+    // that fits.
     StarRecord* tail = head;
-    uint8_t record[STAR_RECORD_SIZE];
-    for (long n = 0; n < STAR_RECORD_LIMIT; ++n) {
-        if (std::fread(record, 1, sizeof record, file) != sizeof record) break;
+    StarRecordBytes record;
+    while (file.number() + 1 < STAR_RECORD_LIMIT && file.next(record)) {
         if (star_count >= count_limit) break;
-        const double m = star_magnitude(record[43]);
+        const StarCodes codes = decode_star_codes(record);
+        const double m = star_magnitude(codes.magnitude_code);
         if (m < magnitude_limit) continue;
         StarRecord* node = new (std::nothrow) StarRecord{};
         if (!node) {
             report(StarLoadStage::OutOfMemory, version);
             break;
         }
-        node->record_index = static_cast<int16_t>(n);
+        node->record_index = static_cast<int16_t>(file.number());
         node->star_class = 14;
-        node->ra_code = u16_at(record + 2);
-        node->dec_code = static_cast<int16_t>(u16_at(record + 4));
-        node->magnitude_code = record[43];
+        node->ra_code = codes.ra_code;
+        node->dec_code = codes.dec_code;
+        node->magnitude_code = codes.magnitude_code;
         node->screen_x = -1;
         node->screen_y = -1;
         node->next = nullptr;
@@ -111,21 +89,9 @@ StarList* read_star_file(const char* star_path, int16_t& star_count, double magn
         if (mf < brightest_star_magnitude) brightest_star_magnitude = mf;
         ++star_count;
     }
-    std::fclose(file);
     report(StarLoadStage::Done, version);
     std::free(reserve);
     return head;
-}
-
-void decode_star_record(const void* data, StarFileRecord& record) {
-    const uint8_t* bytes = static_cast<const uint8_t*>(data);
-    record.ra_code = u16_at(bytes + 2);
-    record.dec_code = static_cast<int16_t>(u16_at(bytes + 4));
-    copy_field(record.constellation, bytes + 6, sizeof record.constellation);
-    copy_field(record.name, bytes + 23, sizeof record.name);
-    record.magnitude_code = bytes[43];
-    copy_field(record.object_type, bytes + 44, sizeof record.object_type);
-    copy_field(record.spectral_type, bytes + 47, sizeof record.spectral_type);
 }
 
 int16_t read_star_record(int16_t index, void* buffer) {
@@ -153,7 +119,7 @@ void classify_stars(StarList* head, double c1, double c2, double c3, int16_t sta
             star->star_class = 14;
             continue;
         }
-        const double m = star_magnitude(star->magnitude_code);
+        const double m = star_magnitude(*star);
         star->star_class = m < c1 ? 11 : m < c2 ? 12 : m < c3 ? 13 : 14;
     }
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "catalogue/star_record.h"
+
 // One node of the star list; the list starts with a head node whose only
 // used field is next.
 struct StarRecord {
@@ -18,21 +20,13 @@ struct StarRecord {
 };
 using StarList = StarRecord;
 
-// One 50-byte record of the star file, its texts always NUL-terminated.
-struct StarFileRecord {
-    uint16_t ra_code;
-    int16_t dec_code;
-    char constellation[17];
-    char name[20];
-    uint8_t magnitude_code;
-    char object_type[3];
-    char spectral_type[3];
-};
+inline double star_ra_hours(const StarRecord& star) { return star_ra_hours(star.ra_code); }
+inline double star_dec_degrees(const StarRecord& star) { return star_dec_degrees(star.dec_code); }
+inline double star_magnitude(const StarRecord& star) { return star_magnitude(star.magnitude_code); }
 
 constexpr float STAR_FILE_MIN_VERSION = 6.0f;
 constexpr float STAR_FILE_MAX_VERSION = 1000.0f;
 constexpr size_t MEMORY_RESERVE = 32000;
-constexpr int STAR_RECORD_SIZE = 50;
 constexpr long STAR_RECORD_LIMIT = 32768;      // record numbers 0..32767
 constexpr double NO_MAGNITUDE_LIMIT = -32767.0;
 constexpr int STAR_FILE_VERSION_EXIT = -999;
@@ -69,7 +63,5 @@ StarList* read_star_file(const char* star_path, int16_t& star_count, double magn
 // such record.
 int16_t read_star_record(int16_t index, void* buffer);
 int16_t read_star_record(int16_t index, StarFileRecord& record);
-void decode_star_record(const void* bytes, StarFileRecord& record);
 
 void classify_stars(StarList* head, double c1, double c2, double c3, int16_t stars_on);
-double star_magnitude(uint8_t magnitude_code);

@@ -44,7 +44,7 @@ bool object_shown(const FindChoice& choice) {
             tell("STARS are currently", "turned OFF", "Press any Key");
             return false;
         }
-        const double magnitude = choice.star.magnitude_code / 10.0 - 1.46;
+        const double magnitude = star_magnitude(choice.star.magnitude_code);
         if (magnitude > setup.magnitude_cutoff[2]) {
             std::snprintf(text, sizeof text, "Objects of magnitude %1.2lf", magnitude);
             tell(text, "are currently turned OFF", "Press any Key");
@@ -69,8 +69,8 @@ bool object_shown(const FindChoice& choice) {
 
 void equatorial_position(const FindChoice& choice, DayNumber day, double& ra, double& dec) {
     if (choice.code == STAR_CODE) {
-        ra = choice.star.ra_code / 2000.0;
-        dec = choice.star.dec_code / 100.0;
+        ra = star_ra_hours(choice.star.ra_code);
+        dec = star_dec_degrees(choice.star.dec_code);
         return;
     }
     double longitude = 0.0, latitude = 0.0, phase = 0.0, height = 0.0;
@@ -118,7 +118,7 @@ int16_t find_object(int16_t kind, DayNumber day, MapWindow& map_window, double l
 
     double ra = 0.0, dec = 0.0;
     equatorial_position(choice, day, ra, dec);
-    const double magnitude = choice.code == STAR_CODE ? choice.star.magnitude_code / 10.0 - 1.46 : 0.0;
+    const double magnitude = choice.code == STAR_CODE ? star_magnitude(choice.star.magnitude_code) : 0.0;
     double alt = 0.0, az = 0.0;
     if (kind == KIND_HORIZON || kind == KIND_ZENITH)
         equatorial_to_horizontal(ra, dec, latitude, longitude, day, gmt_hours, alt, az);

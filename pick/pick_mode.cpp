@@ -119,9 +119,9 @@ PickedObject choose_object(const PickContext& c, const PickedObject& point) {
     if (choice == 1) {
         o.kind = PICKED_STAR;
         o.star = star;
-        o.ra = star->ra_code / 2000.0;
-        o.dec = star->dec_code / 100.0;
-        o.magnitude = star_magnitude(star->magnitude_code);
+        o.ra = star_ra_hours(*star);
+        o.dec = star_dec_degrees(*star);
+        o.magnitude = star_magnitude(*star);
     } else if (choice == 2) {
         o.kind = PICKED_BODY;
         o.body_id = body;

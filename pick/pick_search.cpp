@@ -108,7 +108,7 @@ StarRecord* nearest_star(const StarList* head, double ra, double dec, double& di
     StarRecord* chosen = nullptr;
     for (StarRecord* s = head ? head->next : nullptr; s; s = s->next) {
         if (s->star_class == UNDRAWN_CLASS) continue;
-        const double d = sky_pick_distance(ra, dec, s->ra_code / 2000.0, s->dec_code / 100.0);
+        const double d = sky_pick_distance(ra, dec, star_ra_hours(*s), star_dec_degrees(*s));
         if (better(d, distance)) {
             distance = d;
             chosen = s;

@@ -169,9 +169,9 @@ private:
             if (s->star_class == SYMBOL_STAR_CLASS_4) continue;
             if (!poll()) return false;
             if (redraw_) break;
-            const double ra = s->ra_code / 2000.0, dec = s->dec_code / 100.0;
+            const double ra = star_ra_hours(*s), dec = star_dec_degrees(*s);
             if (horizontal && (dec < p_.latitude - 90.0 || dec > p_.latitude + 90.0)) continue;
-            const double magnitude = star_magnitude(s->magnitude_code);
+            const double magnitude = star_magnitude(*s);
             if (s->screen_x != -1)
                 redraw_symbol_at(s->screen_x, s->screen_y, s->star_class, trails_, 0, enlarged_,
                                  magnitude);
