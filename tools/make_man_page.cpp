@@ -56,6 +56,11 @@ std::string sentence(std::string text) {
     return text + ".";
 }
 
+// One entry of a list: the name in bold, the summary as a sentence.
+std::string tagged(const std::string& name, const std::string& summary) {
+    return ".TP\n.B " + roff(name) + "\n" + wrapped(roff(sentence(summary)));
+}
+
 std::string option_tag(const CommandOption& option) {
     const std::string letter = roff(std::string("-") + option.letter);
     if (option.value == OptionValue::None) return ".B " + letter;
@@ -80,21 +85,17 @@ std::string options_section() {
         if (option.details) out << wrapped(roff(option.details));
         if (!option.listed) out << "The usage text does not list this option.\n";
     }
-    out << ".TP\n.B \\-?\n" << roff(sentence(USAGE_TEXT_SUMMARY)) << "\n";
-    for (int i = 0; i < LONG_OPTION_COUNT; ++i)
-        out << ".TP\n.B " << roff(LONG_OPTIONS[i].name) << "\n"
-            << roff(sentence(LONG_OPTIONS[i].summary)) << "\n";
+    out << tagged("-?", USAGE_TEXT_SUMMARY);
+    for (int i = 0; i < LONG_OPTION_COUNT; ++i) out << tagged(LONG_OPTIONS[i].name, LONG_OPTIONS[i].summary);
     std::string text = out.str();
     text.pop_back();
     return text;
 }
 
 std::string environment_section() {
-    std::ostringstream out;
+    std::string text;
     for (int i = 0; i < ENVIRONMENT_VARIABLE_COUNT; ++i)
-        out << ".TP\n.B " << roff(ENVIRONMENT_VARIABLES[i].name) << "\n"
-            << roff(sentence(ENVIRONMENT_VARIABLES[i].summary)) << "\n";
-    std::string text = out.str();
+        text += tagged(ENVIRONMENT_VARIABLES[i].name, ENVIRONMENT_VARIABLES[i].summary);
     text.pop_back();
     return text;
 }
