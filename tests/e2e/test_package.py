@@ -61,7 +61,10 @@ class DebianPackage(unittest.TestCase):
 
     def test_installed_program_runs_from_an_empty_folder(self):
         telura = self.installed("/usr/bin/telura")
-        r = tool(telura, "--version", env={"PATH": "/usr/bin:/bin"})
+        bare = {"PATH": "/usr/bin:/bin"}
+        if "ASAN_OPTIONS" in os.environ:   # the sanitizer build's package
+            bare["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"]
+        r = tool(telura, "--version", env=bare)
         self.assertEqual((r.returncode, r.stdout), (0, b"TELURA 16.10\n"))
         # TELURA unset, an empty current folder: the installed catalogue.
         empty = tempfile.mkdtemp(prefix="telura-empty-", dir=self.folder)
