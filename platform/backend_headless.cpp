@@ -18,6 +18,7 @@ public:
     explicit HeadlessBackend(std::vector<ScriptItem> items) : script_(std::move(items)) {}
     void ask(Ask kind) override { script_.advance(kind == Ask::Wait); }
     void frame_end() override { script_.frame_end(); }
+    bool quiet_until_frame_end() const override { return script_.stopped(); }
     void delay(int ms, bool waits) override {
         if (ms > 0) advance_monotonic(ms / 1000.0);
         if (waits) script_.advance(true, false);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/input.h"
 #include "platform/mouse_model.h"
 #include "platform/screen.h"
@@ -247,6 +248,10 @@ uint8_t attr_at(int x, int y) {
 bool kbhit() {
     ask_input(Ask::Test);
     return key_pending();
+}
+
+bool input_quiet_until_frame_end() {
+    return !key_pending() && !mouse_script_press_pending() && backend().quiet_until_frame_end();
 }
 
 int getch() {

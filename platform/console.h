@@ -43,6 +43,11 @@ uint8_t attr_at(int x, int y);
 
 // Keyboard: DOS codes; an extended key reads as 0, then its scan code.
 bool kbhit();                                       // a test: never waits
+// True when no key is pending and no input can come before the display ends
+// its frame (or waits): the tests of the frame's remaining objects would all
+// find nothing, and a display loop may leave them out. Only a headless
+// script stopped at `frames` or `wait` says so; a window never does.
+bool input_quiet_until_frame_end();
 int getch();                                        // a wait when no key is pending; no echo
 
 }  // namespace pc

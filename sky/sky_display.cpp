@@ -1,5 +1,7 @@
 #include "sky/sky_display.h"
 
+#include <cmath>
+
 #include "catalogue/comet_file.h"
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
@@ -78,7 +80,7 @@ private:
         if (redraw_) rebuild();
         if (p_.update_mode == 0)
             read_clock_gmt(p_.time, p_.time_zone);
-        moment_ = displayed_moment_of(p_.time, p_.time_zone, p_.longitude);
+        new_moment();
         show_date_line();
         if (!redraw_) move_bodies();
         if (!move_stars()) return false;
@@ -120,6 +122,12 @@ private:
         show_status_hint(2, WAIT_HINT, colour);
     }
 
+    void new_moment() {
+        moment_ = displayed_moment_of(p_.time, p_.time_zone, p_.longitude);
+        observer_ = observer_frame(p_.latitude, p_.longitude, moment_.day_number,
+                                   moment_.gmt_hours);
+    }
+
     void show_date_line() {
         const int position = date_line_position(trails_, first_after_redraw_);
         draw_date_line(moment_, sidereal_shown, position);
@@ -132,9 +140,16 @@ private:
             project_sky_map(ra, dec, kind, trails_, x, y, phase, window_, enlarged_, magnitude);
             return;
         }
+        const double d = dec * RAD_PER_DEG;
+        place_horizontal(kind, ra, std::sin(d), std::cos(d), x, y, phase, magnitude);
+    }
+
+    // The same on the Horizon or the Zenith display, with the declination
+    // given by its sine and cosine.
+    void place_horizontal(int16_t kind, double ra, double sin_dec, double cos_dec, int16_t& x,
+                          int16_t& y, int16_t phase, double magnitude) {
         double alt, az;
-        equatorial_to_horizontal(ra, dec, p_.latitude, p_.longitude, moment_.day_number,
-                                 moment_.gmt_hours, alt, az);
+        horizontal_of(observer_, ra, sin_dec, cos_dec, alt, az);
         if (p_.kind == SKY_HORIZON)
             project_horizon(alt, az, view_, kind, trails_, x, y, phase, enlarged_, magnitude);
         else
@@ -162,21 +177,33 @@ private:
         }
     }
 
-    // False when the user left in the middle of it.
+    // False when the user left in the middle of it. Input is tested before
+    // each star, until a test finds nothing and no input can come before the
+    // frame ends: then the tests of the other stars are left out.
     bool move_stars() {
         const bool horizontal = p_.kind != SKY_MAP;
+        const double lowest = p_.latitude - 90.0, highest = p_.latitude + 90.0;
+        bool quiet = false;
         for (StarRecord* s = star_list ? star_list->next : nullptr; s; s = s->next) {
             if (redraw_) break;
             if (s->star_class == SYMBOL_STAR_CLASS_4) continue;
-            if (!poll()) return false;
-            if (redraw_) break;
-            const double ra = star_ra_hours(*s), dec = star_dec_degrees(*s);
-            if (horizontal && (dec < p_.latitude - 90.0 || dec > p_.latitude + 90.0)) continue;
-            const double magnitude = star_magnitude(*s);
+            if (!quiet) {
+                bool found = false;
+                if (!poll(found)) return false;
+                if (redraw_) break;
+                quiet = !found && pc::input_quiet_until_frame_end();
+            }
+            const double dec = s->dec_degrees;
+            if (horizontal && (dec < lowest || dec > highest)) continue;
             if (s->screen_x != -1)
                 redraw_symbol_at(s->screen_x, s->screen_y, s->star_class, trails_, 0, enlarged_,
-                                 magnitude);
-            place(s->star_class, ra, dec, s->screen_x, s->screen_y, 0, magnitude);
+                                 s->magnitude);
+            if (horizontal)
+                place_horizontal(s->star_class, s->ra_hours, s->sin_dec, s->cos_dec, s->screen_x,
+                                 s->screen_y, 0, s->magnitude);
+            else
+                project_sky_map(s->ra_hours, dec, s->star_class, trails_, s->screen_x,
+                                s->screen_y, 0, window_, enlarged_, s->magnitude);
         }
         return true;
     }
@@ -193,16 +220,22 @@ private:
         }
     }
 
-    // Reads one key, or else one mouse chord, and carries it out. False when
-    // the user leaves.
-    bool poll() {
+    // Reads one key, or else one mouse chord, and carries it out; `found`
+    // tells whether there was one. False when the user leaves.
+    bool poll(bool& found) {
         int code = 0;
         if (key_ready())
             code = pc::getch();   // the 0 before an extended key's scan code does nothing
         else if (mouse_present)
             code = sky_chord_code(mouse_chord(), chord_direction_);
+        found = code != 0;
         if (code == 0) return true;
         return act(sky_action_of(code, p_.kind, pick_pending_));
+    }
+
+    bool poll() {
+        bool found;
+        return poll(found);
     }
 
     bool act(SkyAction action) {
@@ -259,7 +292,7 @@ private:
             case SKY_SIDEREAL:
                 sidereal_shown = !sidereal_shown;
                 beep(1);
-                moment_ = displayed_moment_of(p_.time, p_.time_zone, p_.longitude);
+                new_moment();
                 show_date_line();
                 break;
         }
@@ -319,6 +352,7 @@ private:
     int chord_direction_ = 1;
     BodyMark bodies_[BODY_COUNT];
     DisplayedMoment moment_{};
+    ObserverFrame observer_{};
 };
 
 }  // namespace

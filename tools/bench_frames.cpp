@@ -134,14 +134,17 @@ double time_display(SkyDisplayKind kind, int frames) {
     return ms_since(start);
 }
 
-double comet_orbits_us(DayNumber day, int frames) {
+// Microseconds of one comet's place in the sky (the orbit, then right
+// ascension and declination), as a frame computes it before projecting.
+double comet_places_us(DayNumber day, int frames) {
     const Clock::time_point start = Clock::now();
     double sum = 0.0;
     for (int i = 0; i < frames; ++i)
         for (const CometRecord* c = comet_list; c; c = c->next) {
-            double longitude, latitude, phase;
+            double longitude, latitude, phase, ra, dec;
             comet_position(*c, day + i * 1e-4, longitude, latitude, phase);
-            sum += longitude + latitude;
+            ecliptic_to_equatorial(longitude, latitude, ra, dec);
+            sum += ra + dec;
         }
     sink = sum;
     return ms_since(start) * 1000.0 / frames / std::max<int>(1, comets_loaded);
@@ -212,7 +215,7 @@ int main(int argc, char** argv) {
     const char* const kind_names[] = {"Horizon", "Zenith", "Sky Map"};
     const double default_third_cutoff = setup.magnitude_cutoff[2];
 
-    std::vector<double> bare_plain, bare_pre, orbits;
+    std::vector<double> bare_plain, bare_pre, places;
     std::vector<double> long_runs[3][3], short_runs[3][3];
     int drawn[3] = {0, 0, 0};
     for (int run = 0; run < runs; ++run) {
@@ -220,7 +223,7 @@ int main(int argc, char** argv) {
         bare_pre.push_back(time_bare<true>(bare, observer, moment, 50));
         comet_list = all_comets;
         comets_loaded = comet_count;
-        orbits.push_back(comet_orbits_us(moment.day_number, 5));
+        places.push_back(comet_places_us(moment.day_number, 5));
         for (int c = 0; c < 3; ++c) {
             const Config& config = configs[c];
             setup.magnitude_cutoff[2] = config.third_cutoff;
@@ -265,13 +268,13 @@ int main(int argc, char** argv) {
     std::printf("All stars against the plain bare loop: Horizon %.2f, Zenith %.2f, "
                 "Sky Map %.2f\n",
                 per_frame[1][0] / plain, per_frame[1][1] / plain, per_frame[1][2] / plain);
-    const double orbit = median(orbits);
-    std::printf("Comets, microseconds each a frame: orbit alone %.3f; added to a frame: ",
-                orbit);
+    const double place = median(places);
+    std::printf("Comets, microseconds each a frame: the place alone (orbit, right ascension and "
+                "declination) %.3f;\n  added to a frame: ", place);
     for (int k = 0; k < 3; ++k)
-        std::printf("%s %.3f (%.3f beyond the orbit)%s", kind_names[k],
+        std::printf("%s %.3f (%.3f beyond the place)%s", kind_names[k],
                     (per_frame[2][k] - per_frame[1][k]) * 1000.0 / comet_count,
-                    (per_frame[2][k] - per_frame[1][k]) * 1000.0 / comet_count - orbit,
+                    (per_frame[2][k] - per_frame[1][k]) * 1000.0 / comet_count - place,
                     k < 2 ? ", " : "\n");
     std::remove((scratch + "/script").c_str());
     rmdir(scratch.c_str());
