@@ -250,8 +250,9 @@ bool kbhit() {
     return key_pending();
 }
 
-bool input_quiet_until_frame_end() {
-    return !key_pending() && !mouse_script_press_pending() && backend().quiet_until_frame_end();
+long input_tests_to_leave_out() {
+    if (key_pending() || mouse_script_press_pending()) return 0;
+    return backend().tests_to_leave_out();
 }
 
 int getch() {

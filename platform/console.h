@@ -43,11 +43,13 @@ uint8_t attr_at(int x, int y);
 
 // Keyboard: DOS codes; an extended key reads as 0, then its scan code.
 bool kbhit();                                       // a test: never waits
-// True when no key is pending and no input can come before the display ends
-// its frame (or waits): the tests of the frame's remaining objects would all
-// find nothing, and a display loop may leave them out. Only a headless
-// script stopped at `frames` or `wait` says so; a window never does.
-bool input_quiet_until_frame_end();
+// How many of its next key-ready tests and mouse queries between the objects
+// of a frame (each object's test counting as one) a display loop may leave
+// out, as they could find nothing: 0 while input is pending; without limit
+// while a headless script is held by `frames` or `wait` (until the frame
+// ends). Asked again when the count is used up; the frame's last test is
+// always made.
+long input_tests_to_leave_out();
 int getch();                                        // a wait when no key is pending; no echo
 
 }  // namespace pc

@@ -178,20 +178,20 @@ private:
     }
 
     // False when the user left in the middle of it. Input is tested before
-    // each star, until a test finds nothing and no input can come before the
-    // frame ends: then the tests of the other stars are left out.
+    // each star, except for the tests the platform says could find nothing.
     bool move_stars() {
         const bool horizontal = p_.kind != SKY_MAP;
         const double lowest = p_.latitude - 90.0, highest = p_.latitude + 90.0;
-        bool quiet = false;
+        long leave_out = 0;
         for (StarRecord* s = star_list ? star_list->next : nullptr; s; s = s->next) {
             if (redraw_) break;
             if (s->star_class == SYMBOL_STAR_CLASS_4) continue;
-            if (!quiet) {
-                bool found = false;
-                if (!poll(found)) return false;
+            if (leave_out > 0) {
+                --leave_out;
+            } else {
+                if (!poll()) return false;
                 if (redraw_) break;
-                quiet = !found && pc::input_quiet_until_frame_end();
+                leave_out = pc::input_tests_to_leave_out();
             }
             const double dec = s->dec_degrees;
             if (horizontal && (dec < lowest || dec > highest)) continue;
@@ -220,22 +220,16 @@ private:
         }
     }
 
-    // Reads one key, or else one mouse chord, and carries it out; `found`
-    // tells whether there was one. False when the user leaves.
-    bool poll(bool& found) {
+    // Reads one key, or else one mouse chord, and carries it out. False when
+    // the user leaves.
+    bool poll() {
         int code = 0;
         if (key_ready())
             code = pc::getch();   // the 0 before an extended key's scan code does nothing
         else if (mouse_present)
             code = sky_chord_code(mouse_chord(), chord_direction_);
-        found = code != 0;
         if (code == 0) return true;
         return act(sky_action_of(code, p_.kind, pick_pending_));
-    }
-
-    bool poll() {
-        bool found;
-        return poll(found);
     }
 
     bool act(SkyAction action) {

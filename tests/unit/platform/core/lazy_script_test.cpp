@@ -71,33 +71,33 @@ TEST(LazyScript, WaitHoldsTheScriptUntilTheProgramWaits) {
     EXPECT_EQ(pc::getch(), 'b');
 }
 
-// A display leaves out the tests of a frame's remaining stars only while
-// they could find nothing: never with input pending or lines due to run.
-TEST(LazyScript, QuietUntilTheFrameEndsOnlyWhileFramesOrWaitHoldTheScript) {
+// A display leaves out tests between stars only while they could find
+// nothing: never with input pending or lines due to run.
+TEST(LazyScript, TestsLeftOutOnlyWhileFramesOrWaitHoldTheScript) {
     fresh_pc("frames 2\nkey up\nchord LC\nwait\nkey b\n");
-    EXPECT_FALSE(pc::input_quiet_until_frame_end()) << "frames line not run yet";
+    EXPECT_EQ(pc::input_tests_to_leave_out(), 0) << "frames line not run yet";
     EXPECT_FALSE(pc::kbhit());
-    EXPECT_TRUE(pc::input_quiet_until_frame_end()) << "held by frames 2";
+    EXPECT_GT(pc::input_tests_to_leave_out(), 1000000) << "held by frames 2";
     pc::frame_end();
-    EXPECT_TRUE(pc::input_quiet_until_frame_end()) << "one frame still to pass";
+    EXPECT_GT(pc::input_tests_to_leave_out(), 1000000) << "one frame still to pass";
     pc::frame_end();
-    EXPECT_FALSE(pc::input_quiet_until_frame_end()) << "the key line is due";
+    EXPECT_EQ(pc::input_tests_to_leave_out(), 0) << "the key line is due";
     EXPECT_TRUE(pc::kbhit());
     EXPECT_EQ(pc::getch(), 0);
-    EXPECT_FALSE(pc::input_quiet_until_frame_end()) << "scan code of the extended key pending";
+    EXPECT_EQ(pc::input_tests_to_leave_out(), 0) << "scan code of the extended key pending";
     EXPECT_EQ(pc::getch(), 72);
     EXPECT_FALSE(pc::kbhit());                  // runs the chord line
-    EXPECT_FALSE(pc::input_quiet_until_frame_end()) << "chord pending";
+    EXPECT_EQ(pc::input_tests_to_leave_out(), 0) << "chord pending";
     int count, x, y;
     EXPECT_EQ(pc::mouse_press_info(0, count, x, y) & 1, 1);
     EXPECT_EQ(pc::mouse_press_info(0, count, x, y) & 1, 0);   // asked again: released
     EXPECT_FALSE(pc::kbhit());                  // runs the wait line
-    EXPECT_TRUE(pc::input_quiet_until_frame_end()) << "held by wait";
+    EXPECT_GT(pc::input_tests_to_leave_out(), 1000000) << "held by wait";
     pc::frame_end();
-    EXPECT_TRUE(pc::input_quiet_until_frame_end()) << "a frame end does not release a wait";
+    EXPECT_GT(pc::input_tests_to_leave_out(), 1000000) << "a frame end does not release a wait";
     pc::idle();
     EXPECT_TRUE(pc::kbhit());
-    EXPECT_FALSE(pc::input_quiet_until_frame_end());
+    EXPECT_EQ(pc::input_tests_to_leave_out(), 0);
     EXPECT_EQ(pc::getch(), 'b');
 }
 
