@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/regular_file.h"
 #include "shell/program.h"
 #include "sky/graphics_layer.h"
 
@@ -86,7 +87,7 @@ CometRecord* load_comet_file(const char* path, int16_t& count) {
     count = 0;
     CometRecord* head = nullptr;
     CometRecord* tail = nullptr;
-    std::FILE* file = std::fopen(path, "r");
+    std::FILE* file = pc::open_regular_file(path, "r");
     if (!file) return nullptr;
 
     char line[COMET_LINE_MAX + 1];

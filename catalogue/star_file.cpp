@@ -11,6 +11,7 @@
 #include "platform/console.h"
 #include "platform/graphics_device.h"
 #include "platform/pc_system.h"
+#include "platform/regular_file.h"
 #include "shell/console_services.h"
 #include "shell/program.h"
 #include "sky/graphics_layer.h"
@@ -87,7 +88,7 @@ StarList* load_star_file(const char* comet_path, const char* star_path, int16_t&
     head->next = nullptr;
 
     const int row = 2 * (graphics.max_y / 3);
-    std::FILE* file = std::fopen(star_path, "rb");
+    std::FILE* file = pc::open_regular_file(star_path, "rb");
     if (!file) {
         show_line("STARFILE. not found", row, 2, 12);
         beep(5);
@@ -170,7 +171,7 @@ void decode_star_record(const void* data, StarFileRecord& record) {
 
 int16_t read_star_record(int16_t index, void* buffer) {
     if (index < 0) return -1;
-    std::FILE* file = std::fopen(star_file_path.c_str(), "rb");
+    std::FILE* file = pc::open_regular_file(star_file_path.c_str(), "rb");
     if (!file) return -1;
     const long offset = 4L + static_cast<long>(STAR_RECORD_SIZE) * index;
     const bool read = std::fseek(file, offset, SEEK_SET) == 0 &&

@@ -9,6 +9,7 @@
 
 #include "menus/field_editors.h"
 #include "platform/console.h"
+#include "platform/regular_file.h"
 #include "shell/console_services.h"
 #include "shell/program.h"
 
@@ -48,7 +49,7 @@ double decimal_real(const char* text) {
     return std::strtod(number.c_str(), nullptr);
 }
 
-// Stores line `line` (1..31) of a setup file into its field.
+// Stores line `line` (1..32) of a setup file into its field.
 void store_setup_line(MenuSetup& s, int line, const char* text, char* comment, std::size_t size) {
     if (line == 1) {
         std::snprintf(comment, size, "%s", text);
@@ -76,6 +77,10 @@ void store_setup_line(MenuSetup& s, int line, const char* text, char* comment, s
     case 29: s.map_dec_minutes = whole; break;
     case 30: s.map_width_hours = whole; break;
     case 31: s.map_width_minutes = whole; break;
+    case SETUP_SIGN_LINE:   // -1 south, 1 north; anything else says nothing
+        if (whole == -1) s.map_dec_sign = '-';
+        if (whole == 1) s.map_dec_sign = '+';
+        break;
     default:
         if (line >= 17 && line <= 25) s.body_on[line - 16] = whole;
         break;
@@ -119,14 +124,41 @@ bool name_prompt() {
     return true;
 }
 
-// Whether a file can be created in the folder of `path`: makes and removes a
-// temporary file there, so that the old file is never touched by the check.
+// The file a save writes: a symbolic link is followed to the file it names,
+// so that the link stays and its target gets the new settings.
+std::string save_target(const std::string& path) {
+    std::string target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        char link[4096];
+        const ssize_t n = readlink(target.c_str(), link, sizeof link - 1);
+        if (n <= 0) break;
+        std::string next(link, static_cast<std::size_t>(n));
+        const std::size_t slash = target.rfind('/');
+        if (next[0] != '/' && slash != std::string::npos) next = target.substr(0, slash + 1) + next;
+        target = next;
+    }
+    return target;
+}
+
+// The one temporary file of a save, beside its target. A save that was
+// stopped before its rename leaves it behind; the next save removes it.
+std::string temporary_of(const std::string& target) { return target + ".tmp"; }
+
+int create_temporary(const std::string& temp) {
+    unlink(temp.c_str());
+    return open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+// Whether the new file can be created beside the old one: makes and removes
+// the temporary file, so that the old file is never touched by the check.
 bool folder_writable(const std::string& path) {
-    std::string probe = path + ".XXXXXX";
-    const int fd = mkstemp(&probe[0]);
+    const std::string temp = temporary_of(save_target(path));
+    const int fd = create_temporary(temp);
     if (fd < 0) return false;
     close(fd);
-    unlink(probe.c_str());
+    unlink(temp.c_str());
     return true;
 }
 
@@ -154,11 +186,11 @@ void read_setup_line(std::FILE* file, char* destination, std::size_t size) {
 
 int read_setup_lines(std::FILE* file, MenuSetup& s, char* comment, std::size_t size) {
     char line[SETUP_LINE_MAX + 1];
-    for (int n = 1; n <= SETUP_FILE_LINES; ++n) {
+    for (int n = 1; n <= SETUP_SIGN_LINE; ++n) {
         if (!read_text_line(file, line, sizeof line)) return n - 1;
         store_setup_line(s, n, line, comment, size);
     }
-    return SETUP_FILE_LINES;
+    return SETUP_SIGN_LINE;
 }
 
 int write_setup_lines(std::FILE* file, const MenuSetup& s, const char* comment) {
@@ -186,16 +218,18 @@ int write_setup_lines(std::FILE* file, const MenuSetup& s, const char* comment) 
     whole(s.map_dec_minutes);
     whole(s.map_width_hours);
     whole(s.map_width_minutes);
+    whole(s.map_dec_sign == '-' ? -1 : 1);
     return bad ? -1 : 0;
 }
 
 int write_setup_file(const std::string& path, const MenuSetup& s, const char* comment) {
-    std::string temp = path + ".XXXXXX";
-    const int fd = mkstemp(&temp[0]);
+    const std::string target = save_target(path);
+    const std::string temp = temporary_of(target);
+    const int fd = create_temporary(temp);
     if (fd < 0) return -1;
     // The new file gets the old one's permissions, or the usual ones of a new file.
     struct stat old;
-    if (stat(path.c_str(), &old) == 0) {
+    if (stat(target.c_str(), &old) == 0) {
         fchmod(fd, old.st_mode & 07777);
     } else {
         const mode_t mask = umask(0);
@@ -212,7 +246,7 @@ int write_setup_file(const std::string& path, const MenuSetup& s, const char* co
     ok = std::fflush(file) == 0 && ok;
     ok = fsync(fd) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
-    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return 0;
+    if (ok && std::rename(temp.c_str(), target.c_str()) == 0) return 0;
     unlink(temp.c_str());
     return -1;
 }
@@ -249,13 +283,8 @@ void save_setup_file() {
 void restore_setup_file(bool quiet) {
     if (!quiet && !name_prompt()) return;
     build_setup_path();
-    // A folder opens for reading here; it cannot be a setup file.
-    std::FILE* file = std::fopen(setup_file_path.c_str(), "r");
-    struct stat st;
-    if (file && (fstat(fileno(file), &st) != 0 || S_ISDIR(st.st_mode))) {
-        std::fclose(file);
-        file = nullptr;
-    }
+    // Only a regular file is a setup file: a folder or a FIFO counts as missing.
+    std::FILE* file = pc::open_regular_file(setup_file_path.c_str(), "r");
     if (!file) {
         if (!quiet) report_open_error("     Press any Key ... ");
         return;
@@ -266,6 +295,9 @@ void restore_setup_file(bool quiet) {
         read_setup_line(file, line, sizeof line);
         store_setup_line(setup, n, line, comment, sizeof comment);
     }
+    // The sign of the map centre's declination, when the file has it.
+    if (read_text_line(file, line, sizeof line))
+        store_setup_line(setup, SETUP_SIGN_LINE, line, comment, sizeof comment);
     std::fclose(file);
     setup.update_mode = 0;
     if (quiet) return;

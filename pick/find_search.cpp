@@ -8,6 +8,7 @@
 #include "pick/find_box.h"
 #include "pick/name_pattern.h"
 #include "platform/console.h"
+#include "platform/regular_file.h"
 #include "shell/console_services.h"
 #include "shell/program.h"
 
@@ -67,7 +68,7 @@ bool search_bodies(const char* pattern, FindChoice& choice, int (*confirm)(const
 }
 
 void search_stars(const char* pattern, FindChoice& choice, int (*confirm)(const char*)) {
-    std::FILE* file = std::fopen(star_file_path.c_str(), "rb");
+    std::FILE* file = pc::open_regular_file(star_file_path.c_str(), "rb");
     if (!file) return;
     char last_name[sizeof choice.star.name] = "";
     char last_constellation[sizeof choice.star.constellation] = "";

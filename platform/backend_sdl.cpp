@@ -25,6 +25,7 @@
 #include "platform/input.h"
 #include "platform/mouse_model.h"
 #include "platform/screen.h"
+#include "platform/window_icon.h"
 
 namespace pc {
 
@@ -107,6 +108,7 @@ private:
     bool wants_present(double now);
     void present(double now);
     void layout();
+    void set_icon();
     struct Box {
         int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
         void widen(int a, int b, int c, int d) {
@@ -184,11 +186,28 @@ bool SdlBackend::open(std::string& why) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 240);
+    set_icon();
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     layout();
     poll(true);
     return true;
+}
+
+// The 16 x 16 icon shown at 64 x 64 with whole pixels.
+void SdlBackend::set_icon() {
+    const int k = 4, n = WINDOW_ICON_SIZE * k;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_LockSurface(icon);
+    for (int y = 0; y < n; ++y) {
+        auto* line = static_cast<uint8_t*>(icon->pixels) + static_cast<size_t>(y) * icon->pitch;
+        for (int x = 0; x < n; ++x)
+            std::memcpy(line + 4 * x, WINDOW_ICON_PALETTE[WINDOW_ICON_PIXELS[y / k][x / k]], 4);
+    }
+    SDL_UnlockSurface(icon);
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 void SdlBackend::close() {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
@@ -78,12 +79,15 @@ void on_ctrl_break() {
     pc::exit(0);
 }
 
-void start_program(int argc, char* argv[], char* envp[]) {
+void start_program(int argc, char* argv[]) {
     multitasker_version = multitasker_query_version();
     pc::set_break_handler(on_ctrl_break);
+    // The environment is read through `environ`, before TZ is set: the array
+    // handed to main may already live on the heap (a preloaded library that
+    // set a variable), and setting TZ can move it.
+    find_program_dir(environ, program_dir);
     setenv("TZ", "", 1);   // the observer's zone is setup.time_zone, never the system's
 
-    find_program_dir(envp, program_dir);
     star_file_path = program_dir + "starfile";
     comet_file_path = program_dir + "cometfil";
     setup_file_path = program_dir + setup.setup_name + ".mnu";

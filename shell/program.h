@@ -17,7 +17,7 @@ extern double map_left_ra, map_right_ra, map_top_dec, map_bottom_dec;  // the Sk
 [[noreturn]] void exit_program(int code);   // five beeps unless code is 0
 void find_program_dir(char* const* envp, std::string& destination);
 void on_ctrl_break();
-void start_program(int argc, char* argv[], char* envp[]);   // the start-up sequence
+void start_program(int argc, char* argv[]);   // the start-up sequence
 [[noreturn]] void run_main_loop();
 void map_window_from_setup(double aspect);  // setup's map fields -> the window
 void map_window_to_setup();                 // the window -> setup's map fields
