@@ -6,6 +6,7 @@
 #include "catalogue/comet_record.h"
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/sky_places.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun_planets.h"
@@ -70,20 +71,14 @@ bool object_shown(const FindChoice& choice) {
 
 void equatorial_position(const FindChoice& choice, DayNumber day, double& ra, double& dec) {
     if (choice.code == STAR_CODE) {
-        ra = choice.star.ra_code / 2000.0;
-        dec = choice.star.dec_code / 100.0;
+        star_sky_place(choice.star.ra_code / 2000.0, choice.star.dec_code / 100.0, day, ra, dec);
         return;
     }
-    double longitude = 0.0, latitude = 0.0, phase = 0.0, height = 0.0;
+    double phase = 0.0;
     if (choice.comet)
-        comet_position(*choice.comet, day, longitude, latitude, phase);
-    else if (choice.code == BODY_SUN)
-        sun_position(day, longitude, latitude);
-    else if (choice.code == BODY_MOON)
-        moon_position(day, longitude, latitude, phase);
+        comet_sky_place(*choice.comet, day, ra, dec);
     else
-        planet_position(choice.code, day, longitude, latitude, phase, height);
-    ecliptic_to_equatorial(longitude, latitude, ra, dec);
+        body_sky_place(choice.code, day, ra, dec, phase);
 }
 
 bool above_horizon(double alt) {

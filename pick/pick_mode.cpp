@@ -3,6 +3,7 @@
 #include "catalogue/constellation_drawing.h"
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/sky_places.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun_planets.h"
@@ -110,7 +111,9 @@ PickedObject choose_object(const PickContext& c, const PickedObject& point) {
         comet = nearest_orbit_comet(c.orbit_scale, point.orbit_longitude, point.orbit_radius,
                                     c.day_number, comet_distance, comet_data);
     } else {
-        star = nearest_star(point.ra, point.dec, star_distance);
+        double catalogue_ra, catalogue_dec;   // the stars are searched in their own frame
+        star_catalogue_place(point.ra, point.dec, c.day_number, catalogue_ra, catalogue_dec);
+        star = nearest_star(catalogue_ra, catalogue_dec, star_distance);
         body = nearest_body(c.body_on, c.day_number, point.ra, point.dec, body_distance, body_data);
         comet = nearest_comet(point.ra, point.dec, c.day_number, comet_distance, comet_data);
     }
@@ -121,8 +124,7 @@ PickedObject choose_object(const PickContext& c, const PickedObject& point) {
     if (choice == 1) {
         o.kind = PICKED_STAR;
         o.star = star;
-        o.ra = star->ra_code / 2000.0;
-        o.dec = star->dec_code / 100.0;
+        star_sky_place(star->ra_code / 2000.0, star->dec_code / 100.0, c.day_number, o.ra, o.dec);
         o.magnitude = star_magnitude(star->magnitude_code);
     } else if (choice == 2) {
         o.kind = PICKED_BODY;

@@ -9,6 +9,7 @@
 
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/sky_places.h"
 #include "ephemeris/text_tables.h"
 #include "menus/help_pages.h"
 #include "menus/main_menu.h"
@@ -17,6 +18,7 @@
 #include "platform/pc_system.h"
 #include "shell/console_services.h"
 #include "shell/display_dispatch.h"
+#include "shell/ephemeris_choice.h"
 #include "shell/menu_setup.h"
 #include "shell/mouse_services.h"
 #include "shell/multitasker.h"
@@ -86,6 +88,7 @@ void start_program(int argc, char* argv[]) {
     // handed to main may already live on the heap (a preloaded library that
     // set a variable), and setting TZ can move it.
     find_program_dir(environ, program_dir);
+    choose_ephemeris(argc, argv, environ);
     setenv("TZ", "", 1);   // the observer's zone is setup.time_zone, never the system's
 
     star_file_path = program_dir + "starfile";
@@ -157,6 +160,7 @@ bool open_display_graphics() {
 
 void run_display(int key) {
     const CivilTime time = setup.universal_time;   // the displays step their own copy
+    set_ephemeris_observer(setup.latitude, setup.longitude);
     switch (key) {
         case 0: show_help_displays(); return;
         case 7:

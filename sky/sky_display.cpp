@@ -3,6 +3,7 @@
 #include "catalogue/comet_record.h"
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/sky_places.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun_planets.h"
@@ -156,15 +157,8 @@ private:
     void move_bodies() {
         for (int k = BODY_SUN; k < BODY_COUNT; ++k) {
             if (k == BODY_EARTH || p_.body_on == nullptr || p_.body_on[k] != 1) continue;
-            double longitude, latitude, phase = 0.0, height;
-            if (k == BODY_SUN)
-                sun_position(moment_.day_number, longitude, latitude);
-            else if (k == BODY_MOON)
-                moon_position(moment_.day_number, longitude, latitude, phase);
-            else
-                planet_position(k, moment_.day_number, longitude, latitude, phase, height);
-            double ra, dec;
-            ecliptic_to_equatorial(longitude, latitude, ra, dec);
+            double ra, dec, phase = 0.0;
+            body_sky_place(k, moment_.day_number, ra, dec, phase);
             BodyMark& mark = bodies_[k];
             const int16_t kind = static_cast<int16_t>(k);
             if (mark.x != -1)
@@ -182,7 +176,8 @@ private:
             if (s->star_class == SYMBOL_STAR_CLASS_4) continue;
             if (!poll()) return false;
             if (redraw_) break;
-            const double ra = s->ra_code / 2000.0, dec = s->dec_code / 100.0;
+            double ra, dec;
+            star_sky_place(s->ra_code / 2000.0, s->dec_code / 100.0, moment_.day_number, ra, dec);
             if (horizontal && (dec < p_.latitude - 90.0 || dec > p_.latitude + 90.0)) continue;
             const double magnitude = star_magnitude(s->magnitude_code);
             if (s->screen_x != -1)
@@ -195,9 +190,8 @@ private:
 
     void move_comets() {
         for (CometRecord* c = comet_list; c; c = c->next) {
-            double longitude, latitude, phase, ra, dec;
-            comet_position(*c, moment_.day_number, longitude, latitude, phase);
-            ecliptic_to_equatorial(longitude, latitude, ra, dec);
+            double ra, dec;
+            comet_sky_place(*c, moment_.day_number, ra, dec);
             if (c->screen_x != -1)
                 redraw_symbol_at(c->screen_x, c->screen_y, c->comet_kind, trails_, 0, enlarged_,
                                  0.0);
