@@ -135,8 +135,8 @@ PickedObject choose_object(const PickContext& c, const PickedObject& point) {
         o.orbit_longitude = body_data.orbit_longitude;
         o.orbit_radius = body_data.orbit_radius;
         if (body == BODY_MOON) {
-            double lon, lat;
-            moon_position(c.day_number, lon, lat, o.phase);
+            double ra, dec;
+            body_sky_place(BODY_MOON, c.day_number, ra, dec, o.phase);
         }
         o.magnitude = body_magnitude(body, c.day_number);
         if (body != BODY_MOON) body_distances(body, c.day_number, o.sun_distance, o.earth_distance);

@@ -1,10 +1,15 @@
 """The precise ephemeris chosen with --precise or TELURA_EPHEMERIS=precise:
 the information screen names it and the Positions table moves to the
 reference places; without it the classical ephemeris stays."""
+import os
+import sys
 import unittest
 
 import telura_run
 from telura_run import run
+
+sys.path.insert(0, os.path.dirname(__file__))
+from test_find import arrows, map_point, sky_map_find  # noqa: E402
 
 EXIT = "key esc\nkey esc\nkey y\n"
 SCRIPT = "key 9\nwait\ndump pos\nkey esc\nwait\nkey I\ndump info\n" + EXIT
@@ -43,6 +48,24 @@ class PreciseEphemerisTest(unittest.TestCase):
         # Same layout: the same rows in the same places, the heading unchanged.
         self.assertEqual([l[:4] for l in precise], [l[:4] for l in classical])
         self.assertEqual(precise[:10], classical[:10])
+
+    def test_find_puts_a_star_at_its_place_of_date(self):
+        # Sirius (catalogue place 6h 45.15m -16 43.2', equinox 1980.0) on
+        # 2 January 2090 02:00 UT: precessed, nutated and aberrated by the
+        # outside reference PyEphem 4.1.4 to 6h 50m 05.5s -16 50' 58",
+        # 1.2 degrees from where the classical ephemeris draws it.
+        script = sky_map_find("type Sirius", "key enter", "wait", "key y")
+        clock = "2090-01-01 20:00:00"
+        classical = run(script, args=["-s"], clock=clock)
+        precise = run(script, args=["-s", "--precise"], clock=clock)
+        for r in (classical, precise):
+            self.assertEqual(r.status, 0, r.stderr)
+        self.assertEqual(arrows(classical.png("found")[3]), [map_point(13505 / 2000, -16.72)])
+        found = arrows(precise.png("found")[3])
+        x, y = map_point(6.834869, -16.849427)
+        self.assertEqual(len(found), 1)
+        self.assertLessEqual(abs(found[0][0] - x), 1)
+        self.assertLessEqual(abs(found[0][1] - y), 1)
 
     def test_unknown_environment_value_keeps_the_classical_ephemeris(self):
         r = run(SCRIPT, env={"TELURA_EPHEMERIS": "exact"})
