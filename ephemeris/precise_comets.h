@@ -3,7 +3,7 @@
 // motion), referred to the ecliptic and equinox of the comet file, then the
 // same Earth, light time, aberration and frame of date as the planets.
 #pragma once
-#include "catalogue/comet_record.h"
+#include "ephemeris/comet_record.h"
 #include "ephemeris/precise_planets.h"
 
 constexpr double GAUSSIAN_GRAVITY = 0.01720209895;   // k, radians per day

@@ -5,7 +5,7 @@
 // observer's place on the Earth; the step from a geocentric vector to the
 // apparent right ascension and declination of date and to the horizon.
 #pragma once
-#include "timecal/civil_time.h"
+#include "services/civil_time.h"
 
 constexpr double JD_OF_DAY_ZERO = 2444238.5;      // Julian date of day number 0.0
 constexpr double DAY_OF_J2000 = 7306.5;           // day number of JD 2451545.0

@@ -1,7 +1,7 @@
 // Geometric rise and set times (horizon at altitude 0, no refraction) and the
 // per-body evaluation of the Rise/Set Times table.
 #pragma once
-#include "timecal/civil_time.h"
+#include "services/civil_time.h"
 
 constexpr double NEVER_RISES = -99.9;
 constexpr double NEVER_SETS = 99.9;

@@ -4,8 +4,8 @@
 // classical mode each is exactly the classical computation (ecliptic
 // position, then ecliptic_to_equatorial; stars as catalogued).
 #pragma once
-#include "catalogue/comet_record.h"
-#include "timecal/civil_time.h"
+#include "ephemeris/comet_record.h"
+#include "services/civil_time.h"
 
 enum EphemerisMode : int { EPHEMERIS_CLASSICAL = 0, EPHEMERIS_PRECISE = 1 };
 

@@ -50,9 +50,9 @@ class PreciseEphemerisTest(unittest.TestCase):
         self.assertEqual(precise[:10], classical[:10])
 
     def test_find_puts_a_star_at_its_place_of_date(self):
-        # Sirius (catalogue place 6h 45.15m -16 43.2', equinox 1980.0) on
+        # Sirius (in the star file 6.7380 h -16.69, equinox 1980.0) on
         # 2 January 2090 02:00 UT: precessed, nutated and aberrated by the
-        # outside reference PyEphem 4.1.4 to 6h 50m 05.5s -16 50' 58",
+        # outside reference PyEphem 4.1.4 to 6h 49m 13.4s -16 49' 02",
         # 1.2 degrees from where the classical ephemeris draws it.
         script = sky_map_find("type Sirius", "key enter", "wait", "key y")
         clock = "2090-01-01 20:00:00"
@@ -60,9 +60,9 @@ class PreciseEphemerisTest(unittest.TestCase):
         precise = run(script, args=["-s", "--precise"], clock=clock)
         for r in (classical, precise):
             self.assertEqual(r.status, 0, r.stderr)
-        self.assertEqual(arrows(classical.png("found")[3]), [map_point(13505 / 2000, -16.72)])
+        self.assertEqual(arrows(classical.png("found")[3]), [map_point(13476 / 2000, -16.69)])
         found = arrows(precise.png("found")[3])
-        x, y = map_point(6.834869, -16.849427)
+        x, y = map_point(6.820383, -16.817161)
         self.assertEqual(len(found), 1)
         self.assertLessEqual(abs(found[0][0] - x), 1)
         self.assertLessEqual(abs(found[0][1] - y), 1)

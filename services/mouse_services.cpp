@@ -1,4 +1,4 @@
-#include "shell/mouse_services.h"
+#include "services/mouse_services.h"
 
 #include "platform/mouse_driver.h"
 #include "platform/pc_system.h"

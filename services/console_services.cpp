@@ -1,4 +1,4 @@
-#include "shell/console_services.h"
+#include "services/console_services.h"
 
 #include <cmath>
 #include <cstring>
@@ -6,9 +6,8 @@
 
 #include "platform/console.h"
 #include "platform/pc_system.h"
-#include "shell/mouse_services.h"
-#include "shell/multitasker.h"
-#include "shell/program.h"
+#include "services/mouse_services.h"
+#include "services/multitasker.h"
 
 namespace {
 bool cursor_shape_read = false;

@@ -17,6 +17,3 @@ struct CometRecord {
     int16_t screen_x, screen_y;    // -1: not drawn
     CometRecord* next;
 };
-
-extern CometRecord* comet_list;    // head of the list, null when empty
-extern int16_t comets_loaded;

@@ -1,9 +1,11 @@
-#include "shell/multitasker.h"
+#include "services/multitasker.h"
 
 // This platform offers no multitasker: the version query answers 0, and the
 // program makes its multitasker calls only when a version was reported, so
 // the time slice, the critical sections and the version call have nothing
 // to reach. The waits give up their time slice through the platform instead.
+
+int multitasker_version = 0;
 
 int multitasker_query_version() { return 0; }
 

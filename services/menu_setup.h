@@ -1,13 +1,8 @@
 // The one record of every setting, alive for the whole run.
 #pragma once
 #include <cstdint>
-#include "timecal/civil_time.h"
-
-enum DstRule : int16_t { DST_US = 0, DST_EUROPEAN = 1, DST_AUSTRALIAN = 2, DST_DISABLED = 3 };
-
-enum class ForcedDisplay : int16_t {
-    None, VGA, EGA, EGAMono, CGA, CGAMono, Hercules, IBM8514Low, IBM8514High, SVGA16, SVGA256
-};
+#include "services/civil_time.h"
+#include "services/setting_types.h"
 
 struct MenuSetup {
     // Saved in setup files.

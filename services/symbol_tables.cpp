@@ -1,5 +1,5 @@
 // Colours and sizes of the symbols of the three symbol sets.
-#include "sky/symbol_tables.h"
+#include "services/symbol_tables.h"
 
 // Bodies 0..10, star classes 11..14, star 15, periodic and parabolic comets.
 const int16_t SYMBOL_COLOURS[SYMBOL_SET_COUNT][SYMBOL_KIND_COUNT] = {

@@ -2,13 +2,12 @@
 // through that display's projection. view: 0 Horizon, 1 Zenith, 2 Sky Map.
 #pragma once
 #include <cstdint>
-#include "timecal/civil_time.h"
+#include "services/civil_time.h"
+#include "sky/sky_map_window.h"
 
 void draw_constellation_outline(int16_t view, const char* name, bool on, double longitude,
                                 double latitude, double view_azimuth, DayNumber day_number,
-                                double gmt_hours, double left_ra, double right_ra, double top_dec,
-                                double bottom_dec, bool enlarged);
+                                double gmt_hours, const MapWindow& window, bool enlarged);
 void draw_all_outlines(int16_t view, bool on, double longitude, double latitude,
                        double view_azimuth, DayNumber day_number, double gmt_hours,
-                       double left_ra, double right_ra, double top_dec, double bottom_dec,
-                       bool enlarged);
+                       const MapWindow& window, bool enlarged);

@@ -2,7 +2,7 @@
 // library's line, between points projected by the display's own geometry.
 // The pixels at both ends are put back after each line, so the stars at a
 // figure's corners keep their colours.
-#include "catalogue/constellation_drawing.h"
+#include "sky/constellation_drawing.h"
 
 #include <cstdlib>
 
@@ -29,8 +29,7 @@ void outline_line(int x1, int y1, int x2, int y2) {
 
 void draw_constellation_outline(int16_t view, const char* name, bool on, double longitude,
                                 double latitude, double view_azimuth, DayNumber day_number,
-                                double gmt_hours, double left_ra, double right_ra, double top_dec,
-                                double bottom_dec, bool enlarged) {
+                                double gmt_hours, const MapWindow& window, bool enlarged) {
     const ConstellationOutline* outline = name ? find_constellation_outline(name) : nullptr;
     if (!outline) return;
     pc::gr_set_colour(on ? OUTLINE_COLOUR : 0);
@@ -46,8 +45,7 @@ void draw_constellation_outline(int16_t view, const char* name, bool on, double 
         star_sky_place(p.ra, p.dec, day_number, ra, dec);
         int16_t x, y;
         if (view == VIEW_MAP) {
-            project_sky_map(ra, dec, -1, true, x, y, 0, left_ra, right_ra, top_dec, bottom_dec,
-                            enlarged, 0.0);
+            project_sky_map(ra, dec, -1, true, x, y, 0, window, enlarged, 0.0);
         } else {
             double alt, az;
             equatorial_to_horizontal(ra, dec, latitude, longitude, day_number, gmt_hours, alt, az);
@@ -67,10 +65,9 @@ void draw_constellation_outline(int16_t view, const char* name, bool on, double 
 
 void draw_all_outlines(int16_t view, bool on, double longitude, double latitude,
                        double view_azimuth, DayNumber day_number, double gmt_hours,
-                       double left_ra, double right_ra, double top_dec, double bottom_dec,
-                       bool enlarged) {
+                       const MapWindow& window, bool enlarged) {
     for (const ConstellationOutline& outline : CONSTELLATION_OUTLINES)
         draw_constellation_outline(view, outline.name, on, longitude, latitude, view_azimuth,
-                                   day_number, gmt_hours, left_ra, right_ra, top_dec, bottom_dec,
+                                   day_number, gmt_hours, window,
                                    enlarged);
 }

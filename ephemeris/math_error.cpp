@@ -1,17 +1,12 @@
-// Errors of the mathematical functions. An arc cosine pushed just outside
-// -1..1 by rounding (an object on the meridian, at the zenith, an observer at
-// a pole) is answered quietly with 0 or pi; every other error is shown on the
-// text screen, waits for a key and lets the computation go on with the
-// library's own result.
-#include "shell/math_error.h"
+// Errors of the mathematical functions: detected here, handed to the
+// installed handler, and on the error output when no handler takes them.
+#include "ephemeris/math_error.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 
-#include "platform/console.h"
-#include "shell/console_services.h"
 
 namespace {
 
@@ -24,9 +19,12 @@ constexpr double ROUNDING_OVERSHOOT = 1e-12;
 
 const double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 
+MathErrorHandler math_error_handler = nullptr;
+
 double raise(int type, const char* name, double arg, double library_result) {
     MathErrorRecord error{type, name, arg, 0.0, library_result};
-    if (report_math_error(error) == 1) return error.retval;
+    if (quiet_arc_cosine(error)) return error.retval;
+    if (math_error_handler && math_error_handler(error) == 1) return error.retval;
     const char* kind = (type >= MATH_DOMAIN && type <= MATH_PLOSS) ? MATH_ERROR_NAMES[type] : "";
     std::fprintf(stderr, "%s: %s error\n", name, kind);
     return library_result;
@@ -34,24 +32,23 @@ double raise(int type, const char* name, double arg, double library_result) {
 
 }  // namespace
 
-int report_math_error(MathErrorRecord& error) {
-    if (error.name != nullptr && std::strcmp(error.name, "acos") == 0) {
-        if (error.arg1 <= -1.0) {
-            error.retval = M_PI;
-            return 1;
-        }
-        if (error.arg1 > 1.0) {
-            error.retval = 0.0;
-            return 1;
-        }
+MathErrorHandler set_math_error_handler(MathErrorHandler handler) {
+    MathErrorHandler before = math_error_handler;
+    math_error_handler = handler;
+    return before;
+}
+
+bool quiet_arc_cosine(MathErrorRecord& error) {
+    if (error.name == nullptr || std::strcmp(error.name, "acos") != 0) return false;
+    if (error.arg1 <= -1.0) {
+        error.retval = M_PI;
+        return true;
     }
-    pc::gotoxy(1, 10);
-    pc::out_puts("\n TELURA has encountered an internal Math error.\n");
-    pc::out_puts(" If problem is reproducable, please send me the details.\n");
-    pc::out_puts("\n\nPress a key\n");
-    if (pc::getch() == 0) pc::getch();   // an extended key: its scan code too
-    cursor_show(true);
-    return 0;
+    if (error.arg1 > 1.0) {
+        error.retval = 0.0;
+        return true;
+    }
+    return false;
 }
 
 double guarded_acos(double x) {
