@@ -36,7 +36,7 @@ void show_version() {
 const LongOption LONG_OPTIONS[] = {
     {"--help", "show this help and exit", show_help},
     {"--version", "show the version and exit", show_version},
-    {"--precise", "compute positions with the precise ephemeris (ERFA) instead of the classical methods",
+    {"--precise", "precise positions (ERFA) instead of the classical methods",
      request_precise_ephemeris},
 };
 const int LONG_OPTION_COUNT = sizeof LONG_OPTIONS / sizeof LONG_OPTIONS[0];
@@ -52,7 +52,7 @@ const EnvironmentVariable ENVIRONMENT_VARIABLES[] = {
     {"TELURA_CLOCK", "YYYY-MM-DD HH:MM:SS, a frozen clock of local time"},
     {"TELURA_MOUSE", "set to none for a PC without a mouse"},
     {"TELURA_PRINTER", "where printed pages go: a file, a device or |command"},
-    {"TELURA_EPHEMERIS", "precise: the precise ephemeris (as --precise); classical: the default"},
+    {"TELURA_EPHEMERIS", "precise: as --precise; classical: the default"},
     {"TELURA_TRACE", "file for the event trace"},
     {"TELURA_DUMP_CLOSE", "dump each graphics screen as PREFIXn.png before it closes"},
     {"XDG_CONFIG_HOME", "holds telura/, the setup files of TELURA's own catalogue"},
