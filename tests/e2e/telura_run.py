@@ -91,7 +91,9 @@ def run(script, args=(), env=None, data=True, cwd=None, clock="1992-07-04 20:30:
     return Run(r.returncode, r.stdout.decode("latin-1"), r.stderr.decode("latin-1"), trace, folder)
 
 
-def read_indexed_png(path):
+def read_indexed_png(path, colour_type=3):
+    """(width, height, palette, rows) of an 8-bit indexed PNG, or of an 8-bit
+    grey one with colour_type 0 (palette empty)."""
     import struct
     import zlib
     with open(path, "rb") as f:
@@ -103,7 +105,7 @@ def read_indexed_png(path):
         body = b[pos + 8:pos + 8 + n]
         if kind == b"IHDR":
             width, height, depth, ctype = struct.unpack(">IIBB", body[:10])
-            assert depth == 8 and ctype == 3, "not 8-bit indexed"
+            assert depth == 8 and ctype == colour_type, "not 8-bit of colour type %d" % colour_type
         elif kind == b"PLTE":
             palette = [tuple(body[i:i + 3]) for i in range(0, n, 3)]
         elif kind == b"IDAT":
