@@ -12,8 +12,9 @@
 #include "platform/console.h"
 #include "platform/graphics_device.h"
 #include "platform/pc_system.h"
-#include "shell/console_services.h"
-#include "shell/menu_setup.h"
+#include "services/console_services.h"
+#include "services/key_codes.h"
+#include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
 #include "sky/sky_display.h"
 
@@ -23,7 +24,7 @@ constexpr uint8_t ESC = 27, LINE_FEED = 10, CARRIAGE_RETURN = 13, FORM_FEED = 12
 constexpr uint8_t PROBE = 2;
 const char* const TIMEOUT_TEXT = "Timeout, Check Printer";
 
-bool esc_waiting() { return key_ready() && pc::getch() == 27; }
+bool esc_waiting() { return key_ready() && pc::getch() == KEY_ESC; }
 
 // Repeats `attempt` while the printer times out, showing the prompt; false
 // when the user gave up with Esc.

@@ -48,10 +48,11 @@ class Run:
 
 
 def run(script, args=(), env=None, data=True, cwd=None, clock="1992-07-04 20:30:00",
-        timeout=120, stdin=subprocess.DEVNULL, files=None):
+        timeout=120, stdin=subprocess.DEVNULL, files=None, preexec=None):
     """Runs telura with `script` as TELURA_INPUT. `env` entries with the value
     None are removed; `files` maps names to contents written into the run's
-    data directory (a copy of the shipped one when data is True)."""
+    data directory (a copy of the shipped one when data is True); `preexec`
+    runs in the child before the program starts (limits, for instance)."""
     folder = tempfile.mkdtemp(prefix="telura-e2e-")
     _FOLDERS.append(folder)
     screens = os.path.join(folder, "screens")
@@ -83,12 +84,25 @@ def run(script, args=(), env=None, data=True, cwd=None, clock="1992-07-04 20:30:
         else:
             e[k] = v
     r = subprocess.run([BINARY, *args], env=e, cwd=cwd or work, stdin=stdin,
-                       capture_output=True, timeout=timeout)
+                       capture_output=True, timeout=timeout, preexec_fn=preexec)
     trace = []
     if os.path.exists(trace_path):
         with open(trace_path) as f:
             trace = f.read().splitlines()
     return Run(r.returncode, r.stdout.decode("latin-1"), r.stderr.decode("latin-1"), trace, folder)
+
+
+def preloaded(name):
+    """Environment entries that preload the fault-injecting library NAME
+    (tests/e2e/preload/NAME.c, built beside the tests)."""
+    folder = os.environ.get("TELURA_PRELOAD_DIR", "")
+    library = os.path.join(folder, name + ".so")
+    if not os.path.exists(library):
+        raise FileNotFoundError("the preload library %s is not built (TELURA_PRELOAD_DIR)" % library)
+    # A sanitizer runtime accepts a library preloaded before it only when told so.
+    asan = os.environ.get("ASAN_OPTIONS", "")
+    return {"LD_PRELOAD": library,
+            "ASAN_OPTIONS": (asan + ":" if asan else "") + "verify_asan_link_order=0"}
 
 
 def read_indexed_png(path, colour_type=3):

@@ -47,6 +47,18 @@ class StartUp(unittest.TestCase):
                 self.assertEqual(r.status, 0, r.stderr)
                 self.assertEqual(menu_background(r, "menu"), colour)
 
+    def test_environment_moved_to_the_heap_before_main(self):
+        # A preloaded library sets a variable before main, TZ is not set: the
+        # data directory is still found, and nothing reads freed memory.
+        folder = tempfile.mkdtemp(prefix="telura-dir-")
+        with open(os.path.join(folder, "telura.mnu"), "w") as f:
+            f.write(setup_file(background=4))
+        env = dict(t.preloaded("sets_variable"), TELURA=folder, TZ=None)
+        r = t.run("wait\ndump menu\nkey esc\nkey y\n", ["-s"], env=env, data=False)
+        self.assertEqual(r.status, 0, r.stderr)
+        self.assertNotIn("AddressSanitizer", r.stderr)
+        self.assertEqual(menu_background(r, "menu"), 4)
+
 
 class ExitQuestion(unittest.TestCase):
     def test_yes_ends_with_status_0_and_the_closing_notice(self):
