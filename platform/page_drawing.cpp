@@ -11,9 +11,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <png.h>
 
 namespace pc {
 
@@ -90,32 +88,6 @@ bool finish_pdf(cairo_surface_t* surface, const PrintedPage& page, const Paper& 
     return false;
 }
 
-// Grey PNG of the ink (A8 coverage turned into paper white minus ink).
-bool write_grey_png(FILE* f, const unsigned char* data, int width, int height, int stride) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    const png_uint_32 per_metre = static_cast<png_uint_32>(std::lround(PNG_DOTS_PER_INCH / 0.0254));
-    png_set_pHYs(png, info, per_metre, per_metre, PNG_RESOLUTION_METER);
-    png_write_info(png, info);
-    std::vector<png_byte> row(static_cast<size_t>(width));
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* ink = data + static_cast<size_t>(y) * static_cast<size_t>(stride);
-        for (int x = 0; x < width; ++x) row[static_cast<size_t>(x)] = static_cast<png_byte>(255 - ink[x]);
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
-}
-
 }  // namespace
 
 Paper paper_named(const char* setting, std::string& complaint) {
@@ -143,30 +115,25 @@ bool page_pdf_bytes(const PrintedPage& page, const Paper& paper, std::vector<uin
 
 bool write_page_png(const PrintedPage& page, const Paper& paper, const std::string& path,
                     std::string& why) {
+    // The paper is an alpha channel, opaque where white; each dot takes
+    // away its share of the light. Cairo writes it as an 8-bit grey PNG.
     const double per_point = PNG_DOTS_PER_INCH / 72.0;
     const int width = static_cast<int>(std::lround(paper.width * per_point));
     const int height = static_cast<int>(std::lround(paper.height * per_point));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
     cairo_t* cr = cairo_create(surface);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
     cairo_scale(cr, per_point, per_point);
     draw_page(cr, page, paper);
     cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-    if (!ok) {
-        why = "cannot draw the printed page " + path + ": " +
-              cairo_status_to_string(cairo_surface_status(surface));
-    } else if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        ok = write_grey_png(f, cairo_image_surface_get_data(surface), width, height,
-                            cairo_image_surface_get_stride(surface));
-        ok = std::fclose(f) == 0 && ok;
-        if (!ok) why = "cannot write the printed page " + path + ": " + std::strerror(errno);
-    } else {
-        ok = false;
-        why = "cannot write the printed page " + path + ": " + std::strerror(errno);
-    }
+    cairo_status_t status = cairo_surface_status(surface);
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png(surface, path.c_str());
     cairo_surface_destroy(surface);
-    return ok;
+    if (status == CAIRO_STATUS_SUCCESS) return true;
+    why = "cannot write the printed page " + path + ": " +
+          (status == CAIRO_STATUS_WRITE_ERROR ? std::strerror(errno) : cairo_status_to_string(status));
+    return false;
 }
 
 }  // namespace pc

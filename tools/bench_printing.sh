@@ -7,37 +7,28 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 telura="${1:-$top/build/telura}"
-[ -x "$telura" ] || { echo "no program at $telura (build the target telura)" >&2; exit 1; }
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cp "$top"/data/* "$work/" 2>/dev/null || true
-printf 'key 1\nframes 1\nkey l\nframes 2\nkey esc\nwait\nkey esc\nkey y\n' > "$work/script"
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
 
-# Prints once to $1 with options $2...; the seconds it took.
+# Prints once to $1 with the options that follow; the seconds it took.
 print_to() {
-    local where="$1"
-    shift
     local start end
     start=$(date +%s.%N)
-    (cd "$work" && TELURA_VIDEO=headless TELURA_INPUT="$work/script" TELURA_SCREENS="$work" \
-       TELURA="$work/" TELURA_CLOCK="1992-07-04 20:30:00" TELURA_PRINTER="$where" \
-       ${WRAP:-} "$telura" -s "$@" >/dev/null)
+    bash "$top/tools/print_sky_map.sh" "$telura" "$@"
     end=$(date +%s.%N)
     echo "$end - $start" | bc
 }
 
 if command -v strace >/dev/null; then
-    WRAP="strace -f -qq -e trace=write -o $work/writes" print_to "$work/raw.bin" >/dev/null
-    calls=$(grep -c "^[0-9]* *write(" "$work/writes" || true)
-    echo "one print: $(stat -c %s "$work/raw.bin") bytes, $calls write calls in all"
-    rm -f "$work/raw.bin"
+    WRAP="strace -f -qq -e trace=write -o $out/writes" print_to "$out/raw.bin" >/dev/null
+    echo "one print: $(stat -c %s "$out/raw.bin") bytes, $(grep -c "write(" "$out/writes") write calls in all"
 fi
-t=$(print_to "$work/long.bin" -P1000)
-echo "-P1000 to a file: $(stat -c %s "$work/long.bin") bytes in $t s"
-rm -f "$work/long.bin"
-t=$(print_to "$work/page.pdf")
-echo "page as PDF: $(stat -c %s "$work/page.pdf") bytes in $t s"
-t=$(print_to "$work/page.png")
-echo "page as PNG: $(stat -c %s "$work/page.png") bytes in $t s"
-t=$(print_to "$work/long.pdf" -P1000)
-echo "-P1000 page as PDF: $(stat -c %s "$work/long.pdf") bytes in $t s"
+t=$(print_to "$out/long.bin" -P1000)
+echo "-P1000 to a file: $(stat -c %s "$out/long.bin") bytes in $t s"
+rm -f "$out/long.bin"
+for page in page.pdf page.png; do
+    t=$(print_to "$out/$page")
+    echo "page as ${page#page.}: $(stat -c %s "$out/$page") bytes in $t s"
+done
+t=$(print_to "$out/long.pdf" -P1000)
+echo "-P1000 page as pdf: $(stat -c %s "$out/long.pdf") bytes in $t s"
