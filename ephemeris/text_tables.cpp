@@ -175,7 +175,7 @@ int read_waiting_key() {
 // keys, one refresh at a time, until Esc or the left-and-right chord.
 void run_table(const char* lead, const char* blank_lines, void (*rows)(TableMoment&, const TableArgs&),
                TableMoment t, const TableArgs& a) {
-    bool auto_update = false, quit = false;
+    bool auto_update = false, quit = false, time_held = false;
     cursor_show(false);
     pc::textbackground(0);
     while (!quit) {
@@ -188,9 +188,10 @@ void run_table(const char* lead, const char* blank_lines, void (*rows)(TableMome
         t.day_number = day_number_of(t.month, t.day, t.year, t.hour, t.minute, t.second);
         write_heading(lead, t, a);
         rows(t, a);
-        if (a.update_mode != 0)
-            step_time(t.month, t.day, t.year, t.hour, t.minute, t.second, a.update_mode,
-                      a.update_rate);
+        if (a.update_mode != 0 && step_time_or_hold(t.month, t.day, t.year, t.hour, t.minute,
+                                                    t.second, a.update_mode, a.update_rate,
+                                                    time_held))
+            beep(1);
         if (auto_update) {
             if (key_ready()) {
                 read_waiting_key();

@@ -9,6 +9,7 @@
 
 #include "menus/field_editors.h"
 #include "platform/console.h"
+#include "platform/decimal_text.h"
 #include "platform/regular_file.h"
 #include "shell/console_services.h"
 #include "shell/program.h"
@@ -26,36 +27,13 @@ int16_t to_int16(const char* text) {
     return static_cast<int16_t>(v);
 }
 
-// The leading decimal number of a line (digits, one point, an exponent), 0 when
-// there is none: hexadecimal, "inf" and "nan" are not numbers of this file.
-double decimal_real(const char* text) {
-    std::string number;
-    const char* p = text;
-    while (*p == ' ' || *p == '\t') ++p;
-    if (*p == '+' || *p == '-') number += *p++;
-    bool digits = false;
-    while (*p >= '0' && *p <= '9') number += *p++, digits = true;
-    if (*p == '.') {
-        number += *p++;
-        while (*p >= '0' && *p <= '9') number += *p++, digits = true;
-    }
-    if (!digits) return 0.0;
-    if ((*p == 'e' || *p == 'E') &&
-        ((p[1] >= '0' && p[1] <= '9') || ((p[1] == '+' || p[1] == '-') && p[2] >= '0' && p[2] <= '9'))) {
-        number += *p++;
-        if (*p == '+' || *p == '-') number += *p++;
-        while (*p >= '0' && *p <= '9') number += *p++;
-    }
-    return std::strtod(number.c_str(), nullptr);
-}
-
 // Stores line `line` (1..32) of a setup file into its field.
 void store_setup_line(MenuSetup& s, int line, const char* text, char* comment, std::size_t size) {
     if (line == 1) {
         std::snprintf(comment, size, "%s", text);
         return;
     }
-    const double real = decimal_real(text);
+    const double real = pc::read_decimal(text);
     const int16_t whole = to_int16(text);
     switch (line) {
     case 2: s.menu_background = whole; break;

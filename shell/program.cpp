@@ -225,6 +225,9 @@ void map_window_from_setup(double aspect) {
 }
 
 void map_window_to_setup() {
+    // A window that is no numbers leaves the settings as they were.
+    for (double edge : {map_left_ra, map_right_ra, map_top_dec, map_bottom_dec})
+        if (!std::isfinite(edge)) return;
     double c, w;
     if (map_left_ra > map_right_ra) {
         c = (map_left_ra + map_right_ra) / 2.0;

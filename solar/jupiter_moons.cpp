@@ -103,6 +103,7 @@ int16_t run_jupiter_moons(int16_t trails_on, int16_t time_zone, int16_t month, i
     view.width = SIZE_OBJECTS[SIZE_JUPITER].diameter_km * view.zoom;
     draw_moon_base(view.width, view.tilt, view.show_orbits);
     bool first_frame = true;
+    bool time_held = false;
 
     for (;;) {
         switch (moon_command(read_command(), view, trails, first_frame)) {
@@ -158,8 +159,9 @@ int16_t run_jupiter_moons(int16_t trails_on, int16_t time_zone, int16_t month, i
         pc::gr_set_write_mode(pc::COPY_PUT);
 
         draw_update_status(update_mode, update_rate);
-        if (update_mode != 0) step_time(month, day, year, hour, minute, second, update_mode,
-                                        update_rate);
+        if (update_mode != 0 && step_time_or_hold(month, day, year, hour, minute, second,
+                                                  update_mode, update_rate, time_held))
+            beep(1);
         pc::frame_end();
     }
 }

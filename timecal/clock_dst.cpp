@@ -77,6 +77,20 @@ void local_to_gmt(int16_t local_month, int16_t local_day, int16_t local_year, in
 
 double read_clock_gmt(int16_t& month, int16_t& day, int16_t& year, int16_t& hour,
                       int16_t& minute, int16_t& second, int zone) {
+    // The system knows universal time whatever its own zone: the observer's
+    // local time is derived from it (gmt_to_local) with the observer's zone
+    // and rule, never the machine's.
+    pc::WallClock utc;
+    if (pc::universal_clock(utc)) {
+        month = static_cast<int16_t>(utc.month);
+        day = static_cast<int16_t>(utc.day);
+        year = static_cast<int16_t>(utc.year);
+        hour = static_cast<int16_t>(utc.hour);
+        minute = static_cast<int16_t>(utc.minute);
+        second = static_cast<int16_t>(utc.second);
+        return hours_of_day(hour, minute, second);
+    }
+    // A frozen clock is the observer's local civil time, as a DOS PC's clock was.
     const pc::WallClock now = pc::wall_clock();
     int16_t m = static_cast<int16_t>(now.month), d = static_cast<int16_t>(now.day);
     int16_t y = static_cast<int16_t>(now.year), h = static_cast<int16_t>(now.hour + zone);

@@ -66,6 +66,25 @@ void step_time(int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16
     second = static_cast<int16_t>(s);
 }
 
+bool step_time_or_hold(int16_t& month, int16_t& day, int16_t& year, int16_t& hour,
+                       int16_t& minute, int16_t& second, int mode, int rate, bool& held) {
+    int16_t mo = month, d = day, y = year, h = hour, mi = minute, s = second;
+    step_time(mo, d, y, h, mi, s, mode, rate);
+    const int full = full_year(y);
+    if (full < FIRST_ACCEPTED_YEAR || full > LAST_ACCEPTED_YEAR) {
+        const bool first = !held;
+        held = true;
+        return first;
+    }
+    month = mo;
+    day = d;
+    year = y;
+    hour = h;
+    minute = mi;
+    second = s;
+    return false;
+}
+
 static void status_text(char* buffer, size_t size, int mode, int rate, bool prefix_always) {
     if (mode < 1 || mode > 8) {
         // Mode 0, and any mode the settings check would refuse, shows the clock.

@@ -10,6 +10,12 @@ constexpr size_t DATE_LINE_SIZE = 48;                    // room for any date li
 // Adds rate units of the mode and carries every field into range.
 void step_time(int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16_t& minute,
                int16_t& second, int mode, int rate);
+// A display's step: as step_time, but a step that would take the moment out
+// of the accepted years (1901..2100) is not taken and sets `held`, so the
+// display stays at its last moment inside them. True only for the first
+// step refused while `held` was false: the display beeps once.
+bool step_time_or_hold(int16_t& month, int16_t& day, int16_t& year, int16_t& hour,
+                       int16_t& minute, int16_t& second, int mode, int rate, bool& held);
 const char* update_status_text(int mode, int rate);      // static buffer
 void draw_update_status(int mode, int rate);
 // hours >= 0: local clock time; a negative -s: the sidereal time s.

@@ -5,12 +5,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <png.h>
 #include <string>
+#include <vector>
 
 #include "ephemeris/angles.h"
 #include "platform/console.h"
 #include "platform/pc_system.h"
+#include "platform/graphics_device.h"
 #include "shell/math_error.h"
+#include "sky/graphics_layer.h"
 
 namespace {
 
@@ -35,12 +39,15 @@ protected:
         started = true;
         std::string script = testing::TempDir() + "ephemeris_console.script";
         if (FILE* f = std::fopen(script.c_str(), "w")) {
-            std::fputs("key x\nkey up\nkey y\n", f);
+            // Each test may run alone in its own process: the graphics test
+            // finds its dump before whichever key comes first.
+            std::fputs("dump matherror\nkey x\nkey up\nkey y\ndump matherror\nkey z\n", f);
             std::fclose(f);
         }
         setenv("TELURA_VIDEO", "headless", 1);
         setenv("TELURA_INPUT", script.c_str(), 1);
         setenv("TELURA_MOUSE", "none", 1);
+        setenv("TELURA_SCREENS", testing::TempDir().c_str(), 1);
         pc::start();
         pc::text_mode();
     }
@@ -89,6 +96,48 @@ TEST_F(ConsoleOutput, OtherMathErrorsShowTheMessageAndWaitForAKey) {
     EXPECT_EQ(errors, "sqrt: DOMAIN error\n");
     EXPECT_TRUE(pc::kbhit());              // "y" is next, no scan code left over
     EXPECT_EQ(pc::getch(), 'y');
+}
+
+TEST_F(ConsoleOutput, OnTheGraphicsScreenTheMessageIsABoxThatGoesAwayWithTheKey) {
+    // A display runs: a wait for a key must show why it waits.
+    ASSERT_TRUE(register_graphics_drivers() == 0 && open_graphics() == 0);
+    pc::gr_set_fill_style(pc::SOLID_FILL, 1);
+    pc::gr_bar(0, 0, graphics.max_x, graphics.max_y);
+    testing::internal::CaptureStderr();
+    const double result = guarded_log10(-1.0);   // the script dumps the screen, then "z"
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "log10: DOMAIN error\n");
+    EXPECT_TRUE(std::isnan(result));
+    const int cx = graphics.max_x / 2, cy = graphics.max_y / 2;
+    EXPECT_EQ(pc::gr_get_pixel(cx, cy), 1);      // the picture is back
+    close_graphics();
+    pc::text_mode();
+
+    // While it waited: a black box in the middle with white text, the rest as it was.
+    const std::string path = testing::TempDir() + "matherror.png";
+    FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, f);
+    png_read_info(png, info);
+    const int width = static_cast<int>(png_get_image_width(png, info));
+    const int height = static_cast<int>(png_get_image_height(png, info));
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) png_read_row(png, &pixels[static_cast<size_t>(y) * width], nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(f);
+    std::remove(path.c_str());
+    int white = 0, black = 0;
+    for (int y = cy - 30; y <= cy + 30; ++y)
+        for (int x = cx - 200; x <= cx + 200; ++x) {
+            const uint8_t p = pixels[static_cast<size_t>(y) * width + x];
+            white += p == 15;
+            black += p == 0;
+        }
+    EXPECT_GT(white, 200);
+    EXPECT_GT(black, white);
+    EXPECT_EQ(pixels[0], 1);
+    EXPECT_EQ(pixels.back(), 1);
 }
 
 }  // namespace

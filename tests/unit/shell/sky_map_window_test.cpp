@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "shell/menu_setup.h"
 #include "shell/program.h"
 
@@ -75,6 +77,21 @@ TEST(SkyMapWindow, PannedWindowIsConvertedBack) {
     map_left_ra = 1.0, map_right_ra = 22.0, map_top_dec = 40.0, map_bottom_dec = 20.0;
     map_window_to_setup();   // across 0h: centre 23h 30m, width 3h
     expect_fields({23, 30, '+', 30, 0, 3, 0});
+}
+
+TEST(SkyMapWindow, AWindowOfNoNumbersLeavesTheSettings) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double bad : {nan, inf}) {
+        setup = MenuSetup{};
+        put({12, 34, '-', 16, 43, 6, 30});
+        map_left_ra = bad, map_right_ra = 4.5, map_top_dec = 30.0, map_bottom_dec = -50.5;
+        map_window_to_setup();
+        expect_fields({12, 34, '-', 16, 43, 6, 30});
+        map_left_ra = 10.0, map_top_dec = bad;
+        map_window_to_setup();
+        expect_fields({12, 34, '-', 16, 43, 6, 30});
+    }
 }
 
 }  // namespace
