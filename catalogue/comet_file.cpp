@@ -7,11 +7,10 @@
 #include <cstring>
 #include <new>
 
+#include "catalogue/load_errors.h"
 #include "ephemeris/comet_orbits.h"
 #include "platform/decimal_text.h"
 #include "platform/regular_file.h"
-#include "shell/program.h"
-#include "sky/graphics_layer.h"
 
 CometRecord* comet_list = nullptr;
 int16_t comets_loaded = 0;
@@ -103,6 +102,10 @@ CometRecord* load_comet_file(const char* path, int16_t& count) {
     while (count < INT16_MAX && next_line(file, line)) {
         CometRecord parsed{};
         if (!read_comet_line(line, parsed)) continue;
+        if (parsed.eccentricity >= 1.0) {
+            raise_catalogue_error({CatalogueFault::CometEccentricity, path, 0.0f, line});
+            continue;
+        }
         CometRecord* comet = new (std::nothrow) CometRecord(parsed);
         if (!comet) break;
         comet->screen_x = -1;
@@ -111,15 +114,6 @@ CometRecord* load_comet_file(const char* path, int16_t& count) {
         (tail ? tail->next : head) = comet;
         tail = comet;
         ++count;
-        if (comet->eccentricity >= 1.0) {
-            close_graphics();
-            std::fputs(line, stdout);
-            if (!std::strchr(line, '\n')) std::fputc('\n', stdout);
-            std::fputs("Eccentricity must be less 1.0\n", stdout);
-            std::fflush(stdout);
-            std::fclose(file);
-            exit_program(-1);
-        }
     }
     std::fclose(file);
     return head;

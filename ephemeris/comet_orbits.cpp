@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "ephemeris/angles.h"
+#include "ephemeris/math_error.h"
 #include "ephemeris/sun_planets.h"
-#include "shell/math_error.h"
 #include "timecal/calendar.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "ephemeris/angles.h"
+#include "ephemeris/math_error.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun_planets.h"
-#include "shell/math_error.h"
 #include "timecal/calendar.h"
 #include "timecal/clock_dst.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "ephemeris/angles.h"
+#include "ephemeris/math_error.h"
 #include "ephemeris/moon.h"
-#include "shell/math_error.h"
 
 const PlanetElements PLANET_ELEMENTS[10] = {
     {0, 0, 0, 0, 0, 0, 0, 0},

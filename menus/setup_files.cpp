@@ -11,13 +11,16 @@
 #include "platform/console.h"
 #include "platform/decimal_text.h"
 #include "platform/regular_file.h"
-#include "shell/console_services.h"
-#include "shell/program.h"
+#include "services/colours.h"
+#include "services/console_services.h"
+#include "services/data_folder.h"
+#include "services/key_codes.h"
+#include "services/program_exit.h"
+
+std::string setup_file_path;
 
 namespace {
 
-const int KEY_RETURN = 13, KEY_ESC = 27;
-const int RED = 4;
 const std::size_t COMMENT_SIZE = SETUP_LINE_MAX + 1;
 
 int16_t to_int16(const char* text) {

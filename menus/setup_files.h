@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
+
+extern std::string setup_file_path;     // the setup file of the run
 
 constexpr int SETUP_FILE_LINES = 31;     // lines a file must have
 constexpr int SETUP_SIGN_LINE = 32;      // the sign of map_dec_degrees and map_dec_minutes

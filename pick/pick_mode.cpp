@@ -1,6 +1,5 @@
 #include "pick/pick_mode.h"
 
-#include "catalogue/constellation_drawing.h"
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
 #include "ephemeris/comet_orbits.h"
@@ -12,9 +11,11 @@
 #include "pick/pick_search.h"
 #include "platform/console.h"
 #include "platform/pc_system.h"
-#include "shell/console_services.h"
-#include "shell/mouse_services.h"
-#include "shell/multitasker.h"
+#include "services/console_services.h"
+#include "services/key_codes.h"
+#include "services/mouse_services.h"
+#include "services/multitasker.h"
+#include "sky/constellation_drawing.h"
 #include "sky/graphics_layer.h"
 #include "sky/printing.h"
 #include "sky/projections.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr int16_t HINT_COLOUR = 4;
 constexpr int16_t ERASE = 0;
 constexpr int16_t PANEL_WIDTH = 240, PANEL_HEIGHT = 126, PANEL_FRAME = 15, PANEL_TEXT = 11;
-constexpr int16_t KEY_ESC = 27, KEY_RETURN = 13, KEY_PRINT = 108, KEY_PRINT_CAPITAL = 76;
+constexpr int16_t KEY_PRINT = 'l', KEY_PRINT_CAPITAL = 'L';
 const char* const EXIT_HINT = "Esc to Exit Pick Mode";
 const char* const PRESS_ANY_KEY = "Press Any Key";
 const char* const PRINTING = "Printing";
@@ -50,8 +51,7 @@ void print_with_hint() {
 
 void draw_outlines(const PickContext& c, bool on) {
     draw_all_outlines(c.view, on, c.longitude, c.latitude, c.horizon_azimuth, c.day_number,
-                      c.gmt_hours, c.map_left_ra, c.map_right_ra, c.map_top_dec,
-                      c.map_bottom_dec, c.enlarged_stars != 0);
+                      c.gmt_hours, c.map_window, c.enlarged_stars != 0);
 }
 
 // Draws a chosen object again, plainly, with the view's projection and gives its point.
@@ -66,8 +66,7 @@ void mark_object(const PickContext& c, const PickedObject& o, int16_t kind, int1
             project_zenith(o.alt, o.az, kind, true, x, y, phase, enlarged, magnitude);
             break;
         case PICK_SKY_MAP:
-            project_sky_map(o.ra, o.dec, kind, true, x, y, phase, c.map_left_ra, c.map_right_ra,
-                            c.map_top_dec, c.map_bottom_dec, enlarged, magnitude);
+            project_sky_map(o.ra, o.dec, kind, true, x, y, phase, c.map_window, enlarged, magnitude);
             break;
         default:
             plot_orbit_top(o.orbit_longitude, o.orbit_radius, kind, c.orbit_scale, true, x, y);
@@ -88,8 +87,7 @@ bool map_point(const PickContext& c, int16_t x, int16_t y, PickedObject& point) 
             return true;
         }
         case PICK_SKY_MAP:
-            return screen_to_sky_map(x, y, c.map_left_ra, c.map_right_ra, c.map_top_dec,
-                                     c.map_bottom_dec, point.ra, point.dec) == 0;
+            return screen_to_sky_map(x, y, c.map_window, point.ra, point.dec) == 0;
         default:
             screen_to_orbit_plane(x, y, c.orbit_scale, point.orbit_longitude, point.orbit_radius);
             point.ra = NO_POSITION;
@@ -121,9 +119,9 @@ PickedObject choose_object(const PickContext& c, const PickedObject& point) {
     if (choice == 1) {
         o.kind = PICKED_STAR;
         o.star = star;
-        o.ra = star->ra_code / 2000.0;
-        o.dec = star->dec_code / 100.0;
-        o.magnitude = star_magnitude(star->magnitude_code);
+        o.ra = star_ra_hours(*star);
+        o.dec = star_dec_degrees(*star);
+        o.magnitude = star_magnitude(*star);
     } else if (choice == 2) {
         o.kind = PICKED_BODY;
         o.body_id = body;

@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "catalogue/comet_file.h"
+#include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
 #include "ephemeris/comet_orbits.h"
+#include "ephemeris/math_error.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun_planets.h"
-#include "shell/math_error.h"
-#include "shell/menu_setup.h"
-#include "shell/program.h"
+#include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
 #include "sky/projections.h"
 
@@ -50,16 +51,18 @@ int16_t screen_to_zenith(int16_t x, int16_t y, double& alt, double& az) {
     return 0;
 }
 
-int16_t screen_to_sky_map(int16_t x, int16_t y, double map_left_ra, double map_right_ra,
-                          double map_top_dec, double map_bottom_dec, double& ra, double& dec) {
+int16_t screen_to_sky_map(int16_t x, int16_t y, const MapWindow& window, double& ra,
+                          double& dec) {
     const int w = graphics.max_x, h = graphics.max_y;
     const double m = MAP_MARGIN * w;
     if (!(x > m && x < w - m && y > 10 && y < h - 30)) return -1;
     const int k = static_cast<int>(x - m);
-    const double left = map_left_ra < map_right_ra ? map_left_ra + 24.0 : map_left_ra;
-    ra = left - k / (w - 2.0 * m) * (left - map_right_ra);
+    const double left =
+        window.left_ra < window.right_ra ? window.left_ra + 24.0 : window.left_ra;
+    ra = left - k / (w - 2.0 * m) * (left - window.right_ra);
     if (ra >= 24.0) ra -= 24.0;
-    dec = map_top_dec - static_cast<double>(y - 10) / (h - 40) * (map_top_dec - map_bottom_dec);
+    dec = window.top_dec -
+          static_cast<double>(y - 10) / (h - 40) * (window.top_dec - window.bottom_dec);
     return 0;
 }
 
@@ -105,7 +108,7 @@ StarRecord* nearest_star(const StarList* head, double ra, double dec, double& di
     StarRecord* chosen = nullptr;
     for (StarRecord* s = head ? head->next : nullptr; s; s = s->next) {
         if (s->star_class == UNDRAWN_CLASS) continue;
-        const double d = sky_pick_distance(ra, dec, s->ra_code / 2000.0, s->dec_code / 100.0);
+        const double d = sky_pick_distance(ra, dec, star_ra_hours(*s), star_dec_degrees(*s));
         if (better(d, distance)) {
             distance = d;
             chosen = s;

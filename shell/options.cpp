@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "platform/pc_system.h"
-#include "shell/console_services.h"
-#include "shell/menu_setup.h"
-#include "shell/program.h"
+#include "services/console_services.h"
+#include "services/menu_setup.h"
+#include "services/program_exit.h"
 
 int option_index = 1;
 const char* option_value = nullptr;

@@ -7,8 +7,8 @@
 
 #include "platform/graphics_device.h"
 #include "platform/pc_system.h"
-#include "shell/menu_setup.h"
-#include "shell/mouse_services.h"
+#include "services/menu_setup.h"
+#include "services/mouse_services.h"
 #include "shell/precise_timer.h"
 #include "sky/graphics_layer.h"
 
@@ -31,8 +31,9 @@ bool svga_driver() {
 bool math_coprocessor_present() { return true; }
 
 void draw_title(int x, int y, int16_t colour) {
-    draw_text(x, y, TITLE, 1, 1, 1, 0, 7, 2, colour);
-    draw_text(x + 1, y + 1, TITLE, 1, 1, 1, 0, 7, 2, colour);
+    draw_text(x, y, TITLE, {pc::TRIPLEX_FONT, 7, 2, pc::CENTER_TEXT, pc::CENTER_TEXT, colour});
+    draw_text(x + 1, y + 1, TITLE,
+              {pc::TRIPLEX_FONT, 7, 2, pc::CENTER_TEXT, pc::CENTER_TEXT, colour});
 }
 
 // Waits until `ms` have passed since `start` on the precise timer, sleeping
@@ -103,7 +104,8 @@ const char* dst_line() {
 }
 
 void status_line(int y, const char* text) {
-    draw_text(graphics.max_x / 2, y, text, 1, 0, 0, 0, 1, 1, 12);
+    draw_text(graphics.max_x / 2, y, text,
+              {pc::DEFAULT_FONT, 1, 1, pc::CENTER_TEXT, pc::BOTTOM_TEXT, LIGHT_RED});
 }
 
 }  // namespace
@@ -155,7 +157,8 @@ void show_start_screen(bool quick_start) {
 
     char version[32];
     std::snprintf(version, sizeof version, "Version %s", VERSION_TEXT);
-    draw_text(graphics.max_x / 2, 5, version, 1, 2, 1, 0, 7, 8, 3);
+    draw_text(graphics.max_x / 2, 5, version,
+              {pc::TRIPLEX_FONT, 7, 8, pc::CENTER_TEXT, pc::TOP_TEXT, CYAN});
 
     if (!quick_start) pc::delay_ms(2000);
 }

@@ -11,8 +11,9 @@
 #include "platform/console.h"
 #include "platform/graphics_device.h"
 #include "platform/pc_system.h"
-#include "shell/console_services.h"
-#include "shell/menu_setup.h"
+#include "services/console_services.h"
+#include "services/key_codes.h"
+#include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
 #include "sky/sky_display.h"
 
@@ -25,7 +26,7 @@ const char* const TIMEOUT_TEXT = "Timeout, Check Printer";
 // Sends the probe byte; true when the printer timed out.
 bool probe_timed_out() { return !(pc::printer_ready() && pc::printer_put_byte(PROBE)); }
 
-bool esc_waiting() { return key_ready() && pc::getch() == 27; }
+bool esc_waiting() { return key_ready() && pc::getch() == KEY_ESC; }
 
 void send_line_spacing(uint8_t spacing) {
     const uint8_t bytes[] = {ESC, '3', spacing, LINE_FEED, CARRIAGE_RETURN};

@@ -1,6 +1,7 @@
-// Shared by the catalogue tests: the emulated PC started headless once, with
-// the VGA screen open while the loader draws its progress lines, and small
-// star and comet files written into a scratch folder.
+// Shared by the catalogue tests: the emulated PC started headless once with
+// the program's error handlers, the VGA screen open while the start-up
+// loading draws its progress lines, and small star and comet files written
+// into a scratch folder.
 #pragma once
 #include <algorithm>
 #include <cstdint>
@@ -16,8 +17,9 @@
 
 #include "catalogue/star_file.h"
 #include "platform/pc_system.h"
-#include "shell/menu_setup.h"
-#include "shell/program.h"
+#include "services/menu_setup.h"
+#include "shell/catalogue_loading.h"
+#include "shell/error_screens.h"
 #include "sky/graphics_layer.h"
 #include "support/headless_pc.h"
 
@@ -30,6 +32,7 @@ class CatalogueEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         scratch_dir() = start_headless_pc("# no input\n");
+        install_error_handlers();   // as start-up does: faults end the run
     }
 };
 

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "ephemeris/angle_printing.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/math_error.h"
 #include "platform/console.h"
 #include "platform/pc_system.h"
 #include "platform/graphics_device.h"
-#include "shell/math_error.h"
+#include "shell/error_screens.h"
 #include "sky/graphics_layer.h"
 
 namespace {
@@ -50,6 +52,7 @@ protected:
         setenv("TELURA_SCREENS", testing::TempDir().c_str(), 1);
         pc::start();
         pc::text_mode();
+        install_error_handlers();
     }
     void SetUp() override { pc::clrscr(); pc::gotoxy(1, 1); }
 };

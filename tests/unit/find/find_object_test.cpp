@@ -24,7 +24,7 @@ constexpr int16_t HORIZON = 0, ZENITH = 1, MAP = 2;
 std::string read_past(int records) { return std::string(records, '.'); }
 constexpr int ALL_RECORDS = 9;
 
-struct Window { double left = 8.0, right = 4.0, top = 20.0, bottom = -20.0; };
+const MapWindow START_WINDOW = {8.0, 4.0, 20.0, -20.0};
 
 // A star at the given altitude and azimuth for the observer of `setup` at DAY, GMT.
 FixtureStar star_at(double alt, double az, double magnitude, const char* name) {
@@ -36,7 +36,7 @@ FixtureStar star_at(double alt, double az, double magnitude, const char* name) {
 struct Find : ::testing::Test {
     FindScreen screen;
     FixtureComets comets{{"Halley"}};
-    Window window;
+    MapWindow window = START_WINDOW;
     double azimuth = 180.0;
     void SetUp() override {
         ASSERT_TRUE(screen.ok);
@@ -56,8 +56,7 @@ struct Find : ::testing::Test {
     int16_t find(int16_t kind, const std::string& keys) {
         type_keys(keys);
         FixtureList list({0, 1, 2, 3, 5, 6, 7, 8});   // record 4 was not loaded
-        const int16_t result = find_object(kind, DAY, window.left, window.right, window.top,
-                                           window.bottom, setup.longitude, setup.latitude, GMT,
+        const int16_t result = find_object(kind, DAY, window, setup.longitude, setup.latitude, GMT,
                                            azimuth);
         EXPECT_FALSE(pc::key_pending()) << "keys left over: " << keys;
         return result;
@@ -73,28 +72,28 @@ struct Find : ::testing::Test {
 TEST_F(Find, SkyMapObjectInsideTheWindow) {
     EXPECT_EQ(find(MAP, "inside\r" + read_past(1) + "y"), 1);
     int16_t x = 0, y = 0;
-    project_sky_map(6.0, 0.0, -1, false, x, y, 0, 8.0, 4.0, 20.0, -20.0, false, 0.0);
+    project_sky_map(6.0, 0.0, -1, false, x, y, 0, MapWindow{8.0, 4.0, 20.0, -20.0}, false, 0.0);
     expect_cursor_at(x, y);
-    EXPECT_EQ(window.left, 8.0);
-    EXPECT_EQ(window.top, 20.0);
+    EXPECT_EQ(window.left_ra, 8.0);
+    EXPECT_EQ(window.top_dec, 20.0);
 }
 
 TEST_F(Find, SkyMapRecentresOnAnObjectOutside) {
     EXPECT_EQ(find(MAP, "outside\r" + read_past(3) + "yy"), 2);
-    EXPECT_DOUBLE_EQ(window.left, 14.0);
-    EXPECT_DOUBLE_EQ(window.right, 10.0);
-    EXPECT_DOUBLE_EQ(window.top, 60.0);
-    EXPECT_DOUBLE_EQ(window.bottom, 20.0);
+    EXPECT_DOUBLE_EQ(window.left_ra, 14.0);
+    EXPECT_DOUBLE_EQ(window.right_ra, 10.0);
+    EXPECT_DOUBLE_EQ(window.top_dec, 60.0);
+    EXPECT_DOUBLE_EQ(window.bottom_dec, 20.0);
     // The centre of the map: half way across and down between the bands.
     int16_t x = 0, y = 0;
     pick_cursor_position(x, y);
     EXPECT_NEAR(x, graphics.max_x / 2, 2);
     EXPECT_NEAR(y, 10 + (graphics.max_y - 40) / 2, 2);
 
-    window = Window{};
+    window = START_WINDOW;
     EXPECT_EQ(find(MAP, "outside\r" + read_past(3) + "yn"), 0);   // declined: the window stays
-    EXPECT_EQ(window.left, 8.0);
-    EXPECT_EQ(window.top, 20.0);
+    EXPECT_EQ(window.left_ra, 8.0);
+    EXPECT_EQ(window.top_dec, 20.0);
 }
 
 TEST_F(Find, ObjectsThatAreNotShown) {
@@ -115,7 +114,7 @@ TEST_F(Find, ObjectsThatAreNotShown) {
         EXPECT_EQ(find(MAP, c.keys), 0) << c.what;
         setup = saved;
     }
-    EXPECT_EQ(window.left, 8.0);
+    EXPECT_EQ(window.left_ra, 8.0);
 }
 
 TEST_F(Find, BodiesAndCometsAreFoundAtTheirPositions) {

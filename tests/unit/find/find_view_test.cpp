@@ -44,7 +44,7 @@ TEST(MapContains, WindowsAndWindowsThroughZeroHours) {
         {12, 89, 23.99, 0, 120, -120, true},   // the whole sky
     };
     for (const Case& c : cases)
-        EXPECT_EQ(map_contains(c.ra, c.dec, c.left, c.right, c.top, c.bottom), c.inside)
+        EXPECT_EQ(map_contains(c.ra, c.dec, MapWindow{c.left, c.right, c.top, c.bottom}), c.inside)
             << "ra " << c.ra << " dec " << c.dec << " window " << c.left << "/" << c.right;
 }
 
@@ -59,13 +59,13 @@ TEST(RecentreMap, KeepsTheSpansAndWrapsAtZeroHours) {
         {6, -88, 8, 4, 20, -20, 8, 4, -68, -108},
     };
     for (const Case& c : cases) {
-        double left = c.left, right = c.right, top = c.top, bottom = c.bottom;
-        recentre_map(c.ra, c.dec, left, right, top, bottom);
-        EXPECT_NEAR(left, c.new_left, 1e-9) << c.ra << " " << c.dec;
-        EXPECT_NEAR(right, c.new_right, 1e-9) << c.ra << " " << c.dec;
-        EXPECT_NEAR(top, c.new_top, 1e-9) << c.ra << " " << c.dec;
-        EXPECT_NEAR(bottom, c.new_bottom, 1e-9) << c.ra << " " << c.dec;
-        EXPECT_TRUE(map_contains(c.ra, c.dec, left, right, top, bottom));
+        MapWindow w{c.left, c.right, c.top, c.bottom};
+        recentre_map(c.ra, c.dec, w);
+        EXPECT_NEAR(w.left_ra, c.new_left, 1e-9) << c.ra << " " << c.dec;
+        EXPECT_NEAR(w.right_ra, c.new_right, 1e-9) << c.ra << " " << c.dec;
+        EXPECT_NEAR(w.top_dec, c.new_top, 1e-9) << c.ra << " " << c.dec;
+        EXPECT_NEAR(w.bottom_dec, c.new_bottom, 1e-9) << c.ra << " " << c.dec;
+        EXPECT_TRUE(map_contains(c.ra, c.dec, w));
     }
 }
 

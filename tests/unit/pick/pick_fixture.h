@@ -13,13 +13,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "catalogue/comet_record.h"
+#include "catalogue/comet_file.h"
 #include "catalogue/star_file.h"
 #include "platform/graphics_device.h"
 #include "platform/input.h"
 #include "platform/pc_system.h"
-#include "shell/menu_setup.h"
-#include "shell/mouse_services.h"
+#include "services/menu_setup.h"
+#include "services/mouse_services.h"
 #include "shell/program.h"
 #include "sky/graphics_layer.h"
 #include "support/headless_pc.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/console_services.h"
+#include "services/console_services.h"
 #include "shell/program.h"
 
 namespace {

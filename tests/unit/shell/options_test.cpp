@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
 #include "shell/options.h"
 
 namespace {

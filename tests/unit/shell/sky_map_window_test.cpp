@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "shell/menu_setup.h"
-#include "shell/program.h"
+#include "services/menu_setup.h"
+#include "sky/sky_map_window.h"
 
 namespace {
 
@@ -36,12 +36,12 @@ void expect_fields(const MapFields& f) {
 TEST(SkyMapWindow, DefaultWindowEdges) {
     setup = MenuSetup{};
     map_window_from_setup(1.0);
-    EXPECT_DOUBLE_EQ(map_left_ra, 8.25);
-    EXPECT_DOUBLE_EQ(map_right_ra, 1.75);
-    EXPECT_DOUBLE_EQ(map_top_dec, 48.75);      // 15 x 6.5 / 2
-    EXPECT_DOUBLE_EQ(map_bottom_dec, -48.75);
+    EXPECT_DOUBLE_EQ(sky_map_window.left_ra, 8.25);
+    EXPECT_DOUBLE_EQ(sky_map_window.right_ra, 1.75);
+    EXPECT_DOUBLE_EQ(sky_map_window.top_dec, 48.75);      // 15 x 6.5 / 2
+    EXPECT_DOUBLE_EQ(sky_map_window.bottom_dec, -48.75);
     map_window_from_setup(2.0);                 // pixels twice as tall: half the height
-    EXPECT_DOUBLE_EQ(map_top_dec, 24.375);
+    EXPECT_DOUBLE_EQ(sky_map_window.top_dec, 24.375);
 }
 
 TEST(SkyMapWindow, UnchangedWindowComesBackUnchanged) {
@@ -70,11 +70,11 @@ TEST(SkyMapWindow, UnchangedWindowComesBackUnchanged) {
 
 TEST(SkyMapWindow, PannedWindowIsConvertedBack) {
     setup = MenuSetup{};
-    map_left_ra = 10.0, map_right_ra = 4.5, map_top_dec = 30.0, map_bottom_dec = -50.5;
+    sky_map_window.left_ra = 10.0, sky_map_window.right_ra = 4.5, sky_map_window.top_dec = 30.0, sky_map_window.bottom_dec = -50.5;
     map_window_to_setup();
     expect_fields({7, 15, '-', 10, 15, 5, 30});
 
-    map_left_ra = 1.0, map_right_ra = 22.0, map_top_dec = 40.0, map_bottom_dec = 20.0;
+    sky_map_window.left_ra = 1.0, sky_map_window.right_ra = 22.0, sky_map_window.top_dec = 40.0, sky_map_window.bottom_dec = 20.0;
     map_window_to_setup();   // across 0h: centre 23h 30m, width 3h
     expect_fields({23, 30, '+', 30, 0, 3, 0});
 }
@@ -85,10 +85,10 @@ TEST(SkyMapWindow, AWindowOfNoNumbersLeavesTheSettings) {
     for (double bad : {nan, inf}) {
         setup = MenuSetup{};
         put({12, 34, '-', 16, 43, 6, 30});
-        map_left_ra = bad, map_right_ra = 4.5, map_top_dec = 30.0, map_bottom_dec = -50.5;
+        sky_map_window = {bad, 4.5, 30.0, -50.5};
         map_window_to_setup();
         expect_fields({12, 34, '-', 16, 43, 6, 30});
-        map_left_ra = 10.0, map_top_dec = bad;
+        sky_map_window = {10.0, 4.5, bad, -50.5};
         map_window_to_setup();
         expect_fields({12, 34, '-', 16, 43, 6, 30});
     }

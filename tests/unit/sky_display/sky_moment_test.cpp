@@ -4,7 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "sky/sky_moment.h"
+#include "ephemeris/displayed_moment.h"
+#include "sky/status_lines.h"
 #include "timecal/time_stepping.h"
 
 namespace {
@@ -12,37 +13,37 @@ namespace {
 // 4 July 1992, 20:30 daylight time at 93.21 W, zone 6: 01:30 GMT on the 5th.
 const CivilTime EVENING = {7, 5, 1992, 1, 30, 0};
 
-TEST(SkyMoment, LocalDateAndSiderealTime) {
-    const SkyMoment m = sky_moment_of(EVENING, 6, 93.21);
+TEST(DisplayedMoment, LocalDateAndSiderealTime) {
+    const DisplayedMoment m = displayed_moment_of(EVENING, 6, 93.21);
     EXPECT_DOUBLE_EQ(m.gmt_hours, 1.5);
-    EXPECT_EQ(m.local_month, 7);
-    EXPECT_EQ(m.local_day, 4);
-    EXPECT_EQ(m.local_year, 1992);
+    EXPECT_EQ(m.local.month, 7);
+    EXPECT_EQ(m.local.day, 4);
+    EXPECT_EQ(m.local.year, 1992);
     EXPECT_DOUBLE_EQ(m.local_hours, 20.5);
     // Mean sidereal time then, from the IAU expression: 20.387 h at Greenwich,
     // 14.173 h at 93.21 W; the epoch-1980 formula agrees within two minutes.
     EXPECT_NEAR(m.sidereal_hours, 14.173, 0.033);
     // A day later the sidereal time has gained about four minutes.
-    const SkyMoment next = sky_moment_of({7, 6, 1992, 1, 30, 0}, 6, 93.21);
+    const DisplayedMoment next = displayed_moment_of({7, 6, 1992, 1, 30, 0}, 6, 93.21);
     EXPECT_NEAR(next.sidereal_hours - m.sidereal_hours, 0.0657, 0.0005);
 }
 
-TEST(SkyMoment, DateLineShowsLocalOrSiderealTime) {
-    const SkyMoment m = sky_moment_of(EVENING, 6, 93.21);
+TEST(DisplayedMoment, DateLineShowsLocalOrSiderealTime) {
+    const DisplayedMoment m = displayed_moment_of(EVENING, 6, 93.21);
     char text[DATE_LINE_SIZE];
     EXPECT_DOUBLE_EQ(date_line_hours(m, false), 20.5);
-    EXPECT_STREQ(format_date_line(m.local_month, m.local_day, m.local_year,
+    EXPECT_STREQ(format_date_line(m.local.month, m.local.day, m.local.year,
                                   date_line_hours(m, false), text),
                  " 7/04/1992  20:30:00 DST");
     const double shown = date_line_hours(m, true);
     EXPECT_DOUBLE_EQ(shown, -m.sidereal_hours);
-    const std::string sidereal = format_date_line(m.local_month, m.local_day, m.local_year,
+    const std::string sidereal = format_date_line(m.local.month, m.local.day, m.local.year,
                                                   shown, text);
     EXPECT_EQ(sidereal.substr(0, 13), " 7/04/1992  1");
     EXPECT_NE(sidereal.find(" Sidereal"), std::string::npos) << sidereal;
 }
 
-TEST(SkyMoment, DateLinePositionWithTrails) {
+TEST(DisplayedMoment, DateLinePositionWithTrails) {
     struct Case {
         bool trails, first;
         int position;

@@ -3,7 +3,7 @@
 
 #include "catalogue/star_file.h"
 #include "platform/graphics_device.h"
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
 
 namespace {

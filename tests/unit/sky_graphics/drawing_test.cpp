@@ -8,7 +8,7 @@
 #include "headless_platform.h"
 #include "platform/graphics_device.h"
 #include "platform/screen.h"
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
 
 namespace {
@@ -146,7 +146,7 @@ TEST(MappedColours, ReachTheAdapter) {
         plot_pixel(30, 30, static_cast<int16_t>(c[0]));
         EXPECT_EQ(pc::gr_get_pixel(30, 30), c[1]) << c[0];
     }
-    draw_text(10, 10, "A", 0, 2, 0, 0, 2, 1, 15);
+    draw_text(10, 10, "A", {pc::DEFAULT_FONT, 2, 1, pc::LEFT_TEXT, pc::TOP_TEXT, WHITE});
     Box b = lit_box(0, 0, 25, 25);
     ASSERT_GE(b.right, 0);
     for (int y = b.top; y <= b.bottom; ++y)
@@ -167,7 +167,8 @@ TEST(MeasureText, CgaReportsTwiceWhatIsDrawn) {
             measure_text("WWWW", static_cast<int16_t>(font), 0, 4, 1, height, width);
             ASSERT_GT(width, 0);
             clear_graphics();
-            draw_text(5, 5, "WWWW", 0, 2, static_cast<int16_t>(font), 0, 4, 1, 15);
+            draw_text(5, 5, "WWWW",
+                      {static_cast<int16_t>(font), 4, 1, pc::LEFT_TEXT, pc::TOP_TEXT, WHITE});
             Box b = lit_box(0, 0, graphics.max_x, graphics.max_y);
             int drawn_width = b.right - 5 + 1, expected = width / c.scale;
             EXPECT_LE(drawn_width, expected + 2) << "font " << font;

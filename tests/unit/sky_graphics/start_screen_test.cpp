@@ -8,8 +8,8 @@
 
 #include "platform/graphics_device.h"
 #include "platform/pc_system.h"
-#include "shell/menu_setup.h"
-#include "shell/mouse_services.h"
+#include "services/menu_setup.h"
+#include "services/mouse_services.h"
 #include "shell/precise_timer.h"
 #include "shell/start_screen.h"
 #include "sky/graphics_layer.h"
@@ -75,7 +75,8 @@ TEST(StartScreen, ReportLinesAreTheOnesForTheSettings) {
             {15, c.dst_text}, {30, "Math Coprocessor Active"}, {45, mode_line},
             {60, c.mouse ? "Mouse Installed" : "Mouse NOT Installed"}};
         for (const auto& line : lines)
-            draw_text(graphics.max_x / 2, graphics.max_y - line.first, line.second, 1, 0, 0, 0, 1, 1, 12);
+            draw_text(graphics.max_x / 2, graphics.max_y - line.first, line.second,
+                      {pc::DEFAULT_FONT, 1, 1, pc::CENTER_TEXT, pc::BOTTOM_TEXT, LIGHT_RED});
         Pixels expected = pixels_of(red, top, bottom);
         EXPECT_FALSE(expected.empty());
         EXPECT_TRUE(shown == expected);

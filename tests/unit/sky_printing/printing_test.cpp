@@ -17,7 +17,7 @@
 #include "platform/graphics_device.h"
 #include "platform/input.h"
 #include "platform/pc_system.h"
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
 #include "sky/printing.h"
 #include "sky/sky_display.h"

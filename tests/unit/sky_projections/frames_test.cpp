@@ -5,6 +5,7 @@
 #include "ephemeris/angles.h"
 #include "screen_fixture.h"
 #include "sky/projections.h"
+#include "sky/status_lines.h"
 #include "timecal/time_stepping.h"
 
 namespace {
@@ -38,9 +39,12 @@ TEST_F(Frames, HorizonLabelsForEachDirection) {
         draw_horizon_frame(c.d, 3, -2);
         const auto band = snapshot(0, 451, 639, 479);
         clear_graphics();
-        draw_text(0, 479, c.left, 0, 0, 1, 0, 1, 1, 8);
-        draw_text(319, 454, c.centre, 1, 2, 1, 0, 1, 2, 8);
-        draw_text(639, 479, c.right, 2, 0, 1, 0, 1, 1, 8);
+        draw_text(0, 479, c.left,
+                  {pc::TRIPLEX_FONT, 1, 1, pc::LEFT_TEXT, pc::BOTTOM_TEXT, DARK_GREY});
+        draw_text(319, 454, c.centre,
+                  {pc::TRIPLEX_FONT, 1, 2, pc::CENTER_TEXT, pc::TOP_TEXT, DARK_GREY});
+        draw_text(639, 479, c.right,
+                  {pc::TRIPLEX_FONT, 1, 1, pc::RIGHT_TEXT, pc::BOTTOM_TEXT, DARK_GREY});
         draw_update_status(3, -2);
         EXPECT_EQ(snapshot(0, 451, 639, 479), band) << "D " << c.d;
         // The left label starts at the left edge, the right one ends at the right edge.
@@ -81,11 +85,11 @@ TEST_F(Frames, ZenithCircleAndEastWest) {
 std::vector<int> map_labels_alone(const char* l, const char* mid, const char* r, const char* dmid,
                                   const char* db) {
     clear_graphics();
-    draw_text(76, 454, l, 1, 2, 0, 0, 1, 2, 8);
-    draw_text(319, 454, mid, 1, 2, 0, 0, 1, 2, 8);
-    draw_text(563, 454, r, 1, 2, 0, 0, 1, 2, 8);
-    draw_text(568, 229, dmid, 0, 1, 0, 0, 1, 2, 8);
-    draw_text(568, 444, db, 0, 1, 0, 0, 1, 2, 8);
+    draw_text(76, 454, l, {pc::DEFAULT_FONT, 1, 2, pc::CENTER_TEXT, pc::TOP_TEXT, DARK_GREY});
+    draw_text(319, 454, mid, {pc::DEFAULT_FONT, 1, 2, pc::CENTER_TEXT, pc::TOP_TEXT, DARK_GREY});
+    draw_text(563, 454, r, {pc::DEFAULT_FONT, 1, 2, pc::CENTER_TEXT, pc::TOP_TEXT, DARK_GREY});
+    draw_text(568, 229, dmid, {pc::DEFAULT_FONT, 1, 2, pc::LEFT_TEXT, pc::CENTER_TEXT, DARK_GREY});
+    draw_text(568, 444, db, {pc::DEFAULT_FONT, 1, 2, pc::LEFT_TEXT, pc::CENTER_TEXT, DARK_GREY});
     std::vector<int> v = SkyScreen::snapshot(0, 450, 639, 462);
     for (int p : SkyScreen::snapshot(564, 220, 639, 449)) v.push_back(p);
     return v;
@@ -101,7 +105,7 @@ TEST_F(Frames, SkyMapFrameLabelsAndRedraw) {
     char a[ANGLE_TEXT_SIZE], b[ANGLE_TEXT_SIZE], c[ANGLE_TEXT_SIZE], d[ANGLE_TEXT_SIZE],
         e[ANGLE_TEXT_SIZE];
     // First drawing: legend, rectangle (76, 10)-(562, 448) and the labels.
-    draw_sky_map_frame(true, 0, 1, 8.5, 2.0, 30.0, -30.0);
+    draw_sky_map_frame(true, 0, 1, MapWindow{8.5, 2.0, 30.0, -30.0});
     for (auto [x, y] : {std::pair{76, 10}, {562, 10}, {76, 448}, {562, 448}, {300, 10}, {76, 300}})
         EXPECT_EQ(pc::gr_get_pixel(x, y), 8) << x << "," << y;
     EXPECT_GT(lit_count(5, 5, 15, 15), 0) << "legend";
@@ -112,10 +116,10 @@ TEST_F(Frames, SkyMapFrameLabelsAndRedraw) {
     // A later drawing: the map and the strip above it are cleared, the old
     // labels are erased completely (the declination texts are 8 characters).
     clear_graphics();
-    draw_sky_map_frame(true, 0, 1, 8.5, 2.0, 30.0, -30.0);
+    draw_sky_map_frame(true, 0, 1, MapWindow{8.5, 2.0, 30.0, -30.0});
     pc::gr_put_pixel(300, 200, 15);
     pc::gr_put_pixel(300, 5, 15);
-    draw_sky_map_frame(false, 0, 1, 1.5, 23.0, 89.5, -12.25);   // a window through 0h
+    draw_sky_map_frame(false, 0, 1, MapWindow{1.5, 23.0, 89.5, -12.25});   // a window through 0h
     EXPECT_EQ(pc::gr_get_pixel(300, 200), 0);
     EXPECT_EQ(pc::gr_get_pixel(300, 5), 0);
     EXPECT_EQ(pc::gr_get_pixel(76, 10), 8) << "rectangle stays";
@@ -126,7 +130,7 @@ TEST_F(Frames, SkyMapFrameLabelsAndRedraw) {
 
     // An edge of exactly 24h is labelled 0h.
     clear_graphics();
-    draw_sky_map_frame(true, 0, 1, 24.0, 18.0, 10.0, -10.0);
+    draw_sky_map_frame(true, 0, 1, MapWindow{24.0, 18.0, 10.0, -10.0});
     EXPECT_EQ(map_labels_drawn(), map_labels_alone(format_ra_hm(a, 0.0), format_ra_hm(b, 21.0),
                                                    format_ra_hm(c, 18.0), format_dec_dm(d, 0.0),
                                                    format_dec_dm(e, -10.0)));

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "screen_fixture.h"
+#include "services/symbol_tables.h"
 #include "sky/projections.h"
-#include "sky/symbol_tables.h"
 #include "sky/symbols.h"
 
 namespace {
@@ -85,7 +85,7 @@ TEST_F(Projections, SkyMapWindowAndPositions) {
     };
     for (const Case& c : cases) {
         int16_t x = 7, y = 7;
-        project_sky_map(c.ra, c.dec, -1, false, x, y, 0, c.l, c.r, c.t, c.b, false, 0.0);
+        project_sky_map(c.ra, c.dec, -1, false, x, y, 0, MapWindow{c.l, c.r, c.t, c.b}, false, 0.0);
         EXPECT_EQ(x, c.x) << "ra " << c.ra << " dec " << c.dec << " L " << c.l;
         EXPECT_EQ(y, c.y) << "ra " << c.ra << " dec " << c.dec << " L " << c.l;
     }
@@ -96,7 +96,7 @@ TEST_F(Projections, PositionOnlyLeavesTheScreenUntouched) {
     int16_t x, y;
     project_horizon(30, 180, 180, -1, false, x, y, 0, true, 0.0);
     project_zenith(80, 10, -1, true, x, y, 0, true, 0.0);
-    project_sky_map(5, 0, -1, false, x, y, 0, 8, 2, 30, -30, true, 0.0);
+    project_sky_map(5, 0, -1, false, x, y, 0, MapWindow{8, 2, 30, -30}, true, 0.0);
     EXPECT_NE(x, -1);
     EXPECT_EQ(whole_screen(), before);
 }
@@ -141,7 +141,7 @@ TEST_F(Projections, MovingAStarByRedrawKeepsWhatItPassed) {
     int16_t x = -1, y = -1;
     for (double ra = 5.9; ra > 5.0; ra -= 0.01) {
         if (x != -1) redraw_symbol_at(x, y, SYMBOL_STAR_CLASS_1, false, 0, true, 0.0);
-        project_sky_map(ra, 0.0 + (5.9 - ra) * 2, SYMBOL_STAR_CLASS_1, false, x, y, 0, 8, 2, 30, -30, true,
+        project_sky_map(ra, 0.0 + (5.9 - ra) * 2, SYMBOL_STAR_CLASS_1, false, x, y, 0, MapWindow{8, 2, 30, -30}, true,
                         0.0);
     }
     if (x != -1) redraw_symbol_at(x, y, SYMBOL_STAR_CLASS_1, false, 0, true, 0.0);

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics_device.h"
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
 
 class SkyScreen : public ::testing::Test {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "screen_fixture.h"
-#include "sky/symbol_tables.h"
+#include "services/symbol_tables.h"
 #include "sky/symbols.h"
 
 namespace {

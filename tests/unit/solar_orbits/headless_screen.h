@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "platform/pc_system.h"
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
 #include "support/headless_pc.h"
 

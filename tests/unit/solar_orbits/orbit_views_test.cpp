@@ -13,7 +13,7 @@
 #include "ephemeris/sun_planets.h"
 #include "headless_screen.h"
 #include "platform/graphics_device.h"
-#include "sky/symbol_tables.h"
+#include "services/symbol_tables.h"
 #include "sky/symbols.h"
 #include "solar/orbit_views.h"
 #include "timecal/calendar.h"

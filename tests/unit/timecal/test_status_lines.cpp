@@ -10,10 +10,11 @@
 
 #include "platform/pc_system.h"
 #include "platform/screen.h"
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
-#include "timecal/time_stepping.h"
+#include "sky/status_lines.h"
 #include "support/headless_pc.h"
+#include "timecal/time_stepping.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ struct VgaScreen {
 };
 
 void draw_line_text(const char* text, int x) {
-    draw_text(x, 0, text, 1, 2, 0, 0, 1, 2, 8);
+    draw_text(x, 0, text, {pc::DEFAULT_FONT, 1, 2, pc::CENTER_TEXT, pc::TOP_TEXT, DARK_GREY});
 }
 
 TEST(DateLine, LaterLinesReplaceTheirPredecessorButTheFirstPositionStays) {
@@ -86,7 +87,8 @@ TEST(UpdateStatus, AlwaysCarriesThePrefixAtTheBottomCentre) {
         draw_update_status(c.mode, c.rate);
         std::vector<uint8_t> shown = vga.pixels();
         clear_graphics();
-        draw_text(319, 479, c.text, 1, 0, 0, 0, 1, 2, 8);
+        draw_text(319, 479, c.text,
+                  {pc::DEFAULT_FONT, 1, 2, pc::CENTER_TEXT, pc::BOTTOM_TEXT, DARK_GREY});
         EXPECT_EQ(shown, vga.pixels()) << c.text;
         EXPECT_NE(std::count(shown.begin(), shown.end(), 8), 0);
     }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/console.h"
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
 #include "timecal/time_stepping.h"
 
 namespace {
@@ -21,9 +21,11 @@ std::ostream& operator<<(std::ostream& os, const Moment& m) {
 }
 
 Moment stepped(Moment m, int mode, int rate) {
-    int16_t mo = m.month, d = m.day, y = m.year, h = m.hour, mi = m.minute, s = m.second;
-    step_time(mo, d, y, h, mi, s, mode, rate);
-    return {mo, d, y, h, mi, s};
+    CivilTime t{static_cast<int16_t>(m.month), static_cast<int16_t>(m.day),
+                static_cast<int16_t>(m.year), static_cast<int16_t>(m.hour),
+                static_cast<int16_t>(m.minute), static_cast<int16_t>(m.second)};
+    step_time(t, mode, rate);
+    return {t.month, t.day, t.year, t.hour, t.minute, t.second};
 }
 
 TEST(StepTime, EveryModeWithItsCarries) {
@@ -70,16 +72,18 @@ TEST(StepTimeOrHold, StopsAtTheLastMomentInsideTheAcceptedYears) {
         {{6, 30, 150, 0, 0, 0}, 6, 50, {6, 30, 200, 0, 0, 0}, false},       // 2050 + 50
     };
     for (const auto& c : cases) {
-        int16_t mo = c.from.month, d = c.from.day, y = c.from.year, h = c.from.hour,
-                mi = c.from.minute, s = c.from.second;
+        CivilTime t{static_cast<int16_t>(c.from.month), static_cast<int16_t>(c.from.day),
+                    static_cast<int16_t>(c.from.year), static_cast<int16_t>(c.from.hour),
+                    static_cast<int16_t>(c.from.minute), static_cast<int16_t>(c.from.second)};
         bool held = false;
-        const bool beep = step_time_or_hold(mo, d, y, h, mi, s, c.mode, c.rate, held);
-        EXPECT_EQ((Moment{mo, d, y, h, mi, s}), c.to) << "from " << c.from;
+        const bool beep = step_time_or_hold(t, c.mode, c.rate, held);
+        EXPECT_EQ((Moment{t.month, t.day, t.year, t.hour, t.minute, t.second}), c.to)
+            << "from " << c.from;
         EXPECT_EQ(held, c.held) << "from " << c.from;
         EXPECT_EQ(beep, c.held) << "from " << c.from;
         // Once held, later refused steps no longer ask for a beep.
         if (held) {
-            EXPECT_FALSE(step_time_or_hold(mo, d, y, h, mi, s, c.mode, c.rate, held));
+            EXPECT_FALSE(step_time_or_hold(t, c.mode, c.rate, held));
         }
     }
 }

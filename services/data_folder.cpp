@@ -1,0 +1,3 @@
+#include "services/data_folder.h"
+
+std::string program_dir;
