@@ -5,9 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <png.h>
 #include <string>
-#include <vector>
 
 #include "ephemeris/angle_printing.h"
 #include "ephemeris/angles.h"
@@ -17,6 +15,7 @@
 #include "platform/graphics_device.h"
 #include "shell/error_screens.h"
 #include "sky/graphics_layer.h"
+#include "support/indexed_png.h"
 
 namespace {
 
@@ -117,30 +116,20 @@ TEST_F(ConsoleOutput, OnTheGraphicsScreenTheMessageIsABoxThatGoesAwayWithTheKey)
 
     // While it waited: a black box in the middle with white text, the rest as it was.
     const std::string path = testing::TempDir() + "matherror.png";
-    FILE* f = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_init_io(png, f);
-    png_read_info(png, info);
-    const int width = static_cast<int>(png_get_image_width(png, info));
-    const int height = static_cast<int>(png_get_image_height(png, info));
-    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; ++y) png_read_row(png, &pixels[static_cast<size_t>(y) * width], nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
+    IndexedPicture picture;
+    ASSERT_TRUE(read_indexed_png(path, picture));
     std::remove(path.c_str());
     int white = 0, black = 0;
     for (int y = cy - 30; y <= cy + 30; ++y)
         for (int x = cx - 200; x <= cx + 200; ++x) {
-            const uint8_t p = pixels[static_cast<size_t>(y) * width + x];
+            const uint8_t p = picture.at(x, y);
             white += p == 15;
             black += p == 0;
         }
     EXPECT_GT(white, 200);
     EXPECT_GT(black, white);
-    EXPECT_EQ(pixels[0], 1);
-    EXPECT_EQ(pixels.back(), 1);
+    EXPECT_EQ(picture.at(0, 0), 1);
+    EXPECT_EQ(picture.at(picture.width - 1, picture.height - 1), 1);
 }
 
 }  // namespace
