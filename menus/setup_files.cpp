@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -24,41 +25,64 @@ namespace {
 
 const std::size_t COMMENT_SIZE = SETUP_LINE_MAX + 1;
 
+// The lines of a setup file in order, each with the field it holds: this one
+// table drives both reading and writing. Line 1 is the file's comment.
+// A whole number is written "%d", a real one "%1.3lf".
+enum class SetupValue { Comment, Whole, Real };
+struct SetupLine {
+    SetupValue kind;
+    std::size_t offset;   // of the field in MenuSetup
+};
+#define SETUP_WHOLE(field) {SetupValue::Whole, offsetof(MenuSetup, field)}
+#define SETUP_REAL(field) {SetupValue::Real, offsetof(MenuSetup, field)}
+const SetupLine SETUP_LINES[SETUP_FILE_LINES] = {
+    {SetupValue::Comment, 0},                                                     // 1
+    SETUP_WHOLE(menu_background),                                                 // 2
+    SETUP_REAL(longitude), SETUP_REAL(latitude),                                  // 3, 4
+    SETUP_WHOLE(time_zone),                                                       // 5
+    SETUP_REAL(horizon_azimuth), SETUP_REAL(zenith_angle),                        // 6, 7
+    SETUP_WHOLE(trails_on), SETUP_WHOLE(stars_on), SETUP_WHOLE(comets_on),        // 8 .. 10
+    SETUP_WHOLE(enlarged_stars),                                                  // 11
+    SETUP_REAL(magnitude_cutoff[0]), SETUP_REAL(magnitude_cutoff[1]),             // 12, 13
+    SETUP_REAL(magnitude_cutoff[2]),                                              // 14
+    SETUP_WHOLE(body_on[0]), SETUP_WHOLE(body_on[10]),                            // 15, 16: Sun, Moon
+    SETUP_WHOLE(body_on[1]), SETUP_WHOLE(body_on[2]), SETUP_WHOLE(body_on[3]),    // 17 .. 25:
+    SETUP_WHOLE(body_on[4]), SETUP_WHOLE(body_on[5]), SETUP_WHOLE(body_on[6]),    // Mercury
+    SETUP_WHOLE(body_on[7]), SETUP_WHOLE(body_on[8]), SETUP_WHOLE(body_on[9]),    // .. Pluto
+    SETUP_WHOLE(map_ra_hours), SETUP_WHOLE(map_ra_minutes),                       // 26, 27
+    SETUP_WHOLE(map_dec_degrees), SETUP_WHOLE(map_dec_minutes),                   // 28, 29
+    SETUP_WHOLE(map_width_hours), SETUP_WHOLE(map_width_minutes),                 // 30, 31
+};
+#undef SETUP_WHOLE
+#undef SETUP_REAL
+
+int16_t& whole_field(MenuSetup& s, const SetupLine& l) {
+    return *reinterpret_cast<int16_t*>(reinterpret_cast<char*>(&s) + l.offset);
+}
+double& real_field(MenuSetup& s, const SetupLine& l) {
+    return *reinterpret_cast<double*>(reinterpret_cast<char*>(&s) + l.offset);
+}
+int16_t whole_field(const MenuSetup& s, const SetupLine& l) {
+    return *reinterpret_cast<const int16_t*>(reinterpret_cast<const char*>(&s) + l.offset);
+}
+double real_field(const MenuSetup& s, const SetupLine& l) {
+    return *reinterpret_cast<const double*>(reinterpret_cast<const char*>(&s) + l.offset);
+}
+
 // Stores line `line` (1..32) of a setup file into its field.
 void store_setup_line(MenuSetup& s, int line, const char* text, char* comment, std::size_t size) {
-    if (line == 1) {
-        std::snprintf(comment, size, "%s", text);
+    if (line == SETUP_SIGN_LINE) {   // -1 south, 1 north; anything else says nothing
+        const int16_t sign = pc::decimal_int16(text);
+        if (sign == -1) s.map_dec_sign = '-';
+        if (sign == 1) s.map_dec_sign = '+';
         return;
     }
-    const double real = pc::decimal_real(text);
-    const int16_t whole = pc::decimal_int16(text);
-    switch (line) {
-    case 2: s.menu_background = whole; break;
-    case 3: s.longitude = real; break;
-    case 4: s.latitude = real; break;
-    case 5: s.time_zone = whole; break;
-    case 6: s.horizon_azimuth = real; break;
-    case 7: s.zenith_angle = real; break;
-    case 8: s.trails_on = whole; break;
-    case 9: s.stars_on = whole; break;
-    case 10: s.comets_on = whole; break;
-    case 11: s.enlarged_stars = whole; break;
-    case 12: case 13: case 14: s.magnitude_cutoff[line - 12] = real; break;
-    case 15: s.body_on[0] = whole; break;
-    case 16: s.body_on[10] = whole; break;
-    case 26: s.map_ra_hours = whole; break;
-    case 27: s.map_ra_minutes = whole; break;
-    case 28: s.map_dec_degrees = whole; break;
-    case 29: s.map_dec_minutes = whole; break;
-    case 30: s.map_width_hours = whole; break;
-    case 31: s.map_width_minutes = whole; break;
-    case SETUP_SIGN_LINE:   // -1 south, 1 north; anything else says nothing
-        if (whole == -1) s.map_dec_sign = '-';
-        if (whole == 1) s.map_dec_sign = '+';
-        break;
-    default:
-        if (line >= 17 && line <= 25) s.body_on[line - 16] = whole;
-        break;
+    if (line < 1 || line > SETUP_FILE_LINES) return;
+    const SetupLine& l = SETUP_LINES[line - 1];
+    switch (l.kind) {
+        case SetupValue::Comment: std::snprintf(comment, size, "%s", text); break;
+        case SetupValue::Whole: whole_field(s, l) = pc::decimal_int16(text); break;
+        case SetupValue::Real: real_field(s, l) = pc::decimal_real(text); break;
     }
 }
 
@@ -192,30 +216,18 @@ int read_setup_lines(std::FILE* file, MenuSetup& s, char* comment, std::size_t s
 
 int write_setup_lines(std::FILE* file, const MenuSetup& s, const char* comment) {
     int bad = 0;
-    auto whole = [&](int v) { bad |= std::fprintf(file, "%d\r\n", v) < 0; };
-    auto real = [&](double v) { bad |= std::fprintf(file, "%1.3lf\r\n", v) < 0; };
-    bad |= std::fprintf(file, "%s\r\n", comment) < 0;
-    whole(s.menu_background);
-    real(s.longitude);
-    real(s.latitude);
-    whole(s.time_zone);
-    real(s.horizon_azimuth);
-    real(s.zenith_angle);
-    whole(s.trails_on);
-    whole(s.stars_on);
-    whole(s.comets_on);
-    whole(s.enlarged_stars);
-    for (double m : s.magnitude_cutoff) real(m);
-    whole(s.body_on[0]);
-    whole(s.body_on[10]);
-    for (int i = 1; i <= 9; ++i) whole(s.body_on[i]);
-    whole(s.map_ra_hours);
-    whole(s.map_ra_minutes);
-    whole(s.map_dec_degrees);
-    whole(s.map_dec_minutes);
-    whole(s.map_width_hours);
-    whole(s.map_width_minutes);
-    whole(s.map_dec_sign == '-' ? -1 : 1);
+    for (const SetupLine& l : SETUP_LINES) {
+        switch (l.kind) {
+            case SetupValue::Comment: bad |= std::fprintf(file, "%s\r\n", comment) < 0; break;
+            case SetupValue::Whole:
+                bad |= std::fprintf(file, "%d\r\n", whole_field(s, l)) < 0;
+                break;
+            case SetupValue::Real:
+                bad |= std::fprintf(file, "%1.3lf\r\n", real_field(s, l)) < 0;
+                break;
+        }
+    }
+    bad |= std::fprintf(file, "%d\r\n", s.map_dec_sign == '-' ? -1 : 1) < 0;
     return bad ? -1 : 0;
 }
 

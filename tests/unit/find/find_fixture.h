@@ -20,47 +20,15 @@
 #include "platform/input.h"
 #include "platform/pc_system.h"
 #include "services/menu_setup.h"
-#include "shell/program.h"
 #include "sky/graphics_layer.h"
-#include "support/headless_pc.h"
+#include "support/test_pc.h"
 
-inline std::string& find_scratch() {
-    static std::string dir;
-    return dir;
-}
+// Key tests never end the script; a wait with no key pushed does.
+inline ::testing::Environment* const find_environment = add_headless_pc("frames 2000000000\n");
 
-class FindEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        // Key tests never end the script; a wait with no key pushed does.
-        find_scratch() = start_headless_pc("frames 2000000000\n");
-    }
-};
+inline std::string& find_scratch() { return headless_folder(); }
 
-inline ::testing::Environment* const find_environment =
-    ::testing::AddGlobalTestEnvironment(new FindEnvironment);
-
-// The VGA screen and the settings, put back after the test; no keys left over.
-struct FindScreen {
-    MenuSetup saved = setup;
-    std::string saved_path = star_file_path;
-    StarRecord* saved_list = star_list;
-    CometRecord* saved_comets = comet_list;
-    FindScreen() {
-        setup.forced_display = ForcedDisplay::VGA;
-        ok = register_graphics_drivers() == 0 && open_graphics() == 0;
-        pc::clear_keys();
-    }
-    ~FindScreen() {
-        close_graphics();
-        pc::clear_keys();
-        setup = saved;
-        star_file_path = saved_path;
-        star_list = saved_list;
-        comet_list = saved_comets;
-    }
-    bool ok = false;
-};
+using FindScreen = TestScreen;
 
 inline void type_keys(const std::string& keys) {
     for (unsigned char c : keys) pc::push_key(c);

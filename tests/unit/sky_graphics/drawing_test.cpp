@@ -13,7 +13,6 @@
 
 namespace {
 
-::testing::Environment* const platform = ::testing::AddGlobalTestEnvironment(new HeadlessPlatform);
 
 struct Opened {
     MenuSetup saved = setup;
