@@ -6,12 +6,14 @@
 
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/sky_places.h"
 #include "ephemeris/text_tables.h"
 #include "menus/help_pages.h"
 #include "menus/main_menu.h"
 #include "menus/setup_files.h"
 #include "platform/console.h"
 #include "platform/pc_system.h"
+#include "services/colours.h"
 #include "services/console_services.h"
 #include "services/data_folder.h"
 #include "services/menu_setup.h"
@@ -21,6 +23,7 @@
 #include "shell/catalogue_loading.h"
 #include "shell/data_folders.h"
 #include "shell/display_dispatch.h"
+#include "shell/ephemeris_choice.h"
 #include "shell/error_screens.h"
 #include "shell/options.h"
 #include "shell/precise_timer.h"
@@ -46,14 +49,14 @@ void on_ctrl_break() {
     // The break may come while a menu window is open: the message takes the
     // whole screen, whatever text window was in force.
     pc::window(1, 1, 80, 25);
-    pc::textbackground(0);
-    pc::textcolor(12 + 128);
+    pc::textbackground(BLACK);
+    pc::textcolor(LIGHT_RED + BLINK);
     pc::clrscr();
     precise_timer_stop();
     center_text(1, 80, MESSAGE, 12);
     // A pause on the message; a second Ctrl-Break during it ends the run at once.
     if (break_count == 1) pc::wait_ms(3000);
-    pc::textcolor(12);
+    pc::textcolor(LIGHT_RED);
     center_text(1, 80, MESSAGE, 12);
     pc::gotoxy(1, 23);
     pc::exit(0);
@@ -68,6 +71,7 @@ void start_program(int argc, char* argv[]) {
     // handed to main may already live on the heap (a preloaded library that
     // set a variable), and setting TZ can move it.
     const DataFolders folders = find_data_folders(environ);
+    choose_ephemeris(environ);
     setenv("TZ", "", 1);   // the observer's zone is setup.time_zone, never the system's
     program_dir = folders.data_dir;
     setup_dir = folders.setup_dir;
@@ -126,7 +130,7 @@ void start_program(int argc, char* argv[]) {
 
 namespace {
 void show_closing_notice() {
-    pc::textcolor(15);
+    pc::textcolor(WHITE);
     pc::out_printf("TELURA  Planetarium Simulator  Version %s\n\n", VERSION_TEXT);
     pc::out_puts("Thank you for using TELURA.  Clear skies!\n");
 }
@@ -143,6 +147,7 @@ bool open_display_graphics() {
 
 void run_display(int key) {
     const CivilTime time = setup.universal_time;   // the displays step their own copy
+    set_ephemeris_observer(setup.latitude, setup.longitude);
     switch (key) {
         case 0: show_help_displays(); return;
         case 7:
@@ -167,27 +172,20 @@ void run_display(int key) {
     switch (key) {
         case 1:
         case 2:
-            show_sky_display(static_cast<int16_t>(key - 1), star_list, setup.body_on,
-                             setup.longitude, setup.latitude, setup.horizon_azimuth,
-                             setup.trails_on, setup.time_zone, time, setup.update_mode,
-                             setup.update_rate, setup.enlarged_stars);
+            show_sky_display(static_cast<int16_t>(key - 1), setup, time);
             break;
         case 3:
             map_window_from_setup(graphics.aspect);
-            show_sky_display(2, star_list, setup.body_on, setup.longitude, setup.latitude,
-                             setup.horizon_azimuth, setup.trails_on, setup.time_zone, time,
-                             setup.update_mode, setup.update_rate, setup.enlarged_stars);
+            show_sky_display(2, setup, time);
             map_window_to_setup();
             break;
         case 4:
-            show_solar_orbits(setup.body_on, setup.trails_on, setup.time_zone, time,
-                              setup.update_mode, setup.update_rate);
+            show_solar_orbits(setup, time);
             break;
         case 5:
-            show_jupiter_moons(setup.trails_on, setup.time_zone, time, setup.update_mode,
-                               setup.update_rate);
+            show_jupiter_moons(setup, time);
             break;
-        case 6: show_object_sizes(setup.size_object_a, setup.size_object_b); break;
+        case 6: show_object_sizes(setup); break;
     }
     close_graphics();
 }

@@ -8,14 +8,16 @@
 
 #include "catalogue/constellations.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/sky_places.h"
 #include "platform/graphics_device.h"
+#include "services/colours.h"
 #include "sky/graphics_layer.h"
 #include "sky/projections.h"
 
 namespace {
 
 constexpr int16_t VIEW_HORIZON = 0, VIEW_MAP = 2;   // 1 is the Zenith view
-constexpr int OUTLINE_COLOUR = 10;
+constexpr int OUTLINE_COLOUR = LIGHT_GREEN;
 
 void outline_line(int x1, int y1, int x2, int y2) {
     int end1 = pc::gr_get_pixel(x1, y1), end2 = pc::gr_get_pixel(x2, y2);
@@ -40,13 +42,14 @@ void draw_constellation_outline(int16_t view, const char* name, bool on, double 
             pen_down = false;
             continue;
         }
+        double ra, dec;
+        star_sky_place(p.ra, p.dec, day_number, ra, dec);
         int16_t x, y;
         if (view == VIEW_MAP) {
-            project_sky_map(p.ra, p.dec, -1, true, x, y, 0, window,
-                            enlarged, 0.0);
+            project_sky_map(ra, dec, -1, true, x, y, 0, window, enlarged, 0.0);
         } else {
             double alt, az;
-            equatorial_to_horizontal(p.ra, p.dec, latitude, longitude, day_number, gmt_hours, alt, az);
+            equatorial_to_horizontal(ra, dec, latitude, longitude, day_number, gmt_hours, alt, az);
             if (view == VIEW_HORIZON)
                 project_horizon(alt, az, view_azimuth, -1, true, x, y, 0, enlarged, 0.0);
             else

@@ -3,12 +3,14 @@
 #include "catalogue/comet_file.h"
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/sky_places.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/displayed_moment.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun_planets.h"
 #include "platform/console.h"
 #include "platform/pc_system.h"
+#include "services/colours.h"
 #include "services/console_services.h"
 #include "services/menu_setup.h"
 #include "services/mouse_services.h"
@@ -37,8 +39,8 @@ void show_status_hint(int16_t slot, const char* text, int16_t colour) {
 
 namespace {
 
-constexpr int16_t HINT_COLOUR = 4;   // red: left out of printouts
-constexpr int16_t ERASE_COLOUR = 0;
+constexpr int16_t HINT_COLOUR = RED;   // red: left out of printouts
+constexpr int16_t ERASE_COLOUR = BLACK;
 const char* const PICK_PENDING_HINT = "Pick Mode Pending";
 const char* const PRINT_PENDING_HINT = "Print Pending";
 const char* const WAIT_HINT = "Wait ...";
@@ -94,7 +96,7 @@ private:
         redraw_ = false;
         first_after_redraw_ = true;
         for (BodyMark& b : bodies_) b = BodyMark{};
-        for (StarRecord* s = p_.stars ? p_.stars->next : nullptr; s; s = s->next)
+        for (StarRecord* s = star_list ? star_list->next : nullptr; s; s = s->next)
             s->screen_x = -1;
         for (CometRecord* c = comet_list; c; c = c->next) c->screen_x = -1;
         switch (p_.kind) {
@@ -143,15 +145,8 @@ private:
     void move_bodies() {
         for (int k = BODY_SUN; k < BODY_COUNT; ++k) {
             if (k == BODY_EARTH || p_.body_on == nullptr || p_.body_on[k] != 1) continue;
-            double longitude, latitude, phase = 0.0, height;
-            if (k == BODY_SUN)
-                sun_position(moment_.day_number, longitude, latitude);
-            else if (k == BODY_MOON)
-                moon_position(moment_.day_number, longitude, latitude, phase);
-            else
-                planet_position(k, moment_.day_number, longitude, latitude, phase, height);
-            double ra, dec;
-            ecliptic_to_equatorial(longitude, latitude, ra, dec);
+            double ra, dec, phase = 0.0;
+            body_sky_place(k, moment_.day_number, ra, dec, phase);
             BodyMark& mark = bodies_[k];
             const int16_t kind = static_cast<int16_t>(k);
             if (mark.x != -1)
@@ -164,12 +159,13 @@ private:
     // False when the user left in the middle of it.
     bool move_stars() {
         const bool horizontal = p_.kind != SKY_MAP;
-        for (StarRecord* s = p_.stars ? p_.stars->next : nullptr; s; s = s->next) {
+        for (StarRecord* s = star_list ? star_list->next : nullptr; s; s = s->next) {
             if (redraw_) break;
             if (s->star_class == SYMBOL_STAR_CLASS_4) continue;
             if (!poll()) return false;
             if (redraw_) break;
-            const double ra = star_ra_hours(*s), dec = star_dec_degrees(*s);
+            double ra, dec;
+            star_sky_place(star_ra_hours(*s), star_dec_degrees(*s), moment_.day_number, ra, dec);
             if (horizontal && (dec < p_.latitude - 90.0 || dec > p_.latitude + 90.0)) continue;
             const double magnitude = star_magnitude(*s);
             if (s->screen_x != -1)
@@ -182,9 +178,8 @@ private:
 
     void move_comets() {
         for (CometRecord* c = comet_list; c; c = c->next) {
-            double longitude, latitude, phase, ra, dec;
-            comet_position(*c, moment_.day_number, longitude, latitude, phase);
-            ecliptic_to_equatorial(longitude, latitude, ra, dec);
+            double ra, dec;
+            comet_sky_place(*c, moment_.day_number, ra, dec);
             if (c->screen_x != -1)
                 redraw_symbol_at(c->screen_x, c->screen_y, c->comet_kind, trails_, 0, enlarged_,
                                  0.0);

@@ -15,6 +15,8 @@
 #include "sky/graphics_layer.h"
 #include "support/headless_pc.h"
 
+#include <cstring>
+
 // The scratch folder of the started PC: input script, trace, screen dumps.
 inline std::string& headless_folder() {
     static std::string folder;
@@ -62,13 +64,15 @@ struct SavedGlobals {
     }
 };
 
-// A graphics screen of the forced display (VGA unless told) open for one
-// test, with no keys waiting at its start or left at its end.
+// A graphics screen of the forced display (VGA unless told; svga_mode for
+// the SuperVGA drivers) open for one test, with no keys waiting at its start
+// or left at its end.
 struct TestScreen {
     SavedGlobals saved;
     bool ok = false;
-    explicit TestScreen(ForcedDisplay display = ForcedDisplay::VGA) {
+    explicit TestScreen(ForcedDisplay display = ForcedDisplay::VGA, int svga_mode = 0) {
         setup.forced_display = display;
+        setup.svga_mode = static_cast<int16_t>(svga_mode);
         ok = register_graphics_drivers() == 0 && open_graphics() == 0;
         pc::clear_keys();
     }
@@ -77,3 +81,19 @@ struct TestScreen {
         pc::clear_keys();
     }
 };
+
+// A periodic comet on Halley's orbit under `name`, not drawn yet.
+inline CometRecord periodic_test_comet(const char* name) {
+    CometRecord c{};
+    c.comet_kind = 16;
+    c.perihelion_date = 1986.11;
+    c.perihelion_longitude = 170.0;
+    c.node_longitude = 58.0;
+    c.period_years = 76.0;
+    c.semi_major_axis = 17.9;
+    c.eccentricity = 0.967;
+    c.inclination = 162.0;
+    std::strncpy(c.comet_name, name, sizeof c.comet_name - 1);
+    c.screen_x = c.screen_y = -1;
+    return c;
+}

@@ -56,20 +56,7 @@ struct StarListFixture {
     }
 };
 
-inline CometRecord halley() {
-    CometRecord c{};
-    c.comet_kind = 16;
-    c.perihelion_date = 1986.11;
-    c.perihelion_longitude = 170.0;
-    c.node_longitude = 58.0;
-    c.period_years = 76.0;
-    c.semi_major_axis = 17.9;
-    c.eccentricity = 0.967;
-    c.inclination = 162.0;
-    std::strcpy(c.comet_name, "Halley");
-    c.screen_x = c.screen_y = -1;
-    return c;
-}
+inline CometRecord halley() { return periodic_test_comet("Halley"); }
 
 // Screen pixels (screen coordinates) of a rectangle, row by row.
 inline std::vector<int> screen_pixels(int left, int top, int right, int bottom) {

@@ -13,12 +13,10 @@
 #include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
 #include "sky/status_lines.h"
-#include "support/test_pc.h"
+#include "support/headless_platform.h"
 #include "timecal/time_stepping.h"
 
 namespace {
-
-::testing::Environment* const platform = add_headless_pc("# no input\n");
 
 struct VgaScreen : TestScreen {
     std::vector<uint8_t> pixels() const { return pc::screen().pixels; }

@@ -94,17 +94,7 @@ struct FixtureComets {
     explicit FixtureComets(const std::vector<const char*>& names) : comets(names.size()) {
         for (size_t i = 0; i < names.size(); ++i) {
             CometRecord& c = comets[i];
-            c = CometRecord{};
-            c.comet_kind = 16;
-            c.perihelion_date = 1986.11;
-            c.perihelion_longitude = 170.0;
-            c.node_longitude = 58.0;
-            c.period_years = 76.0;
-            c.semi_major_axis = 17.9;
-            c.eccentricity = 0.967;
-            c.inclination = 162.0;
-            std::strncpy(c.comet_name, names[i], sizeof c.comet_name - 1);
-            c.screen_x = c.screen_y = -1;
+            c = periodic_test_comet(names[i]);
             c.next = i + 1 < names.size() ? &comets[i + 1] : nullptr;
         }
         comet_list = comets.empty() ? nullptr : &comets[0];

@@ -1,2 +1,2 @@
 // The suite runs on the emulated PC started headless.
-#include "unit/sky_graphics/headless_platform.h"
+#include "support/headless_platform.h"
