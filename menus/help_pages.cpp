@@ -1,5 +1,7 @@
 #include "menus/help_pages.h"
 
+#include "ephemeris/sky_places.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -12,13 +14,12 @@
 #include "services/menu_setup.h"
 #include "services/mouse_services.h"
 #include "sky/graphics_layer.h"
+#include "telura_version.h"
 #include "timecal/clock_dst.h"
 
 namespace {
 
 const int CHORD_LEFT_RIGHT = 3;
-
-const char* const TELURA_VERSION = "16.10";
 
 // One piece of a page: a colour and a text, or a key row.
 struct Piece {
@@ -243,7 +244,7 @@ void show_program_info() {
     line(1);
     pc::cprintf("          Program Information");
     line(3);
-    pc::cprintf("Telura Version        :%s", TELURA_VERSION);
+    pc::cprintf("Telura Version        :%s", TELURA_VERSION_TEXT);
     line(4);
     pc::cprintf("Graphics Resolution   :%s", graphics.mode_name);
     line(5);
@@ -276,6 +277,8 @@ void show_program_info() {
         pc::cprintf("Dimmest Star Loaded   :%+1.2f", dimmest_star_magnitude);
     else
         pc::cprintf("Dimmest Star Loaded   :Nothing Loaded");
+    line(15);
+    pc::cprintf("Ephemeris             :%s", precise_ephemeris() ? "Precise (ERFA)" : "Classical 1980.0");
     line(16);
     pc::cprintf("           Press ESC to Exit");
     while (read_menu_key() != KEY_ESC) {

@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
 #include "menus/field_editors.h"
 #include "platform/console.h"
+#include "platform/decimal_numbers.h"
 #include "platform/regular_file.h"
 #include "services/colours.h"
 #include "services/console_services.h"
@@ -22,36 +24,6 @@ std::string setup_file_path;
 namespace {
 
 const std::size_t COMMENT_SIZE = SETUP_LINE_MAX + 1;
-
-int16_t to_int16(const char* text) {
-    long v = std::strtol(text, nullptr, 10);
-    if (v > INT16_MAX) v = INT16_MAX;
-    if (v < INT16_MIN) v = INT16_MIN;
-    return static_cast<int16_t>(v);
-}
-
-// The leading decimal number of a line (digits, one point, an exponent), 0 when
-// there is none: hexadecimal, "inf" and "nan" are not numbers of this file.
-double decimal_real(const char* text) {
-    std::string number;
-    const char* p = text;
-    while (*p == ' ' || *p == '\t') ++p;
-    if (*p == '+' || *p == '-') number += *p++;
-    bool digits = false;
-    while (*p >= '0' && *p <= '9') number += *p++, digits = true;
-    if (*p == '.') {
-        number += *p++;
-        while (*p >= '0' && *p <= '9') number += *p++, digits = true;
-    }
-    if (!digits) return 0.0;
-    if ((*p == 'e' || *p == 'E') &&
-        ((p[1] >= '0' && p[1] <= '9') || ((p[1] == '+' || p[1] == '-') && p[2] >= '0' && p[2] <= '9'))) {
-        number += *p++;
-        if (*p == '+' || *p == '-') number += *p++;
-        while (*p >= '0' && *p <= '9') number += *p++;
-    }
-    return std::strtod(number.c_str(), nullptr);
-}
 
 // The lines of a setup file in order, each with the field it holds: this one
 // table drives both reading and writing. Line 1 is the file's comment.
@@ -100,7 +72,7 @@ double real_field(const MenuSetup& s, const SetupLine& l) {
 // Stores line `line` (1..32) of a setup file into its field.
 void store_setup_line(MenuSetup& s, int line, const char* text, char* comment, std::size_t size) {
     if (line == SETUP_SIGN_LINE) {   // -1 south, 1 north; anything else says nothing
-        const int16_t sign = to_int16(text);
+        const int16_t sign = pc::decimal_int16(text);
         if (sign == -1) s.map_dec_sign = '-';
         if (sign == 1) s.map_dec_sign = '+';
         return;
@@ -109,8 +81,8 @@ void store_setup_line(MenuSetup& s, int line, const char* text, char* comment, s
     const SetupLine& l = SETUP_LINES[line - 1];
     switch (l.kind) {
         case SetupValue::Comment: std::snprintf(comment, size, "%s", text); break;
-        case SetupValue::Whole: whole_field(s, l) = to_int16(text); break;
-        case SetupValue::Real: real_field(s, l) = decimal_real(text); break;
+        case SetupValue::Whole: whole_field(s, l) = pc::decimal_int16(text); break;
+        case SetupValue::Real: real_field(s, l) = pc::decimal_real(text); break;
     }
 }
 
@@ -123,13 +95,18 @@ void store_setup_line(MenuSetup& s, int line, const char* text, char* comment, s
     exit_program(-1);
 }
 
-void build_setup_path() { setup_file_path = program_dir + setup.setup_name + ".mnu"; }
+void build_setup_path() { setup_file_path = setup_dir + setup.setup_name + ".mnu"; }
 
-// The red message of a file that cannot be opened or written, three beeps, a key.
-void report_open_error(const char* press_any_key) {
+// The red message of a file that cannot be opened or written, with the
+// reason (`error`, an errno value) on the line below; three beeps, a key.
+void report_open_error(const char* press_any_key, int error) {
     pc::textcolor(RED);
     pc::gotoxy(4, 2);
     pc::cprintf("Error opening '%s' file", setup_file_path.c_str());
+    if (error != 0) {
+        pc::gotoxy(4, 3);
+        pc::cprintf("%s", std::strerror(error));
+    }
     pc::gotoxy(4, 4);
     pc::cprintf("%s", press_any_key);
     beep(3);
@@ -176,6 +153,23 @@ std::string temporary_of(const std::string& target) { return target + ".tmp"; }
 int create_temporary(const std::string& temp) {
     unlink(temp.c_str());
     return open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+// Makes `folder` and its missing parents, new ones private to the user as a
+// configuration folder should be. False, with errno set, when it cannot.
+bool make_folders(const std::string& folder) {
+    for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
+         slash = folder.find('/', slash + 1)) {
+        const std::string part = folder.substr(0, slash);
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    struct stat st;
+    if (stat(folder.c_str(), &st) != 0) return false;
+    if (!S_ISDIR(st.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    return true;
 }
 
 // Whether the new file can be created beside the old one: makes and removes
@@ -253,8 +247,10 @@ int write_setup_file(const std::string& path, const MenuSetup& s, const char* co
     }
     std::FILE* file = fdopen(fd, "w");
     if (!file) {
+        const int error = errno;
         close(fd);
         unlink(temp.c_str());
+        errno = error;
         return -1;
     }
     bool ok = write_setup_lines(file, s, comment) == 0;
@@ -262,15 +258,18 @@ int write_setup_file(const std::string& path, const MenuSetup& s, const char* co
     ok = fsync(fd) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
     if (ok && std::rename(temp.c_str(), target.c_str()) == 0) return 0;
+    const int error = errno;   // the reason the user is shown
     unlink(temp.c_str());
+    errno = error;
     return -1;
 }
 
 void save_setup_file() {
     if (!name_prompt()) return;
     build_setup_path();
-    if (!folder_writable(setup_file_path)) {
-        report_open_error("      Press any Key ... ");
+    // The user's configuration folder is made on the first save.
+    if ((setup_dir_made_on_save && !make_folders(setup_dir)) || !folder_writable(setup_file_path)) {
+        report_open_error("      Press any Key ... ", errno);
         return;
     }
     char comment[41] = "";
@@ -285,7 +284,7 @@ void save_setup_file() {
     } while (ended != KEY_RETURN);
     cursor_show(false);
     if (write_setup_file(setup_file_path, setup, comment) != 0) {
-        report_open_error("      Press any Key ... ");
+        report_open_error("      Press any Key ... ", errno);
         return;
     }
     pc::gotoxy(4, 2);
@@ -301,7 +300,7 @@ void restore_setup_file(bool quiet) {
     // Only a regular file is a setup file: a folder or a FIFO counts as missing.
     std::FILE* file = pc::open_regular_file(setup_file_path.c_str(), "r");
     if (!file) {
-        if (!quiet) report_open_error("     Press any Key ... ");
+        if (!quiet) report_open_error("     Press any Key ... ", errno);
         return;
     }
     char comment[COMMENT_SIZE] = "";

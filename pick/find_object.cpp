@@ -5,6 +5,7 @@
 
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/sky_places.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/comet_record.h"
 #include "ephemeris/moon.h"
@@ -69,20 +70,15 @@ bool object_shown(const FindChoice& choice) {
 
 void equatorial_position(const FindChoice& choice, DayNumber day, double& ra, double& dec) {
     if (choice.code == STAR_CODE) {
-        ra = star_ra_hours(choice.star.ra_code);
-        dec = star_dec_degrees(choice.star.dec_code);
+        star_sky_place(star_ra_hours(choice.star.ra_code), star_dec_degrees(choice.star.dec_code),
+                       day, ra, dec);
         return;
     }
-    double longitude = 0.0, latitude = 0.0, phase = 0.0, height = 0.0;
+    double phase = 0.0;
     if (choice.comet)
-        comet_position(*choice.comet, day, longitude, latitude, phase);
-    else if (choice.code == BODY_SUN)
-        sun_position(day, longitude, latitude);
-    else if (choice.code == BODY_MOON)
-        moon_position(day, longitude, latitude, phase);
+        comet_sky_place(*choice.comet, day, ra, dec);
     else
-        planet_position(choice.code, day, longitude, latitude, phase, height);
-    ecliptic_to_equatorial(longitude, latitude, ra, dec);
+        body_sky_place(choice.code, day, ra, dec, phase);
 }
 
 bool above_horizon(double alt) {

@@ -2,13 +2,11 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
 #include <unistd.h>
 
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/sky_places.h"
 #include "ephemeris/text_tables.h"
 #include "menus/help_pages.h"
 #include "menus/main_menu.h"
@@ -23,7 +21,9 @@
 #include "services/multitasker.h"
 #include "services/program_exit.h"
 #include "shell/catalogue_loading.h"
+#include "shell/data_folders.h"
 #include "shell/display_dispatch.h"
+#include "shell/ephemeris_choice.h"
 #include "shell/error_screens.h"
 #include "shell/options.h"
 #include "shell/precise_timer.h"
@@ -37,21 +37,7 @@ std::string comet_file_path;
 int break_count = 0;
 
 void find_program_dir(char* const* envp, std::string& destination) {
-    // Only the entry named exactly TELURA counts (not TELURA_VIDEO and the like).
-    static const char NAME[] = "TELURA=";
-    bool found = false;
-    for (char* const* entry = envp; entry && *entry; ++entry) {
-        if (std::strncmp(*entry, NAME, sizeof NAME - 1) == 0) {
-            destination = *entry + (sizeof NAME - 1);
-            found = true;
-            break;
-        }
-    }
-    if (!found) {
-        std::error_code error;
-        destination = std::filesystem::current_path(error).string();
-    }
-    if (destination.empty() || destination.back() != '/') destination += '/';
+    destination = find_data_folders(envp).data_dir;
 }
 
 void on_ctrl_break() {
@@ -84,15 +70,25 @@ void start_program(int argc, char* argv[]) {
     // The environment is read through `environ`, before TZ is set: the array
     // handed to main may already live on the heap (a preloaded library that
     // set a variable), and setting TZ can move it.
-    find_program_dir(environ, program_dir);
+    const DataFolders folders = find_data_folders(environ);
+    choose_ephemeris(environ);
     setenv("TZ", "", 1);   // the observer's zone is setup.time_zone, never the system's
+    program_dir = folders.data_dir;
+    setup_dir = folders.setup_dir;
+    setup_dir_made_on_save = folders.source == DataSource::Catalogue;
 
     star_file_path = program_dir + "starfile";
     comet_file_path = program_dir + "cometfil";
-    setup_file_path = program_dir + setup.setup_name + ".mnu";
+    setup_file_path = setup_dir + setup.setup_name + ".mnu";
 
     restore_setup_file(true);
     parse_options(argc, argv);
+    // The start-up screen says "STARFILE. not found"; the terminal learns where
+    // the program looked.
+    if (!folders.star_file_found) {
+        std::fprintf(stderr, "%s\n", no_star_file_line(folders).c_str());
+        std::fflush(stderr);
+    }
 
     int buttons = 0;
     if (mouse_reset(buttons) == -1) {
@@ -151,6 +147,7 @@ bool open_display_graphics() {
 
 void run_display(int key) {
     const CivilTime time = setup.universal_time;   // the displays step their own copy
+    set_ephemeris_observer(setup.latitude, setup.longitude);
     switch (key) {
         case 0: show_help_displays(); return;
         case 7:

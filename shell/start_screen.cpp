@@ -12,8 +12,9 @@
 #include "services/mouse_services.h"
 #include "shell/precise_timer.h"
 #include "sky/graphics_layer.h"
+#include "telura_version.h"
 
-const char* const VERSION_TEXT = "16.10";
+const char* const VERSION_TEXT = TELURA_VERSION_TEXT;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "catalogue/comet_file.h"
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/sky_places.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/displayed_moment.h"
 #include "ephemeris/moon.h"
@@ -144,15 +145,8 @@ private:
     void move_bodies() {
         for (int k = BODY_SUN; k < BODY_COUNT; ++k) {
             if (k == BODY_EARTH || p_.body_on == nullptr || p_.body_on[k] != 1) continue;
-            double longitude, latitude, phase = 0.0, height;
-            if (k == BODY_SUN)
-                sun_position(moment_.day_number, longitude, latitude);
-            else if (k == BODY_MOON)
-                moon_position(moment_.day_number, longitude, latitude, phase);
-            else
-                planet_position(k, moment_.day_number, longitude, latitude, phase, height);
-            double ra, dec;
-            ecliptic_to_equatorial(longitude, latitude, ra, dec);
+            double ra, dec, phase = 0.0;
+            body_sky_place(k, moment_.day_number, ra, dec, phase);
             BodyMark& mark = bodies_[k];
             const int16_t kind = static_cast<int16_t>(k);
             if (mark.x != -1)
@@ -170,7 +164,8 @@ private:
             if (s->star_class == SYMBOL_STAR_CLASS_4) continue;
             if (!poll()) return false;
             if (redraw_) break;
-            const double ra = star_ra_hours(*s), dec = star_dec_degrees(*s);
+            double ra, dec;
+            star_sky_place(star_ra_hours(*s), star_dec_degrees(*s), moment_.day_number, ra, dec);
             if (horizontal && (dec < p_.latitude - 90.0 || dec > p_.latitude + 90.0)) continue;
             const double magnitude = star_magnitude(*s);
             if (s->screen_x != -1)
@@ -183,9 +178,8 @@ private:
 
     void move_comets() {
         for (CometRecord* c = comet_list; c; c = c->next) {
-            double longitude, latitude, phase, ra, dec;
-            comet_position(*c, moment_.day_number, longitude, latitude, phase);
-            ecliptic_to_equatorial(longitude, latitude, ra, dec);
+            double ra, dec;
+            comet_sky_place(*c, moment_.day_number, ra, dec);
             if (c->screen_x != -1)
                 redraw_symbol_at(c->screen_x, c->screen_y, c->comet_kind, trails_, 0, enlarged_,
                                  0.0);
