@@ -2,7 +2,7 @@
 # Fuzzes the page printer (ESC/P interpreter and page drawing) with libFuzzer
 # under AddressSanitizer and UndefinedBehaviorSanitizer.
 #   bash tools/fuzz/run-fuzz-page-renderer.sh [SECONDS]   (default 60)
-# Inputs that fail are copied to tests/unit/platform_printer/fixtures/, where
+# Inputs that fail are copied to tests/unit/platform/printer/fixtures/, where
 # the unit tests replay them.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -19,7 +19,7 @@ printf '\002\0333\030\033L\004\000\200\001\000\377\r\n\r\033L\003\000\000\000\10
 status=0
 (cd "$work/crashes" && ASAN_OPTIONS=detect_leaks=1 "$work/fuzz_page_renderer" \
    -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 "$work/corpus") || status=$?
-fixtures="$top/tests/unit/platform_printer/fixtures"
+fixtures="$top/tests/unit/platform/printer/fixtures"
 for f in "$work"/crashes/crash-* "$work"/crashes/leak-* "$work"/crashes/timeout-* "$work"/crashes/oom-*; do
   [ -e "$f" ] || continue
   mkdir -p "$fixtures"
