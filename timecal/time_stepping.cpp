@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/console.h"
-
 #include "timecal/calendar.h"
 #include "timecal/clock_dst.h"
 
