@@ -1,5 +1,6 @@
 // Angles, coordinate transforms, sidereal time and their text forms.
 #include "ephemeris/angles.h"
+#include "ephemeris/sky_places.h"
 
 #include <cmath>
 #include <cstdio>
@@ -25,6 +26,8 @@ double wrap_hours(double x) {
 }  // namespace
 
 void minute_parts(double magnitude, int& whole, int& minutes) {
+    // No number, or none an int holds, shows as 0 rather than a wrapped count.
+    if (!(std::fabs(magnitude) < 1e9)) magnitude = 0.0;
     double x = magnitude + MINUTE_ROUNDING;
     double w = std::trunc(x);
     whole = static_cast<int>(w);
@@ -71,6 +74,7 @@ void xy_to_polar(double x, double y, double& r, double& angle) {
 }
 
 double greenwich_sidereal_time(double gmt_hours, DayNumber day_number) {
+    if (precise_ephemeris()) return precise_sidereal_time(day_number);   // apparent, of the moment
     return reduce_range(SIDEREAL_DAILY_GAIN * day_number - SIDEREAL_OFFSET + 1.0 * gmt_hours, 24.0);
 }
 

@@ -152,3 +152,9 @@ double vector_length(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * 
 double vector_angle(const double a[3], const double b[3]) {
     return eraSepp(const_cast<double*>(a), const_cast<double*>(b));
 }
+
+double polynomial(double x, const double* c, int n) {
+    double s = 0.0;
+    for (int i = n - 1; i >= 0; --i) s = s * x + c[i];
+    return s;
+}

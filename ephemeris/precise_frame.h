@@ -61,3 +61,5 @@ void precise_horizontal(const PreciseInstant& instant, const Observer& observer,
 // Small vector helpers shared by the precise modules.
 double vector_length(const double v[3]);
 double vector_angle(const double a[3], const double b[3]);   // radians
+// c[0] + c[1] x + ... + c[n-1] x^(n-1), by Horner's rule.
+double polynomial(double x, const double* c, int n);

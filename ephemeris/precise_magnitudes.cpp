@@ -11,43 +11,37 @@
 
 namespace {
 
-double poly(double x, const double* c, int n) {
-    double s = 0.0;
-    for (int i = n - 1; i >= 0; --i) s = s * x + c[i];
-    return s;
-}
-
 double mercury(double a) {
     static const double c[] = {-0.613, 6.328e-02, -1.6336e-03, 3.3644e-05, -3.4265e-07,
                                1.6893e-09, -3.0334e-12};
-    return poly(a, c, 7);
+    return polynomial(a, c, 7);
 }
 
 double venus(double a) {
     if (a <= 163.7) {
         static const double c[] = {-4.384, -1.044e-03, 3.687e-04, -2.814e-06, 8.938e-09};
-        return poly(a, c, 5);
+        return polynomial(a, c, 5);
     }
     static const double c[] = {236.05828, -2.81914, 8.39034e-03};
-    return poly(a, c, 3);
+    return polynomial(a, c, 3);
 }
 
 double mars(double a) {
     if (a <= 50.0) {
         static const double c[] = {-1.601, 2.267e-02, -1.302e-04};
-        return poly(a, c, 3);
+        return polynomial(a, c, 3);
     }
     static const double c[] = {-0.367, -0.02573, 3.445e-04};
-    return poly(a, c, 3);
+    return polynomial(a, c, 3);
 }
 
 double jupiter(double a) {
     if (a <= 12.0) {
         static const double c[] = {-9.395, -3.7e-04, 6.16e-04};
-        return poly(a, c, 3);
+        return polynomial(a, c, 3);
     }
     static const double c[] = {1.0, -1.507, -0.363, -0.062, 2.809, -1.876};
-    return -9.428 - 2.5 * std::log10(poly(a / 180.0, c, 6));
+    return -9.428 - 2.5 * std::log10(polynomial(a / 180.0, c, 6));
 }
 
 double saturn(double a, double ring_tilt) {
@@ -56,7 +50,7 @@ double saturn(double a, double ring_tilt) {
         return -8.914 - 1.825 * s + 0.026 * a - 0.378 * s * std::exp(-2.25 * a);
     }
     static const double c[] = {-8.94, 2.446e-04, 2.672e-04, -1.506e-06, 4.767e-09};
-    return poly(a, c, 5);
+    return polynomial(a, c, 5);
 }
 
 double uranus(double a, double mean_sub_latitude) {

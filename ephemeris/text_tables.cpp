@@ -8,6 +8,7 @@
 #include "ephemeris/displayed_moment.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/rise_set.h"
+#include "ephemeris/sky_places.h"
 #include "ephemeris/sun_planets.h"
 #include "platform/console.h"
 #include "platform/pc_system.h"
@@ -56,18 +57,10 @@ void write_heading(const char* lead, const DisplayedMoment& t, const TableArgs& 
                 update_status_text(a.update_mode, a.update_rate));
 }
 
-// Ecliptic position of a body at the day number, then right ascension and
-// declination; phase is the planet's phase angle or the Moon's elongation.
+// Right ascension and declination of a body for the moment; phase is the
+// planet's phase angle or the Moon's elongation.
 void body_equatorial(int body, DayNumber d, double& ra, double& dec, double& phase) {
-    double longitude = 0, latitude = 0, height = 0;
-    phase = 0;
-    if (body == BODY_SUN)
-        sun_position(d, longitude, latitude);
-    else if (body == BODY_MOON)
-        moon_position(d, longitude, latitude, phase);
-    else
-        planet_position(body, d, longitude, latitude, phase, height);
-    ecliptic_to_equatorial(longitude, latitude, ra, dec);
+    body_sky_place(body, d, ra, dec, phase);
 }
 
 void distances_rows(const DisplayedMoment& t, const TableArgs& a) {
@@ -140,11 +133,13 @@ void rise_set_rows(const DisplayedMoment& t, const TableArgs& a) {
             pc::cprintf("       Never Sets      %c       ", UP_ARROW);
             print_clock_hm(24);
         } else {
+            // A time of the precise ephemeris that falls on another date.
+            const char* NO_TIME = "--:--";
             pc::cputs("     ");
-            print_clock_hm(r.rise);
+            if (r.has_rise) print_clock_hm(r.rise); else pc::cputs(NO_TIME);
             pc::cputs("     ");
-            print_clock_hm(r.set);
-            if (r.rise != r.set) {
+            if (r.has_set) print_clock_hm(r.set); else pc::cputs(NO_TIME);
+            if (r.rise != r.set || !r.has_rise || !r.has_set) {
                 if (r.up_now)
                     pc::cprintf("   %c", UP_ARROW);
                 else
@@ -170,7 +165,7 @@ int read_waiting_key() {
 void run_table(const char* lead, const char* blank_lines,
                void (*rows)(const DisplayedMoment&, const TableArgs&), CivilTime time,
                const TableArgs& a) {
-    bool auto_update = false, quit = false;
+    bool auto_update = false, quit = false, time_held = false;
     cursor_show(false);
     pc::textbackground(BLACK);
     while (!quit) {
@@ -180,7 +175,8 @@ void run_table(const char* lead, const char* blank_lines,
         const DisplayedMoment t = displayed_moment_of(time, a.time_zone, a.longitude);
         write_heading(lead, t, a);
         rows(t, a);
-        if (a.update_mode != 0) step_time(time, a.update_mode, a.update_rate);
+        if (a.update_mode != 0 && step_time_or_hold(time, a.update_mode, a.update_rate, time_held))
+            beep(1);
         if (auto_update) {
             if (key_ready()) {
                 read_waiting_key();

@@ -1,5 +1,7 @@
 #include "menus/help_pages.h"
 
+#include "ephemeris/sky_places.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -275,6 +277,8 @@ void show_program_info() {
         pc::cprintf("Dimmest Star Loaded   :%+1.2f", dimmest_star_magnitude);
     else
         pc::cprintf("Dimmest Star Loaded   :Nothing Loaded");
+    line(15);
+    pc::cprintf("Ephemeris             :%s", precise_ephemeris() ? "Precise (ERFA)" : "Classical 1980.0");
     line(16);
     pc::cprintf("           Press ESC to Exit");
     while (read_menu_key() != KEY_ESC) {

@@ -1,10 +1,12 @@
 #include "pick/find_object.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/sky_places.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/comet_record.h"
 #include "ephemeris/moon.h"
@@ -69,20 +71,15 @@ bool object_shown(const FindChoice& choice) {
 
 void equatorial_position(const FindChoice& choice, DayNumber day, double& ra, double& dec) {
     if (choice.code == STAR_CODE) {
-        ra = star_ra_hours(choice.star.ra_code);
-        dec = star_dec_degrees(choice.star.dec_code);
+        star_sky_place(star_ra_hours(choice.star.ra_code), star_dec_degrees(choice.star.dec_code),
+                       day, ra, dec);
         return;
     }
-    double longitude = 0.0, latitude = 0.0, phase = 0.0, height = 0.0;
+    double phase = 0.0;
     if (choice.comet)
-        comet_position(*choice.comet, day, longitude, latitude, phase);
-    else if (choice.code == BODY_SUN)
-        sun_position(day, longitude, latitude);
-    else if (choice.code == BODY_MOON)
-        moon_position(day, longitude, latitude, phase);
+        comet_sky_place(*choice.comet, day, ra, dec);
     else
-        planet_position(choice.code, day, longitude, latitude, phase, height);
-    ecliptic_to_equatorial(longitude, latitude, ra, dec);
+        body_sky_place(choice.code, day, ra, dec, phase);
 }
 
 bool above_horizon(double alt) {
@@ -122,6 +119,11 @@ int16_t find_object(int16_t kind, DayNumber day, MapWindow& map_window, double l
     double alt = 0.0, az = 0.0;
     if (kind == KIND_HORIZON || kind == KIND_ZENITH)
         equatorial_to_horizontal(ra, dec, latitude, longitude, day, gmt_hours, alt, az);
+    // A position that is no number aims nothing: not the view, not the window.
+    if (!std::isfinite(ra) || !std::isfinite(dec) || !std::isfinite(alt) || !std::isfinite(az)) {
+        tell("Nothing found", "Press any Key", nullptr);
+        return 0;
+    }
 
     bool changed = false;
     int16_t x = -1, y = -1;

@@ -2,6 +2,7 @@
 
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/sky_places.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun_planets.h"
@@ -109,7 +110,9 @@ PickedObject choose_object(const PickContext& c, const PickedObject& point) {
         comet = nearest_orbit_comet(c.orbit_scale, point.orbit_longitude, point.orbit_radius,
                                     c.day_number, comet_distance, comet_data);
     } else {
-        star = nearest_star(point.ra, point.dec, star_distance);
+        double catalogue_ra, catalogue_dec;   // the stars are searched in their own frame
+        star_catalogue_place(point.ra, point.dec, c.day_number, catalogue_ra, catalogue_dec);
+        star = nearest_star(catalogue_ra, catalogue_dec, star_distance);
         body = nearest_body(c.body_on, c.day_number, point.ra, point.dec, body_distance, body_data);
         comet = nearest_comet(point.ra, point.dec, c.day_number, comet_distance, comet_data);
     }
@@ -120,8 +123,7 @@ PickedObject choose_object(const PickContext& c, const PickedObject& point) {
     if (choice == 1) {
         o.kind = PICKED_STAR;
         o.star = star;
-        o.ra = star_ra_hours(*star);
-        o.dec = star_dec_degrees(*star);
+        star_sky_place(star_ra_hours(*star), star_dec_degrees(*star), c.day_number, o.ra, o.dec);
         o.magnitude = star_magnitude(*star);
     } else if (choice == 2) {
         o.kind = PICKED_BODY;
@@ -132,8 +134,8 @@ PickedObject choose_object(const PickContext& c, const PickedObject& point) {
         o.orbit_longitude = body_data.orbit_longitude;
         o.orbit_radius = body_data.orbit_radius;
         if (body == BODY_MOON) {
-            double lon, lat;
-            moon_position(c.day_number, lon, lat, o.phase);
+            double ra, dec;
+            body_sky_place(BODY_MOON, c.day_number, ra, dec, o.phase);
         }
         o.magnitude = body_magnitude(body, c.day_number);
         if (body != BODY_MOON) body_distances(body, c.day_number, o.sun_distance, o.earth_distance);

@@ -5,6 +5,7 @@
 #include "catalogue/comet_file.h"
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/sky_places.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/math_error.h"
 #include "ephemeris/moon.h"
@@ -124,23 +125,12 @@ StarRecord* nearest_star(double ra, double dec, double& distance) {
 namespace {
 // Geocentric ecliptic position and phase value of a body seen from the Earth.
 void body_sky_position(int body, DayNumber day_number, double& ra, double& dec, double& phase) {
-    double lon, lat;
-    if (body == BODY_SUN) {
-        sun_position(day_number, lon, lat);
-        phase = 180.0;
-    } else if (body == BODY_MOON) {
-        moon_position(day_number, lon, lat, phase);
-    } else {
-        double height;
-        planet_position(body, day_number, lon, lat, phase, height);
-    }
-    ecliptic_to_equatorial(lon, lat, ra, dec);
+    body_sky_place(body, day_number, ra, dec, phase);
+    if (body == BODY_SUN) phase = 180.0;
 }
 
 void comet_sky_position(const CometRecord& comet, DayNumber day_number, double& ra, double& dec) {
-    double lon, lat, phase;
-    comet_position(comet, day_number, lon, lat, phase);
-    ecliptic_to_equatorial(lon, lat, ra, dec);
+    comet_sky_place(comet, day_number, ra, dec);
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/sky_places.h"
 #include "ephemeris/text_tables.h"
 #include "menus/help_pages.h"
 #include "menus/main_menu.h"
@@ -22,6 +23,7 @@
 #include "shell/catalogue_loading.h"
 #include "shell/data_folders.h"
 #include "shell/display_dispatch.h"
+#include "shell/ephemeris_choice.h"
 #include "shell/error_screens.h"
 #include "shell/options.h"
 #include "shell/precise_timer.h"
@@ -69,6 +71,7 @@ void start_program(int argc, char* argv[]) {
     // handed to main may already live on the heap (a preloaded library that
     // set a variable), and setting TZ can move it.
     const DataFolders folders = find_data_folders(environ);
+    choose_ephemeris(environ);
     setenv("TZ", "", 1);   // the observer's zone is setup.time_zone, never the system's
     program_dir = folders.data_dir;
     setup_dir = folders.setup_dir;
@@ -144,6 +147,7 @@ bool open_display_graphics() {
 
 void run_display(int key) {
     const CivilTime time = setup.universal_time;   // the displays step their own copy
+    set_ephemeris_observer(setup.latitude, setup.longitude);
     switch (key) {
         case 0: show_help_displays(); return;
         case 7:

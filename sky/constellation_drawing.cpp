@@ -8,6 +8,7 @@
 
 #include "catalogue/constellations.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/sky_places.h"
 #include "platform/graphics_device.h"
 #include "services/colours.h"
 #include "sky/graphics_layer.h"
@@ -41,13 +42,14 @@ void draw_constellation_outline(int16_t view, const char* name, bool on, double 
             pen_down = false;
             continue;
         }
+        double ra, dec;
+        star_sky_place(p.ra, p.dec, day_number, ra, dec);
         int16_t x, y;
         if (view == VIEW_MAP) {
-            project_sky_map(p.ra, p.dec, -1, true, x, y, 0, window,
-                            enlarged, 0.0);
+            project_sky_map(ra, dec, -1, true, x, y, 0, window, enlarged, 0.0);
         } else {
             double alt, az;
-            equatorial_to_horizontal(p.ra, p.dec, latitude, longitude, day_number, gmt_hours, alt, az);
+            equatorial_to_horizontal(ra, dec, latitude, longitude, day_number, gmt_hours, alt, az);
             if (view == VIEW_HORIZON)
                 project_horizon(alt, az, view_azimuth, -1, true, x, y, 0, enlarged, 0.0);
             else

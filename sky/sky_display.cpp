@@ -5,6 +5,7 @@
 #include "catalogue/comet_file.h"
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/sky_places.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/displayed_moment.h"
 #include "ephemeris/moon.h"
@@ -88,8 +89,9 @@ private:
         if (!poll()) return false;
         if (pick_pending_ && !redraw_) enter_pick_mode();
         if (print_pending_) print();
-        if (p_.update_mode != 0)
-            step_time(p_.time, p_.update_mode, p_.update_rate);
+        if (p_.update_mode != 0 &&
+            step_time_or_hold(p_.time, p_.update_mode, p_.update_rate, time_held_))
+            beep(1);
         return true;
     }
 
@@ -159,15 +161,8 @@ private:
     void move_bodies() {
         for (int k = BODY_SUN; k < BODY_COUNT; ++k) {
             if (k == BODY_EARTH || p_.body_on == nullptr || p_.body_on[k] != 1) continue;
-            double longitude, latitude, phase = 0.0, height;
-            if (k == BODY_SUN)
-                sun_position(moment_.day_number, longitude, latitude);
-            else if (k == BODY_MOON)
-                moon_position(moment_.day_number, longitude, latitude, phase);
-            else
-                planet_position(k, moment_.day_number, longitude, latitude, phase, height);
-            double ra, dec;
-            ecliptic_to_equatorial(longitude, latitude, ra, dec);
+            double ra, dec, phase = 0.0;
+            body_sky_place(k, moment_.day_number, ra, dec, phase);
             BodyMark& mark = bodies_[k];
             const int16_t kind = static_cast<int16_t>(k);
             if (mark.x != -1)
@@ -182,6 +177,7 @@ private:
     bool move_stars() {
         const bool horizontal = p_.kind != SKY_MAP;
         const double lowest = p_.latitude - 90.0, highest = p_.latitude + 90.0;
+        const bool precise = precise_ephemeris();
         long leave_out = 0;
         for (StarRecord* s = star_list ? star_list->next : nullptr; s; s = s->next) {
             if (redraw_) break;
@@ -193,26 +189,33 @@ private:
                 if (redraw_) break;
                 leave_out = pc::input_tests_to_leave_out();
             }
-            const double dec = s->dec_degrees;
+            // The precise ephemeris moves each star to its place of the moment.
+            double ra = s->ra_hours, dec = s->dec_degrees;
+            double sin_dec = s->sin_dec, cos_dec = s->cos_dec;
+            if (precise) star_sky_place(s->ra_hours, s->dec_degrees, moment_.day_number, ra, dec);
             if (horizontal && (dec < lowest || dec > highest)) continue;
+            if (precise && horizontal) {
+                const double d = dec * RAD_PER_DEG;
+                sin_dec = std::sin(d);
+                cos_dec = std::cos(d);
+            }
             if (s->screen_x != -1)
                 redraw_symbol_at(s->screen_x, s->screen_y, s->star_class, trails_, 0, enlarged_,
                                  s->magnitude);
             if (horizontal)
-                place_horizontal(s->star_class, s->ra_hours, s->sin_dec, s->cos_dec, s->screen_x,
-                                 s->screen_y, 0, s->magnitude);
+                place_horizontal(s->star_class, ra, sin_dec, cos_dec, s->screen_x, s->screen_y, 0,
+                                 s->magnitude);
             else
-                project_sky_map(s->ra_hours, dec, s->star_class, trails_, s->screen_x,
-                                s->screen_y, 0, window_, enlarged_, s->magnitude);
+                project_sky_map(ra, dec, s->star_class, trails_, s->screen_x, s->screen_y, 0,
+                                window_, enlarged_, s->magnitude);
         }
         return true;
     }
 
     void move_comets() {
         for (CometRecord* c = comet_list; c; c = c->next) {
-            double longitude, latitude, phase, ra, dec;
-            comet_position(*c, moment_.day_number, longitude, latitude, phase);
-            ecliptic_to_equatorial(longitude, latitude, ra, dec);
+            double ra, dec;
+            comet_sky_place(*c, moment_.day_number, ra, dec);
             if (c->screen_x != -1)
                 redraw_symbol_at(c->screen_x, c->screen_y, c->comet_kind, trails_, 0, enlarged_,
                                  0.0);
@@ -343,6 +346,7 @@ private:
     bool trails_, enlarged_;
     bool redraw_ = true, first_after_redraw_ = false;
     bool pick_pending_ = false, print_pending_ = false;
+    bool time_held_ = false;    // the stepped moment reached the end of the accepted years
     int chord_direction_ = 1;
     BodyMark bodies_[BODY_COUNT];
     DisplayedMoment moment_{};

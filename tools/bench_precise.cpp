@@ -3,11 +3,10 @@
 // time and the eleven places), the stars of a display at one instant, and a
 // day of rise and set searches. Prints the minimum and the median of many
 // runs; the aim for the eleven bodies is 50 microseconds.
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
+#include "tools/bench_timing.h"
 #include "ephemeris/precise_moon.h"
 #include "ephemeris/precise_planets.h"
 #include "ephemeris/precise_rise_set.h"
@@ -17,20 +16,6 @@ namespace {
 
 volatile double sink;
 
-struct Figures { double min, median; };
-
-template <class Work>
-Figures measure(int runs, int inner, Work work) {
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < inner; ++i) work(run * inner + i);
-        auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::micro>(end - start).count() / inner);
-    }
-    std::sort(times.begin(), times.end());
-    return {times.front(), times[times.size() / 2]};
-}
 
 }  // namespace
 
