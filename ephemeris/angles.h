@@ -46,9 +46,14 @@ struct ObserverFrame {
 ObserverFrame observer_frame(double latitude, double longitude, DayNumber day_number,
                              double gmt_hours);
 // The object's half, with the declination given by its sine and cosine (of
-// dec * RAD_PER_DEG); the same result as equatorial_to_horizontal, bit for bit.
-inline void horizontal_of(const ObserverFrame& o, double ra, double sin_d, double cos_d,
-                          double& altitude, double& azimuth) {
+// dec * RAD_PER_DEG): the altitude first, then, when it is wanted, the
+// azimuth from what the altitude left. Together the same result as
+// equatorial_to_horizontal, bit for bit.
+struct AltitudeTerms {
+    double sin_a, cos_a, sin_h, sin_d;
+};
+inline double altitude_of(const ObserverFrame& o, double ra, double sin_d, double cos_d,
+                          AltitudeTerms& t) {
     // The hour angle as hour_angle_of gives it.
     double ha = o.lst - ra;
     if (ha < 0.0)
@@ -66,9 +71,18 @@ inline void horizontal_of(const ObserverFrame& o, double ra, double sin_d, doubl
     } else {
         cos_a = std::sqrt((1.0 - sin_a) * (1.0 + sin_a));
     }
-    double az = fast_acos((sin_d - sin_a * o.sin_phi) / (cos_a * o.cos_phi)) * DEG_PER_RAD;
-    altitude = a * DEG_PER_RAD;
-    azimuth = sin_h < 0.0 ? az : 360.0 - az;
+    t = {sin_a, cos_a, sin_h, sin_d};
+    return a * DEG_PER_RAD;
+}
+inline double azimuth_of(const ObserverFrame& o, const AltitudeTerms& t) {
+    double az = fast_acos((t.sin_d - t.sin_a * o.sin_phi) / (t.cos_a * o.cos_phi)) * DEG_PER_RAD;
+    return t.sin_h < 0.0 ? az : 360.0 - az;
+}
+inline void horizontal_of(const ObserverFrame& o, double ra, double sin_d, double cos_d,
+                          double& altitude, double& azimuth) {
+    AltitudeTerms t;
+    altitude = altitude_of(o, ra, sin_d, cos_d, t);
+    azimuth = azimuth_of(o, t);
 }
 void horizontal_to_equatorial(double altitude, double azimuth, double latitude, double longitude,
                               DayNumber day_number, double gmt_hours,

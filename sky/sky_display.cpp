@@ -147,12 +147,19 @@ private:
     }
 
     // The same on the Horizon or the Zenith display, with the declination
-    // given by its sine and cosine.
+    // given by its sine and cosine. Below the display's lowest altitude the
+    // azimuth is not needed.
     void place_horizontal(int16_t kind, double ra, double sin_dec, double cos_dec, int16_t& x,
                           int16_t& y, int16_t phase, double magnitude) {
-        double alt, az;
-        horizontal_of(observer_, ra, sin_dec, cos_dec, alt, az);
-        if (p_.kind == SKY_HORIZON)
+        AltitudeTerms terms;
+        const double alt = altitude_of(observer_, ra, sin_dec, cos_dec, terms);
+        const bool horizon = p_.kind == SKY_HORIZON;
+        if (alt < (horizon ? horizon_lowest_altitude() : zenith_lowest_altitude())) {
+            x = y = -1;
+            return;
+        }
+        const double az = azimuth_of(observer_, terms);
+        if (horizon)
             project_horizon(alt, az, view_, kind, trails_, x, y, phase, enlarged_, magnitude);
         else
             project_zenith(alt, az, kind, trails_, x, y, phase, enlarged_, magnitude);
@@ -172,12 +179,19 @@ private:
         }
     }
 
-    // False when the user left in the middle of it. Input is tested before
-    // each star, except for the tests the platform says could find nothing.
+    // False when the user left in the middle of it.
     bool move_stars() {
-        const bool horizontal = p_.kind != SKY_MAP;
-        const double lowest = p_.latitude - 90.0, highest = p_.latitude + 90.0;
         const bool precise = precise_ephemeris();
+        if (p_.kind == SKY_MAP) return precise ? move_stars_on<false, true>() : move_stars_on<false, false>();
+        return precise ? move_stars_on<true, true>() : move_stars_on<true, false>();
+    }
+
+    // Input is tested before each star, except for the tests the platform
+    // says could find nothing. The precise ephemeris moves each star to its
+    // place of the moment.
+    template <bool horizontal, bool precise>
+    bool move_stars_on() {
+        const double lowest = p_.latitude - 90.0, highest = p_.latitude + 90.0;
         long leave_out = 0;
         for (StarRecord* s = star_list ? star_list->next : nullptr; s; s = s->next) {
             if (redraw_) break;
@@ -189,7 +203,6 @@ private:
                 if (redraw_) break;
                 leave_out = pc::input_tests_to_leave_out();
             }
-            // The precise ephemeris moves each star to its place of the moment.
             double ra = s->ra_hours, dec = s->dec_degrees;
             double sin_dec = s->sin_dec, cos_dec = s->cos_dec;
             if (precise) star_sky_place(s->ra_hours, s->dec_degrees, moment_.day_number, ra, dec);
