@@ -170,6 +170,9 @@ private:
     int pic_w_ = 0, pic_h_ = 0;
     bool pic_graphics_ = false;
     uint32_t cell_key_[25][80] = {};             // what each text cell shows
+    std::vector<uint8_t> shown_index_;           // graphics: the colour indices shown
+    uint8_t shown_palette_[256][3] = {};
+    int arrow_top_ = -1, arrow_bottom_ = -1;     // rows the arrow was drawn over
     SDL_Rect dest_{0, 0, 0, 0};
     AxisMap x_axis_, y_axis_;                    // window column/row -> picture column/row
     std::vector<uint32_t> row_a_, row_b_;
@@ -314,6 +317,8 @@ void SdlBackend::build_picture(Box& box) {
         pic_h_ = h;
         pic_graphics_ = graphics;
         picture_.assign(static_cast<size_t>(w) * h, 0);
+        shown_index_.clear();
+        arrow_top_ = arrow_bottom_ = -1;
         std::memset(cell_key_, 0, sizeof cell_key_);
         box.widen(0, 0, w - 1, h - 1);
         layout();
@@ -325,8 +330,18 @@ void SdlBackend::build_picture(Box& box) {
     if (graphics) {
         uint32_t colours[256];
         for (int i = 0; i < 256; ++i) colours[i] = rgb(s.palette[i]);
+        // Rows whose colour indices are as last shown need no look, unless
+        // the palette changed or the arrow stood there.
+        bool same_colours = shown_index_.size() == picture_.size() &&
+                            std::memcmp(shown_palette_, s.palette, sizeof shown_palette_) == 0;
+        if (!same_colours) shown_index_.assign(picture_.size(), 0);
+        std::memcpy(shown_palette_, s.palette, sizeof shown_palette_);
         for (int y = 0; y < h; ++y) {
             const uint8_t* src = &s.pixels[static_cast<size_t>(y) * w];
+            uint8_t* seen = &shown_index_[static_cast<size_t>(y) * w];
+            bool under_arrow = y >= arrow_top_ && y <= arrow_bottom_;
+            if (same_colours && !under_arrow && std::memcmp(src, seen, static_cast<size_t>(w)) == 0) continue;
+            std::memcpy(seen, src, static_cast<size_t>(w));
             uint32_t* dst = &picture_[static_cast<size_t>(y) * w];
             int first = -1, last = -1;
             for (int x = 0; x < w; ++x) {
@@ -349,6 +364,10 @@ void SdlBackend::build_picture(Box& box) {
                 }
             box.widen(std::max(pointer_x, 0), std::max(pointer_y, 0), std::min(pointer_x + 11, w - 1),
                       std::min(pointer_y + rows, h - 1));
+            arrow_top_ = pointer_y;
+            arrow_bottom_ = pointer_y + rows - 1;
+        } else {
+            arrow_top_ = arrow_bottom_ = -1;
         }
         blink_matters_ = false;
         return;
