@@ -7,8 +7,8 @@
 #include <cstring>
 #include <new>
 
-#include "shell/program.h"
-#include "sky/graphics_layer.h"
+#include "catalogue/load_errors.h"
+#include "platform/regular_file.h"
 
 CometRecord* comet_list = nullptr;
 int16_t comets_loaded = 0;
@@ -86,13 +86,17 @@ CometRecord* load_comet_file(const char* path, int16_t& count) {
     count = 0;
     CometRecord* head = nullptr;
     CometRecord* tail = nullptr;
-    std::FILE* file = std::fopen(path, "r");
+    std::FILE* file = pc::open_regular_file(path, "r");
     if (!file) return nullptr;
 
     char line[COMET_LINE_MAX + 1];
     while (count < INT16_MAX && next_line(file, line)) {
         CometRecord parsed{};
         if (!read_comet_line(line, parsed)) continue;
+        if (parsed.eccentricity >= 1.0) {
+            raise_catalogue_error({CatalogueFault::CometEccentricity, path, 0.0f, line});
+            continue;
+        }
         CometRecord* comet = new (std::nothrow) CometRecord(parsed);
         if (!comet) break;
         comet->screen_x = -1;
@@ -101,15 +105,6 @@ CometRecord* load_comet_file(const char* path, int16_t& count) {
         (tail ? tail->next : head) = comet;
         tail = comet;
         ++count;
-        if (comet->eccentricity >= 1.0) {
-            close_graphics();
-            std::fputs(line, stdout);
-            if (!std::strchr(line, '\n')) std::fputc('\n', stdout);
-            std::fputs("Eccentricity must be less 1.0\n", stdout);
-            std::fflush(stdout);
-            std::fclose(file);
-            exit_program(-1);
-        }
     }
     std::fclose(file);
     return head;

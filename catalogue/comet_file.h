@@ -3,14 +3,17 @@
 #pragma once
 #include <cstdint>
 
-#include "catalogue/comet_record.h"
+#include "ephemeris/comet_record.h"
+
+extern CometRecord* comet_list;    // head of the list, null when empty
+extern int16_t comets_loaded;
 
 constexpr int COMET_LINE_MAX = 132;   // characters of a line, its line end included
 constexpr int COMET_NAME_MAX = 21;
 
 // Builds the comet list in file order and returns its head (null when the
-// file cannot be opened or holds no comet). Ends the program with status 255
-// after printing the line when a periodic comet has an eccentricity of 1 or more.
+// file cannot be opened or holds no comet). A periodic comet with an
+// eccentricity of 1 or more raises CatalogueFault::CometEccentricity.
 CometRecord* load_comet_file(const char* path, int16_t& count);
 
 // Reads one line into `comet` (next and the screen position untouched): true

@@ -3,6 +3,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
+
+#include "catalogue/star_record.h"
 
 // One node of the star list; the list starts with a head node whose only
 // used field is next.
@@ -17,40 +20,48 @@ struct StarRecord {
 };
 using StarList = StarRecord;
 
-// One 50-byte record of the star file, its texts always NUL-terminated.
-struct StarFileRecord {
-    uint16_t ra_code;
-    int16_t dec_code;
-    char constellation[17];
-    char name[20];
-    uint8_t magnitude_code;
-    char object_type[3];
-    char spectral_type[3];
-};
+inline double star_ra_hours(const StarRecord& star) { return star_ra_hours(star.ra_code); }
+inline double star_dec_degrees(const StarRecord& star) { return star_dec_degrees(star.dec_code); }
+inline double star_magnitude(const StarRecord& star) { return star_magnitude(star.magnitude_code); }
 
 constexpr float STAR_FILE_MIN_VERSION = 6.0f;
 constexpr float STAR_FILE_MAX_VERSION = 1000.0f;
 constexpr size_t MEMORY_RESERVE = 32000;
-constexpr int STAR_RECORD_SIZE = 50;
 constexpr long STAR_RECORD_LIMIT = 32768;      // record numbers 0..32767
 constexpr double NO_MAGNITUDE_LIMIT = -32767.0;
 constexpr int STAR_FILE_VERSION_EXIT = -999;
 
-extern int16_t stars_loaded;                    // kept with the star list by the shell
+// The catalogue of the run, loaded once at start-up.
+extern StarRecord* star_list;                   // head node of the star list
+extern int16_t stars_loaded;
+extern std::string star_file_path;              // where records are read back from
 extern float brightest_star_magnitude;          // 99.0 while nothing is loaded
 extern float dimmest_star_magnitude;            // -99.0 while nothing is loaded
 
-// Loads the comet file, then the star file, showing progress on the open
-// graphics screen. Returns the head node (null only without memory for it).
-StarList* load_star_file(const char* comet_path, const char* star_path, int16_t& star_count,
-                         bool quick_start, double magnitude_limit, int16_t count_limit);
+// What the reader reports as it goes, for the progress lines of the start-up
+// screen. FileMissing: the file cannot be opened (nothing follows). Reading:
+// the version is accepted and the records are read. OutOfMemory: no room for
+// another node; the list ends there (Done follows). Done: star_count stars kept.
+enum class StarLoadStage { FileMissing, Reading, OutOfMemory, Done };
+struct StarLoadProgress {
+    StarLoadStage stage;
+    float version;          // the file's version once read, else 0
+    int16_t star_count;     // stars kept so far
+};
+using StarLoadCallback = void (*)(const StarLoadProgress& progress, void* context);
+
+// Reads the star file into a new star list: the stars at or above
+// magnitude_limit, at most count_limit of them. Returns the head node (null
+// only without memory for it). A version outside the accepted range raises
+// CatalogueFault::StarFileVersion and leaves the list empty.
+StarList* read_star_file(const char* star_path, int16_t& star_count, double magnitude_limit,
+                         int16_t count_limit, StarLoadCallback progress = nullptr,
+                         void* context = nullptr);
 
 // Reads record `index` of the star file at star_file_path into a buffer of
 // STAR_RECORD_SIZE bytes: 0, or -1 when the file cannot be opened or holds no
 // such record.
 int16_t read_star_record(int16_t index, void* buffer);
 int16_t read_star_record(int16_t index, StarFileRecord& record);
-void decode_star_record(const void* bytes, StarFileRecord& record);
 
 void classify_stars(StarList* head, double c1, double c2, double c3, int16_t stars_on);
-double star_magnitude(uint8_t magnitude_code);

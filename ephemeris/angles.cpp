@@ -1,12 +1,12 @@
 // Angles, coordinate transforms, sidereal time and their text forms.
 #include "ephemeris/angles.h"
+#include "ephemeris/sky_places.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "platform/console.h"
-#include "shell/math_error.h"
+#include "ephemeris/math_error.h"
 
 const char* const BODY_SHORT_NAMES[11] = {"Sun", "Mer", "Ven", "Ear", "Mars", "Jup",
                                           "Sat", "Ura", "Nep", "Plu", "Moon"};
@@ -23,15 +23,14 @@ double wrap_hours(double x) {
     return r + 0.0;   // never -0
 }
 
-// The minute-rounded whole part and minutes of a magnitude.
-void split_minutes(double magnitude, int& whole, int& minutes) {
+}  // namespace
+
+void minute_parts(double magnitude, int& whole, int& minutes) {
     double x = magnitude + MINUTE_ROUNDING;
     double w = std::trunc(x);
     whole = static_cast<int>(w);
     minutes = static_cast<int>((x - w) * 60.0);
 }
-
-}  // namespace
 
 double reduce_range(double x, double m) {
     if (x >= 0.0 && x <= m) return x;
@@ -73,6 +72,7 @@ void xy_to_polar(double x, double y, double& r, double& angle) {
 }
 
 double greenwich_sidereal_time(double gmt_hours, DayNumber day_number) {
+    if (precise_ephemeris()) return precise_sidereal_time(day_number);   // apparent, of the moment
     return reduce_range(SIDEREAL_DAILY_GAIN * day_number - SIDEREAL_OFFSET + 1.0 * gmt_hours, 24.0);
 }
 
@@ -185,45 +185,19 @@ void horizontal_to_equatorial(double altitude, double azimuth, double latitude, 
     ra = ra_of_hour_angle(h / 15.0, longitude, gmt_hours, day_number);
 }
 
-void print_ra_hm(double hours) {
-    int whole, minutes;
-    split_minutes(hours, whole, minutes);
-    pc::cprintf("%02dh ", whole);
-    pc::cprintf("%02dm ", minutes);
-}
-
 char* format_ra_hm(char* buffer, double hours) {
     int whole, minutes;
-    split_minutes(hours, whole, minutes);
+    minute_parts(hours, whole, minutes);
     std::snprintf(buffer, ANGLE_TEXT_SIZE, "%2dh %02dm", whole, minutes);
     return buffer;
 }
 
 char* format_dec_dm(char* buffer, double degrees) {
     int whole, minutes;
-    split_minutes(std::fabs(degrees), whole, minutes);
+    minute_parts(std::fabs(degrees), whole, minutes);
     std::snprintf(buffer, ANGLE_TEXT_SIZE, "%c%02d\370 %02d'", degrees < 0.0 ? '-' : '+', whole,
                   minutes);
     return buffer;
-}
-
-void print_clock_hm(double hours) {
-    int whole, minutes;
-    split_minutes(hours, whole, minutes);
-    pc::cprintf("%2d:", whole);
-    pc::cprintf("%02d", minutes);
-}
-
-void print_dec_dm(double degrees) {
-    int whole, minutes;
-    split_minutes(std::fabs(degrees), whole, minutes);
-    pc::cputs(degrees < 0.0 ? "-" : "+");
-    pc::cprintf("%02d\370 ", whole);
-    pc::cprintf("%02d' ", minutes);
-}
-
-void print_body_name(int body) {
-    pc::cprintf("%-4s", body >= 0 && body <= 10 ? BODY_SHORT_NAMES[body] : "");
 }
 
 char* group_thousands(char* text, int capacity) {

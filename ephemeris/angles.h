@@ -3,7 +3,7 @@
 // interface; right ascension, hour angle, sidereal time and time of day in
 // hours 0..24; observer longitude positive west. All operations are stateless.
 #pragma once
-#include "timecal/civil_time.h"
+#include "services/civil_time.h"
 
 constexpr double RAD_PER_DEG = 0.017453292519943295;
 constexpr double DEG_PER_RAD = 57.29577951308232;
@@ -38,15 +38,13 @@ void horizontal_to_equatorial(double altitude, double azimuth, double latitude, 
                               DayNumber day_number, double gmt_hours,
                               double& ra, double& dec);
 
-// Text forms, rounded to the nearest minute. The format_* ones fill a buffer
-// of at least ANGLE_TEXT_SIZE bytes and return it; the print_* ones write on
-// the text console.
-void print_ra_hm(double hours);                 // "%02dh %02dm "
+// Text forms, rounded to the nearest minute: minute_parts gives the whole
+// part and minutes of a magnitude; the format_* ones fill a buffer of at
+// least ANGLE_TEXT_SIZE bytes and return it (angle_printing.h writes them on
+// the text console).
+void minute_parts(double magnitude, int& whole, int& minutes);
 char* format_ra_hm(char* buffer, double hours); // "%2dh %02dm"
 char* format_dec_dm(char* buffer, double degrees); // sign, "%02d\370 %02d'"
-void print_clock_hm(double hours);              // "%2d:%02d"
-void print_dec_dm(double degrees);              // sign, "%02d\370 %02d' "
-void print_body_name(int body);                 // "%-4s"
 
 // Inserts "," between groups of three digits of the integer part, in place;
 // the text grows by (n - 1) / 3 characters. A text whose grown form would not

@@ -1,14 +1,15 @@
 // Comet positions: Kepler's equation for periodic comets, Barker's equation
 // for parabolic ones, each solved by Newton iteration.
 #include "ephemeris/comet_orbits.h"
+#include "ephemeris/sky_places.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 
 #include "ephemeris/angles.h"
+#include "ephemeris/math_error.h"
 #include "ephemeris/sun_planets.h"
-#include "shell/math_error.h"
 #include "timecal/calendar.h"
 
 namespace {
@@ -191,6 +192,7 @@ void comet_position(const CometRecord& c, DayNumber day_number, double& longitud
 
 void comet_distances(const CometRecord& c, DayNumber day_number, double& sun_distance,
                      double& earth_distance) {
+    if (precise_ephemeris()) return precise_comet_distances(c, day_number, sun_distance, earth_distance);
     double big_l, big_r, xe, ye;
     earth_position(day_number, big_l, big_r);
     polar_to_xy(big_l, big_r, xe, ye);
@@ -203,6 +205,7 @@ void comet_distances(const CometRecord& c, DayNumber day_number, double& sun_dis
 }
 
 double comet_magnitude(const CometRecord& c, DayNumber day_number) {
+    if (precise_ephemeris()) return precise_comet_magnitude(c, day_number);
     double sun_distance, earth_distance;
     comet_distances(c, day_number, sun_distance, earth_distance);
     return COMET_ABSOLUTE_MAGNITUDE + 5.0 * guarded_log10(earth_distance) +

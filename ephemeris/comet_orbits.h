@@ -1,8 +1,8 @@
 // Comet positions from their orbital elements: Kepler's equation for periodic
 // comets, Barker's equation for parabolic ones, both by Newton iteration.
 #pragma once
-#include "catalogue/comet_record.h"
-#include "timecal/civil_time.h"
+#include "ephemeris/comet_record.h"
+#include "services/civil_time.h"
 
 constexpr double DAYS_PER_YEAR_MOTION = 365.2422;
 constexpr double PARABOLIC_FACTOR = 0.0364911624;   // 3k / sqrt(2)

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "ephemeris/angles.h"
+#include "ephemeris/math_error.h"
 #include "ephemeris/sun_planets.h"
-#include "shell/math_error.h"
 
 namespace {
 inline double sin_deg(double x) { return std::sin(x * RAD_PER_DEG); }

@@ -1,7 +1,7 @@
 // The Moon's geocentric ecliptic position by mean elements for the epoch
 // 1980.0 with six periodic corrections and a node correction.
 #pragma once
-#include "timecal/civil_time.h"
+#include "services/civil_time.h"
 
 constexpr double MOON_EPOCH_LONGITUDE = 64.975464;
 constexpr double MOON_EPOCH_PERIGEE = 349.383063;

@@ -1,7 +1,7 @@
 // Geometric rise and set times (horizon at altitude 0, no refraction) and the
 // per-body evaluation of the Rise/Set Times table.
 #pragma once
-#include "timecal/civil_time.h"
+#include "services/civil_time.h"
 
 constexpr double NEVER_RISES = -99.9;
 constexpr double NEVER_SETS = 99.9;
@@ -14,6 +14,9 @@ struct RiseSet {
     double rise = 0.0, set = 0.0;   // local hours
     double time_up = 0.0;           // hours above the horizon
     bool up_now = false;            // meaningful for RISE_SET_NORMAL
+    // The precise ephemeris gives only the events of the local date: a body
+    // that rises but sets only the next day has no set time, and so on.
+    bool has_rise = true, has_set = true;
 };
 
 // GMT hours of rising and setting on the date whose 0h GMT day_number is, or

@@ -1,11 +1,12 @@
 // The Sun and the planets by mean elements for the epoch 1980.0.
 #include "ephemeris/sun_planets.h"
+#include "ephemeris/sky_places.h"
 
 #include <cmath>
 
 #include "ephemeris/angles.h"
+#include "ephemeris/math_error.h"
 #include "ephemeris/moon.h"
-#include "shell/math_error.h"
 
 const PlanetElements PLANET_ELEMENTS[10] = {
     {0, 0, 0, 0, 0, 0, 0, 0},
@@ -103,6 +104,7 @@ void planet_position(int body, DayNumber day_number, double& longitude, double& 
 }
 
 void body_distances(int body, DayNumber day_number, double& sun_distance, double& earth_distance) {
+    if (precise_ephemeris()) return precise_body_distances(body, day_number, sun_distance, earth_distance);
     double big_l, big_r;
     earth_position(day_number, big_l, big_r);
     if (body == BODY_EARTH) {
@@ -119,6 +121,7 @@ void body_distances(int body, DayNumber day_number, double& sun_distance, double
 }
 
 double body_magnitude(int body, DayNumber day_number) {
+    if (precise_ephemeris()) return precise_body_magnitude(body, day_number);
     if (body == BODY_SUN) return SUN_MAGNITUDE;
     if (body == BODY_EARTH) return NO_MAGNITUDE;
     if (body == BODY_MOON) {

@@ -2,7 +2,7 @@
 // with the first term of the equation of the centre: orbit positions,
 // geocentric ecliptic positions, distances and visual magnitudes.
 #pragma once
-#include "timecal/civil_time.h"
+#include "services/civil_time.h"
 
 enum BodyId : int {
     BODY_SUN = 0, BODY_MERCURY, BODY_VENUS, BODY_EARTH, BODY_MARS, BODY_JUPITER,

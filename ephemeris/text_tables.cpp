@@ -3,34 +3,29 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ephemeris/angle_printing.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/displayed_moment.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/rise_set.h"
+#include "ephemeris/sky_places.h"
 #include "ephemeris/sun_planets.h"
 #include "platform/console.h"
 #include "platform/pc_system.h"
-#include "shell/console_services.h"
-#include "shell/menu_setup.h"
-#include "shell/mouse_services.h"
-#include "sky/symbol_tables.h"
+#include "services/colours.h"
+#include "services/console_services.h"
+#include "services/key_codes.h"
+#include "services/menu_setup.h"
+#include "services/mouse_services.h"
+#include "services/symbol_tables.h"
 #include "timecal/calendar.h"
 #include "timecal/clock_dst.h"
 #include "timecal/time_stepping.h"
 
 namespace {
 
-constexpr int LIGHT_GREY = 7, LIGHT_GREEN = 10, YELLOW = 14;
 constexpr double MILLION_MILES_PER_AU = 92.957;
 constexpr char UP_ARROW = 24;
-
-// The table's own copy of the moment and what the heading derived from it.
-struct TableMoment {
-    int16_t month, day, year, hour, minute, second;
-    int16_t local_month = 0, local_day = 0, local_year = 0, local_hour = 0;
-    DayNumber day_number = 0.0;
-    double gmt_hours() const { return hours_of_day(hour, minute, second); }
-    double local_hours() const { return hours_of_day(local_hour, minute, second); }
-};
 
 struct TableArgs {
     int16_t* body_on;
@@ -47,14 +42,14 @@ void write_rule(int length) {
     pc::cputs(line);
 }
 
-void write_heading(const char* lead, TableMoment& t, const TableArgs& a) {
+void write_heading(const char* lead, const DisplayedMoment& t, const TableArgs& a) {
     pc::cputs(lead);
-    pc::cprintf("%02d/%02d/%02d   %02d:%02d:%02d", t.local_month, t.local_day,
-                full_year(t.local_year), t.local_hour, t.minute, t.second);
-    pc::cputs(is_dst_date(t.local_month, t.local_day, t.local_year) ? " DST\n\r" : "    \n\r");
+    pc::cprintf("%02d/%02d/%02d   %02d:%02d:%02d", t.local.month, t.local.day,
+                full_year(t.local.year), t.local.hour, t.gmt.minute, t.gmt.second);
+    pc::cputs(is_dst_date(t.local.month, t.local.day, t.local.year) ? " DST\n\r" : "    \n\r");
     pc::cputs("                        ");
-    pc::cprintf("%02d/%02d/%02d   %02d:%02d:%02d GMT\n\r\n\r", t.month, t.day, full_year(t.year),
-                t.hour, t.minute, t.second);
+    pc::cprintf("%02d/%02d/%02d   %02d:%02d:%02d GMT\n\r\n\r", t.gmt.month, t.gmt.day,
+                full_year(t.gmt.year), t.gmt.hour, t.gmt.minute, t.gmt.second);
     char days[ANGLE_TEXT_SIZE + 12];
     std::snprintf(days, sizeof days, "%12.5lf", t.day_number);
     group_thousands(days, sizeof days);
@@ -62,21 +57,13 @@ void write_heading(const char* lead, TableMoment& t, const TableArgs& a) {
                 update_status_text(a.update_mode, a.update_rate));
 }
 
-// Ecliptic position of a body at the day number, then right ascension and
-// declination; phase is the planet's phase angle or the Moon's elongation.
+// Right ascension and declination of a body for the moment; phase is the
+// planet's phase angle or the Moon's elongation.
 void body_equatorial(int body, DayNumber d, double& ra, double& dec, double& phase) {
-    double longitude = 0, latitude = 0, height = 0;
-    phase = 0;
-    if (body == BODY_SUN)
-        sun_position(d, longitude, latitude);
-    else if (body == BODY_MOON)
-        moon_position(d, longitude, latitude, phase);
-    else
-        planet_position(body, d, longitude, latitude, phase, height);
-    ecliptic_to_equatorial(longitude, latitude, ra, dec);
+    body_sky_place(body, d, ra, dec, phase);
 }
 
-void distances_rows(TableMoment& t, const TableArgs& a) {
+void distances_rows(const DisplayedMoment& t, const TableArgs& a) {
     pc::cputs("1 AU (Astronomical Units) = 92.96 MM (Million Miles)\n\r\n\r");
     pc::cputs("Body    Distance (AU)   Distance (AU)     Distance (MM)     Distance (MM)\n\r");
     pc::cputs("          from Sun       from Earth         from Sun         from Earth\n\r");
@@ -99,7 +86,7 @@ void distances_rows(TableMoment& t, const TableArgs& a) {
     pc::textcolor(LIGHT_GREY);
 }
 
-void positions_rows(TableMoment& t, const TableArgs& a) {
+void positions_rows(const DisplayedMoment& t, const TableArgs& a) {
     pc::cputs("Body       Right Asc       Declination       Altitude (deg)   Azimuth (deg)\n\r");
     write_rule(75);
     pc::cputs("\n\r\n\r");
@@ -114,14 +101,14 @@ void positions_rows(TableMoment& t, const TableArgs& a) {
         pc::cputs("        ");
         print_dec_dm(dec);
         pc::cputs("        ");
-        equatorial_to_horizontal(ra, dec, a.latitude, a.longitude, t.day_number, t.gmt_hours(),
+        equatorial_to_horizontal(ra, dec, a.latitude, a.longitude, t.day_number, t.gmt_hours,
                                  altitude, azimuth);
         pc::cprintf("  %6.2lf\370           %6.2lf\370\n\r", altitude, azimuth);
     }
     pc::textcolor(LIGHT_GREY);
 }
 
-void rise_set_rows(TableMoment& t, const TableArgs& a) {
+void rise_set_rows(const DisplayedMoment& t, const TableArgs& a) {
     pc::cputs("Body        Phase     Mag      Rise      Set    Up    Total Rise\n\r");
     write_rule(64);
     pc::cputs("\n\r\n\r");
@@ -137,8 +124,8 @@ void rise_set_rows(TableMoment& t, const TableArgs& a) {
         else
             pc::cprintf("%5.1lf\370", phase);
         pc::cprintf("  %5.1lf", body_magnitude(body, t.day_number));
-        const RiseSet r = body_rise_set(body, t.local_month, t.local_day, t.local_year,
-                                        a.time_zone, a.latitude, a.longitude, t.local_hours());
+        const RiseSet r = body_rise_set(body, t.local.month, t.local.day, t.local.year,
+                                        a.time_zone, a.latitude, a.longitude, t.local_hours);
         if (r.kind == RISE_SET_NEVER_RISES) {
             pc::cputs("      Never Rises              ");
             print_clock_hm(0);
@@ -146,11 +133,13 @@ void rise_set_rows(TableMoment& t, const TableArgs& a) {
             pc::cprintf("       Never Sets      %c       ", UP_ARROW);
             print_clock_hm(24);
         } else {
+            // A time of the precise ephemeris that falls on another date.
+            const char* NO_TIME = "--:--";
             pc::cputs("     ");
-            print_clock_hm(r.rise);
+            if (r.has_rise) print_clock_hm(r.rise); else pc::cputs(NO_TIME);
             pc::cputs("     ");
-            print_clock_hm(r.set);
-            if (r.rise != r.set) {
+            if (r.has_set) print_clock_hm(r.set); else pc::cputs(NO_TIME);
+            if (r.rise != r.set || !r.has_rise || !r.has_set) {
                 if (r.up_now)
                     pc::cprintf("   %c", UP_ARROW);
                 else
@@ -173,24 +162,20 @@ int read_waiting_key() {
 
 // The frame every table shares: heading, rows, the step of the moment and the
 // keys, one refresh at a time, until Esc or the left-and-right chord.
-void run_table(const char* lead, const char* blank_lines, void (*rows)(TableMoment&, const TableArgs&),
-               TableMoment t, const TableArgs& a) {
+void run_table(const char* lead, const char* blank_lines,
+               void (*rows)(const DisplayedMoment&, const TableArgs&), CivilTime time,
+               const TableArgs& a) {
     bool auto_update = false, quit = false;
     cursor_show(false);
-    pc::textbackground(0);
+    pc::textbackground(BLACK);
     while (!quit) {
         pc::gotoxy(1, 1);
         pc::textcolor(LIGHT_GREY);
-        if (a.update_mode == 0)
-            read_clock_gmt(t.month, t.day, t.year, t.hour, t.minute, t.second, a.time_zone);
-        gmt_to_local(t.local_month, t.local_day, t.local_year, t.local_hour, t.month, t.day,
-                     t.year, t.hour, t.minute, t.second, a.time_zone);
-        t.day_number = day_number_of(t.month, t.day, t.year, t.hour, t.minute, t.second);
+        if (a.update_mode == 0) read_clock_gmt(time, a.time_zone);
+        const DisplayedMoment t = displayed_moment_of(time, a.time_zone, a.longitude);
         write_heading(lead, t, a);
         rows(t, a);
-        if (a.update_mode != 0)
-            step_time(t.month, t.day, t.year, t.hour, t.minute, t.second, a.update_mode,
-                      a.update_rate);
+        if (a.update_mode != 0) step_time(time, a.update_mode, a.update_rate);
         if (auto_update) {
             if (key_ready()) {
                 read_waiting_key();
@@ -210,7 +195,7 @@ void run_table(const char* lead, const char* blank_lines, void (*rows)(TableMome
             pc::textcolor(LIGHT_GREY);
             pc::cputs("\r");
             pc::clreol();
-            if (key == 27 || key == 3)
+            if (key == KEY_ESC || key == 3)
                 quit = true;
             else if (key == 2 || key == 'A' || key == 'a')
                 auto_update = true;
@@ -219,18 +204,6 @@ void run_table(const char* lead, const char* blank_lines, void (*rows)(TableMome
         pc::frame_end();
     }
     cursor_show(true);
-}
-
-TableMoment moment_of(int16_t month, int16_t day, int16_t year, int16_t hour, int16_t minute,
-                      int16_t second) {
-    TableMoment t;
-    t.month = month;
-    t.day = day;
-    t.year = year;
-    t.hour = hour;
-    t.minute = minute;
-    t.second = second;
-    return t;
 }
 
 }  // namespace
@@ -261,28 +234,24 @@ void show_stop_prompt() {
     pc::cputs(" to STOP Auto Updating");
 }
 
-void show_distances_table(int16_t body_on[11], int16_t month, int16_t day, int16_t year,
-                          int16_t hour, int16_t minute, int16_t second, int16_t time_zone,
+void show_distances_table(int16_t body_on[11], CivilTime time, int16_t time_zone,
                           int16_t update_mode, int16_t update_rate) {
     const TableArgs args{body_on, time_zone, update_mode, update_rate, 0.0, 0.0};
-    run_table("\n\rThe following are for   ", "\n\r\n\r", distances_rows,
-              moment_of(month, day, year, hour, minute, second), args);
+    run_table("\n\rThe following are for   ", "\n\r\n\r", distances_rows, time, args);
 }
 
-void show_rise_set_table(int16_t body_on[11], int16_t month, int16_t day, int16_t year,
-                         int16_t hour, int16_t minute, int16_t second, int16_t time_zone,
+void show_rise_set_table(int16_t body_on[11], CivilTime time, int16_t time_zone,
                          int16_t update_mode, int16_t update_rate, double latitude,
                          double longitude) {
     const TableArgs args{body_on, time_zone, update_mode, update_rate, latitude, longitude};
-    run_table("\n\r\n\rThe following are for   ", "\n\r\n\r\n\r\n\r", rise_set_rows,
-              moment_of(month, day, year, hour, minute, second), args);
+    run_table("\n\r\n\rThe following are for   ", "\n\r\n\r\n\r\n\r", rise_set_rows, time,
+              args);
 }
 
-void show_positions_table(int16_t body_on[11], int16_t month, int16_t day, int16_t year,
-                          int16_t hour, int16_t minute, int16_t second, int16_t time_zone,
+void show_positions_table(int16_t body_on[11], CivilTime time, int16_t time_zone,
                           int16_t update_mode, int16_t update_rate, double latitude,
                           double longitude) {
     const TableArgs args{body_on, time_zone, update_mode, update_rate, latitude, longitude};
-    run_table("\n\r\n\rThe following are for   ", "\n\r\n\r\n\r\n\r", positions_rows,
-              moment_of(month, day, year, hour, minute, second), args);
+    run_table("\n\r\n\rThe following are for   ", "\n\r\n\r\n\r\n\r", positions_rows, time,
+              args);
 }

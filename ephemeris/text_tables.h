@@ -3,15 +3,14 @@
 #pragma once
 #include <cstdint>
 
-void show_distances_table(int16_t body_on[11], int16_t month, int16_t day, int16_t year,
-                          int16_t hour, int16_t minute, int16_t second, int16_t time_zone,
+#include "services/civil_time.h"
+
+void show_distances_table(int16_t body_on[11], CivilTime time, int16_t time_zone,
                           int16_t update_mode, int16_t update_rate);
-void show_rise_set_table(int16_t body_on[11], int16_t month, int16_t day, int16_t year,
-                         int16_t hour, int16_t minute, int16_t second, int16_t time_zone,
+void show_rise_set_table(int16_t body_on[11], CivilTime time, int16_t time_zone,
                          int16_t update_mode, int16_t update_rate, double latitude,
                          double longitude);
-void show_positions_table(int16_t body_on[11], int16_t month, int16_t day, int16_t year,
-                          int16_t hour, int16_t minute, int16_t second, int16_t time_zone,
+void show_positions_table(int16_t body_on[11], CivilTime time, int16_t time_zone,
                           int16_t update_mode, int16_t update_rate, double latitude,
                           double longitude);
 void show_update_prompt();

@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "platform/console.h"
-#include "shell/console_services.h"
+#include "services/console_services.h"
+#include "services/key_codes.h"
 
 namespace {
 
-const int KEY_BACKSPACE = 8, KEY_TAB = 9, KEY_RETURN = 13, KEY_ESC = 27;
 
 bool one_answer(FieldKind kind) { return kind == FIELD_YES_NO || kind == FIELD_SIGN; }
 

@@ -1,24 +1,25 @@
 #include "menus/help_pages.h"
 
+#include "ephemeris/sky_places.h"
+
 #include <cstdio>
 #include <vector>
 
 #include "catalogue/comet_file.h"
 #include "catalogue/star_file.h"
 #include "platform/console.h"
-#include "shell/console_services.h"
-#include "shell/menu_setup.h"
-#include "shell/mouse_services.h"
-#include "shell/program.h"
+#include "services/colours.h"
+#include "services/console_services.h"
+#include "services/key_codes.h"
+#include "services/menu_setup.h"
+#include "services/mouse_services.h"
 #include "sky/graphics_layer.h"
+#include "telura_version.h"
 #include "timecal/clock_dst.h"
 
 namespace {
 
-const int CYAN = 3, LIGHTGRAY = 7, LIGHTGREEN = 10, LIGHTCYAN = 11, LIGHTRED = 12;
-const int KEY_ESC = 27, CHORD_LEFT_RIGHT = 3;
-
-const char* const TELURA_VERSION = "16.10";
+const int CHORD_LEFT_RIGHT = 3;
 
 // One piece of a page: a colour and a text, or a key row.
 struct Piece {
@@ -54,28 +55,28 @@ using Page = std::vector<Piece>;
 
 const std::vector<Page>& pages() {
     static const std::vector<Page> all = {
-        {text(LIGHTGREEN, "\n\n\r                          Mouse Button Notation\n\r"),
-         text(LIGHTGREEN, "\n\n  The display descriptions which will follow, show the Mouse Buttons used\n\r"),
-         text(LIGHTGREEN, "  to activate features on each display type.  The following notation is used\n\r"),
-         text(LIGHTGREEN, "  to describe which button or combination of buttons must be pressed.\n\r"),
-         text(LIGHTGREEN, "\n  On color displays, Mouse Buttons are shown in light green and are\n\r"),
-         text(LIGHTGREEN, "  enclosed in parentheses.  The single letters L,R and C stand for Left\n\r"),
-         text(LIGHTGREEN, "  Right and Center buttons respectively.  Combination button presses are\n\r"),
-         text(LIGHTGREEN, "  shown by the individual button letters separated by a dash. \n\r"),
-         text(LIGHTGREEN, "\n  eg. (L-R) means the Left AND Right button should be pressed at the\n\r"),
-         text(LIGHTGREEN, "      SAME time.\n\r"),
-         text(LIGHTGREEN, "\n  On the MAIN MENU screen, the mouse can be used to select a display from\n\r"),
-         text(LIGHTGREEN, "  the top half of the screen by moving the mouse to the desired selection and\n\r"),
-         text(LIGHTGREEN, "  pressing the Left button.  To access the Setup SubMenus, pressing the Right\n\r"),
-         text(LIGHTGREEN, "  button has the same effect as pressing the TAB key.  Pressing the (L-R)\n\r"),
-         text(LIGHTGREEN, "  button combination has the same effect as pressing the RETRN key.\n\r"),
-         text(LIGHTGRAY, "\n\r")},
+        {text(LIGHT_GREEN, "\n\n\r                          Mouse Button Notation\n\r"),
+         text(LIGHT_GREEN, "\n\n  The display descriptions which will follow, show the Mouse Buttons used\n\r"),
+         text(LIGHT_GREEN, "  to activate features on each display type.  The following notation is used\n\r"),
+         text(LIGHT_GREEN, "  to describe which button or combination of buttons must be pressed.\n\r"),
+         text(LIGHT_GREEN, "\n  On color displays, Mouse Buttons are shown in light green and are\n\r"),
+         text(LIGHT_GREEN, "  enclosed in parentheses.  The single letters L,R and C stand for Left\n\r"),
+         text(LIGHT_GREEN, "  Right and Center buttons respectively.  Combination button presses are\n\r"),
+         text(LIGHT_GREEN, "  shown by the individual button letters separated by a dash. \n\r"),
+         text(LIGHT_GREEN, "\n  eg. (L-R) means the Left AND Right button should be pressed at the\n\r"),
+         text(LIGHT_GREEN, "      SAME time.\n\r"),
+         text(LIGHT_GREEN, "\n  On the MAIN MENU screen, the mouse can be used to select a display from\n\r"),
+         text(LIGHT_GREEN, "  the top half of the screen by moving the mouse to the desired selection and\n\r"),
+         text(LIGHT_GREEN, "  pressing the Left button.  To access the Setup SubMenus, pressing the Right\n\r"),
+         text(LIGHT_GREEN, "  button has the same effect as pressing the TAB key.  Pressing the (L-R)\n\r"),
+         text(LIGHT_GREEN, "  button combination has the same effect as pressing the RETRN key.\n\r"),
+         text(LIGHT_GREY, "\n\r")},
 
-        {text(LIGHTCYAN, "                             Horizon Display\n\r"),
+        {text(LIGHT_CYAN, "                             Horizon Display\n\r"),
          text(CYAN, "\n\r      This display represents the quarter sphere you would see by looking at\n\r"),
          text(CYAN, "        the horizon.  The top of the arc would be over your head, the sides\n\r"),
          text(CYAN, "        of the arc would be over your shoulders.\n\n\r"),
-         text(LIGHTCYAN, HEADING),
+         text(LIGHT_CYAN, HEADING),
          row2("p", PAUSE, PICK, "( L )"),
          row("Enter", SELECT, "( L )"),
          row("o", OUTLINES, "( C )"),
@@ -85,18 +86,18 @@ const std::vector<Page>& pages() {
          row("l", PRINT),
          row("Left / Right Arrows", "Scroll View Direction left/right", "( L-C )", "( C-R )"),
          row("ESC", "Exit  Pick Mode / Horizon Display", EXIT_CHORD),
-         text(LIGHTGRAY, "\n\n\n\n\n\n\r")},
+         text(LIGHT_GREY, "\n\n\n\n\n\n\r")},
 
-        {text(LIGHTCYAN, "                             Zenith  Display\n\r"),
+        {text(LIGHT_CYAN, "                             Zenith  Display\n\r"),
          text(CYAN, "\n\r      This display is used to view objects that are over head.  The Zenith\n\r"),
          text(CYAN, "        View Angle uses a reference of 0-HORIZON and 90-ZENITH.  If Zero is\n\r"),
          text(CYAN, "        entered all objects with an altitude greater than zero(horizon) are\n\r"),
          text(CYAN, "        included in the display.  In contrast, if 89 is entered as the view\n\r"),
          text(CYAN, "        angle, then only objects within One degree of Zenith will be displayed.\n\r"),
          text(CYAN, "        45 is typical value to use.\n\n\r"),
-         text(LIGHTCYAN, "                      The Orientation of the Display is:\n\r"),
+         text(LIGHT_CYAN, "                      The Orientation of the Display is:\n\r"),
          text(CYAN, "             North - UP   South - DOWN  East - LEFT  West - RIGHT\n\n\r"),
-         text(LIGHTCYAN, HEADING),
+         text(LIGHT_CYAN, HEADING),
          row2("p", PAUSE, PICK, "( L )"),
          row("Enter", SELECT, "( L )"),
          row("o", OUTLINES, "( C )"),
@@ -105,13 +106,13 @@ const std::vector<Page>& pages() {
          row("s", SIDEREAL),
          row("l", PRINT),
          row("ESC", "Exit  Pick Mode / Zenith Display", EXIT_CHORD),
-         text(LIGHTGRAY, "\n\r")},
+         text(LIGHT_GREY, "\n\r")},
 
-        {text(LIGHTCYAN, "                             Sky Map Display\n\r"),
+        {text(LIGHT_CYAN, "                             Sky Map Display\n\r"),
          text(CYAN, "\n\r      This display creates a Sky Map located at a given Right Ascension and \n\r"),
          text(CYAN, "        Declination.  All objects within the boundary of the map are displayed.\n\r"),
          text(CYAN, "        This display is useful for 'zooming' in on a region of the sky.\n\n\r"),
-         text(LIGHTCYAN, HEADING),
+         text(LIGHT_CYAN, HEADING),
          row("Left / Right Arrows", "Pan Display Window Left / Right", "( L-C )", "( C-R )"),
          row("Up / Down Arrows", "Pan Display Window Up / Down   ", "( L-C )", "( C-R )"),
          row("+", "Zooms in on the Center of the Window", "( C )"),
@@ -125,12 +126,12 @@ const std::vector<Page>& pages() {
          row("t", TRAILS),
          row("l", PRINT),
          row("ESC", "Exit  Pick Mode / Sky Map Display", EXIT_CHORD),
-         text(LIGHTGREEN, "\n ( L-C-R ): Changes ( L-C ) ( C-R ) buttons between left/right and up/down\n\r"),
-         text(LIGHTGRAY, "\r")},
+         text(LIGHT_GREEN, "\n ( L-C-R ): Changes ( L-C ) ( C-R ) buttons between left/right and up/down\n\r"),
+         text(LIGHT_GREY, "\r")},
 
-        {text(LIGHTCYAN, "\n\n\r                             Orbital (zenith) Display\n\r"),
+        {text(LIGHT_CYAN, "\n\n\r                             Orbital (zenith) Display\n\r"),
          text(CYAN, "\n\r      This display represents the view of the solar system as seen from above.\n\n\r"),
-         text(LIGHTCYAN, HEADING),
+         text(LIGHT_CYAN, HEADING),
          row2("p", PAUSE, PICK, "( L )"),
          row("Enter", SELECT, "( L )"),
          row("t", "Toggles whether planets leave a trail as they move", "( C )"),
@@ -140,12 +141,12 @@ const std::vector<Page>& pages() {
          row("r", "Return to Default Zoom Factor", "( L-C-R )"),
          row("l", PRINT),
          row("ESC", "Exit the Orbit Display", EXIT_CHORD),
-         text(LIGHTGRAY, "\n\n\n\n\n\n\r")},
+         text(LIGHT_GREY, "\n\n\n\n\n\n\r")},
 
-        {text(LIGHTCYAN, "\n\n\r                        Orbital (ecliptic) Display\n\r"),
+        {text(LIGHT_CYAN, "\n\n\r                        Orbital (ecliptic) Display\n\r"),
          text(CYAN, "\n\r      This display represents the view of the solar system as seen edge on."),
          text(CYAN, "\n\r       The edge on view is from the bottom direction of the ORBIT display.\n\n\r"),
-         text(LIGHTCYAN, HEADING),
+         text(LIGHT_CYAN, HEADING),
          row("p", PAUSE),
          row("t", "Toggles whether planets leave a trail as they move", "( C )"),
          row("+", "Zooms in on the Sun", "( L-C )"),
@@ -154,12 +155,12 @@ const std::vector<Page>& pages() {
          row("r", "Return to Default Zoom Factor", "( L-C-R )"),
          row("l", PRINT),
          row("ESC", "Exit the Ecliptic Orbit Display", EXIT_CHORD),
-         text(LIGHTGRAY, "\n\n\n\n\n\r")},
+         text(LIGHT_GREY, "\n\n\n\n\n\r")},
 
-        {text(LIGHTCYAN, "\n\n\r                            Jupiter's Moons Display\n\r"),
+        {text(LIGHT_CYAN, "\n\n\r                            Jupiter's Moons Display\n\r"),
          text(CYAN, "\n\r            This display represents the orbiting moons of Jupiter\n\r"),
          text(CYAN, "            as they would appear through a telescope.\n\n\n\r"),
-         text(LIGHTCYAN, HEADING),
+         text(LIGHT_CYAN, HEADING),
          row("Up Arrow", "View moves from moon-orbit-plane to above Jupiter", "( L )"),
          row("Down Arrow", "View moves from above Jupiter to moon-orbit-plane", "( R )"),
          row("t", "Toggles whether moons leave a trail as they move", "( C )"),
@@ -170,9 +171,9 @@ const std::vector<Page>& pages() {
          row("r", "Return to Default Zoom Factor", "( L-C-R )"),
          row("l", PRINT),
          row("ESC", "Exit the Orbit Display", EXIT_CHORD),
-         text(LIGHTGRAY, "\n\n\n\n\r")},
+         text(LIGHT_GREY, "\n\n\n\n\r")},
 
-        {text(LIGHTCYAN, "\n\n\r                               Size Display\n\r"),
+        {text(LIGHT_CYAN, "\n\n\r                               Size Display\n\r"),
          text(CYAN, "\n\r      This display shows the relative size between two Planets,\n\r"),
          text(CYAN, "      Moons or Stars.  Each Body is labeled with its name at the\n\r"),
          text(CYAN, "      bottom of the screen. Above each body is it diameter in Miles.\n\r"),
@@ -185,7 +186,7 @@ const std::vector<Page>& pages() {
          text(CYAN, "       (1986 U8  and  1989 N1  were discovered by Voyager Space Craft)\n\n\n\r"),
          text(CYAN, "       NOTE: A Size Ratio written in Red indicates that the screen\n\r"),
          text(CYAN, "             resolution limits would not allow true scaling.\n\r"),
-         text(LIGHTGRAY, "\n\r")},
+         text(LIGHT_GREY, "\n\r")},
     };
     return all;
 }
@@ -200,13 +201,13 @@ void write_piece(const Piece& p) {
         write(p.colour, p.text);
         return;
     }
-    pc::textcolor(LIGHTRED);
+    pc::textcolor(LIGHT_RED);
     pc::cprintf("%19s", p.key);
     pc::textcolor(CYAN);
     pc::cprintf(": %s", p.text);
     if (p.second) pc::cprintf("\n\r                      %s", p.second);
     if (p.chord) {
-        pc::textcolor(LIGHTGREEN);
+        pc::textcolor(LIGHT_GREEN);
         pc::cprintf("  %s", p.chord);
         if (p.chord2) pc::cprintf(" %s", p.chord2);
     }
@@ -216,11 +217,11 @@ void write_piece(const Piece& p) {
 }  // namespace
 
 void help_prompt() {
-    write(LIGHTGRAY, "\n\r   Any key ");
-    write(LIGHTGREEN, "( L )");
-    write(LIGHTGRAY, " Continues or ESC ");
-    write(LIGHTGREEN, "( L-R )");
-    write(LIGHTGRAY, " to Exit ...");
+    write(LIGHT_GREY, "\n\r   Any key ");
+    write(LIGHT_GREEN, "( L )");
+    write(LIGHT_GREY, " Continues or ESC ");
+    write(LIGHT_GREEN, "( L-R )");
+    write(LIGHT_GREY, " to Exit ...");
 }
 
 void show_help_displays() {
@@ -243,7 +244,7 @@ void show_program_info() {
     line(1);
     pc::cprintf("          Program Information");
     line(3);
-    pc::cprintf("Telura Version        :%s", TELURA_VERSION);
+    pc::cprintf("Telura Version        :%s", TELURA_VERSION_TEXT);
     line(4);
     pc::cprintf("Graphics Resolution   :%s", graphics.mode_name);
     line(5);
@@ -276,6 +277,8 @@ void show_program_info() {
         pc::cprintf("Dimmest Star Loaded   :%+1.2f", dimmest_star_magnitude);
     else
         pc::cprintf("Dimmest Star Loaded   :Nothing Loaded");
+    line(15);
+    pc::cprintf("Ephemeris             :%s", precise_ephemeris() ? "Precise (ERFA)" : "Classical 1980.0");
     line(16);
     pc::cprintf("           Press ESC to Exit");
     while (read_menu_key() != KEY_ESC) {

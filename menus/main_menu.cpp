@@ -11,19 +11,18 @@
 #include "menus/setup_menus.h"
 #include "platform/console.h"
 #include "platform/pc_system.h"
-#include "shell/console_services.h"
-#include "shell/menu_setup.h"
-#include "shell/mouse_services.h"
-#include "shell/multitasker.h"
+#include "services/colours.h"
+#include "services/console_services.h"
+#include "services/key_codes.h"
+#include "services/menu_setup.h"
+#include "services/mouse_services.h"
+#include "services/multitasker.h"
 
 int selected_entry = -1;
 int view_index = 4;
 
 namespace {
 
-const int BLACK = 0, LIGHTRED = 12, WHITE = 15, BLINK = 128;
-const int KEY_TAB = 9, KEY_RETURN = 13, KEY_ESC = 27;
-const int KEY_UP = 72, KEY_LEFT = 75, KEY_RIGHT = 77, KEY_DOWN = 80;
 
 const char* const FORM_TITLE = " Esc=Proceed  Tab=next field  Retrn=set value ";
 
@@ -221,7 +220,7 @@ int display_click_key(int x, int y) {
 
 void draw_entry(int entry, bool highlighted) {
     const Entry& e = ENTRIES[entry];
-    pc::textcolor(highlighted ? LIGHTRED + BLINK : WHITE);
+    pc::textcolor(highlighted ? LIGHT_RED + BLINK : WHITE);
     center_text(e.left, e.right, labels[entry].c_str(), e.row);
     pc::textcolor(WHITE);
 }

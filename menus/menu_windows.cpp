@@ -5,13 +5,14 @@
 #include <new>
 
 #include "platform/console.h"
-#include "shell/console_services.h"
-#include "shell/menu_setup.h"
-#include "shell/program.h"
+#include "services/colours.h"
+#include "services/console_services.h"
+#include "services/menu_setup.h"
+#include "services/program_exit.h"
 
 namespace {
 
-const int LIGHTGRAY = 7, WHITE = 15, SHADOW = 8;
+const int SHADOW = DARK_GREY;
 
 [[noreturn]] void window_failure(const char* message) {
     std::fputs(message, stderr);
@@ -70,7 +71,7 @@ MenuWindow open_menu_window(int left, int top, int right, int bottom, const char
         for (int x = left - 1; x <= right - 2; ++x) shade(x, y);
 
     if (setup.reverse_submenus) {
-        pc::textbackground(LIGHTGRAY);
+        pc::textbackground(LIGHT_GREY);
         pc::textcolor(setup.menu_background);
     } else {
         pc::textbackground(setup.menu_background);

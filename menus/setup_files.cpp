@@ -4,81 +4,85 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
 #include "menus/field_editors.h"
 #include "platform/console.h"
-#include "shell/console_services.h"
-#include "shell/program.h"
+#include "platform/decimal_numbers.h"
+#include "platform/regular_file.h"
+#include "services/colours.h"
+#include "services/console_services.h"
+#include "services/data_folder.h"
+#include "services/key_codes.h"
+#include "services/program_exit.h"
+
+std::string setup_file_path;
 
 namespace {
 
-const int KEY_RETURN = 13, KEY_ESC = 27;
-const int RED = 4;
 const std::size_t COMMENT_SIZE = SETUP_LINE_MAX + 1;
 
-int16_t to_int16(const char* text) {
-    long v = std::strtol(text, nullptr, 10);
-    if (v > INT16_MAX) v = INT16_MAX;
-    if (v < INT16_MIN) v = INT16_MIN;
-    return static_cast<int16_t>(v);
+// The lines of a setup file in order, each with the field it holds: this one
+// table drives both reading and writing. Line 1 is the file's comment.
+// A whole number is written "%d", a real one "%1.3lf".
+enum class SetupValue { Comment, Whole, Real };
+struct SetupLine {
+    SetupValue kind;
+    std::size_t offset;   // of the field in MenuSetup
+};
+#define SETUP_WHOLE(field) {SetupValue::Whole, offsetof(MenuSetup, field)}
+#define SETUP_REAL(field) {SetupValue::Real, offsetof(MenuSetup, field)}
+const SetupLine SETUP_LINES[SETUP_FILE_LINES] = {
+    {SetupValue::Comment, 0},                                                     // 1
+    SETUP_WHOLE(menu_background),                                                 // 2
+    SETUP_REAL(longitude), SETUP_REAL(latitude),                                  // 3, 4
+    SETUP_WHOLE(time_zone),                                                       // 5
+    SETUP_REAL(horizon_azimuth), SETUP_REAL(zenith_angle),                        // 6, 7
+    SETUP_WHOLE(trails_on), SETUP_WHOLE(stars_on), SETUP_WHOLE(comets_on),        // 8 .. 10
+    SETUP_WHOLE(enlarged_stars),                                                  // 11
+    SETUP_REAL(magnitude_cutoff[0]), SETUP_REAL(magnitude_cutoff[1]),             // 12, 13
+    SETUP_REAL(magnitude_cutoff[2]),                                              // 14
+    SETUP_WHOLE(body_on[0]), SETUP_WHOLE(body_on[10]),                            // 15, 16: Sun, Moon
+    SETUP_WHOLE(body_on[1]), SETUP_WHOLE(body_on[2]), SETUP_WHOLE(body_on[3]),    // 17 .. 25:
+    SETUP_WHOLE(body_on[4]), SETUP_WHOLE(body_on[5]), SETUP_WHOLE(body_on[6]),    // Mercury
+    SETUP_WHOLE(body_on[7]), SETUP_WHOLE(body_on[8]), SETUP_WHOLE(body_on[9]),    // .. Pluto
+    SETUP_WHOLE(map_ra_hours), SETUP_WHOLE(map_ra_minutes),                       // 26, 27
+    SETUP_WHOLE(map_dec_degrees), SETUP_WHOLE(map_dec_minutes),                   // 28, 29
+    SETUP_WHOLE(map_width_hours), SETUP_WHOLE(map_width_minutes),                 // 30, 31
+};
+#undef SETUP_WHOLE
+#undef SETUP_REAL
+
+int16_t& whole_field(MenuSetup& s, const SetupLine& l) {
+    return *reinterpret_cast<int16_t*>(reinterpret_cast<char*>(&s) + l.offset);
+}
+double& real_field(MenuSetup& s, const SetupLine& l) {
+    return *reinterpret_cast<double*>(reinterpret_cast<char*>(&s) + l.offset);
+}
+int16_t whole_field(const MenuSetup& s, const SetupLine& l) {
+    return *reinterpret_cast<const int16_t*>(reinterpret_cast<const char*>(&s) + l.offset);
+}
+double real_field(const MenuSetup& s, const SetupLine& l) {
+    return *reinterpret_cast<const double*>(reinterpret_cast<const char*>(&s) + l.offset);
 }
 
-// The leading decimal number of a line (digits, one point, an exponent), 0 when
-// there is none: hexadecimal, "inf" and "nan" are not numbers of this file.
-double decimal_real(const char* text) {
-    std::string number;
-    const char* p = text;
-    while (*p == ' ' || *p == '\t') ++p;
-    if (*p == '+' || *p == '-') number += *p++;
-    bool digits = false;
-    while (*p >= '0' && *p <= '9') number += *p++, digits = true;
-    if (*p == '.') {
-        number += *p++;
-        while (*p >= '0' && *p <= '9') number += *p++, digits = true;
-    }
-    if (!digits) return 0.0;
-    if ((*p == 'e' || *p == 'E') &&
-        ((p[1] >= '0' && p[1] <= '9') || ((p[1] == '+' || p[1] == '-') && p[2] >= '0' && p[2] <= '9'))) {
-        number += *p++;
-        if (*p == '+' || *p == '-') number += *p++;
-        while (*p >= '0' && *p <= '9') number += *p++;
-    }
-    return std::strtod(number.c_str(), nullptr);
-}
-
-// Stores line `line` (1..31) of a setup file into its field.
+// Stores line `line` (1..32) of a setup file into its field.
 void store_setup_line(MenuSetup& s, int line, const char* text, char* comment, std::size_t size) {
-    if (line == 1) {
-        std::snprintf(comment, size, "%s", text);
+    if (line == SETUP_SIGN_LINE) {   // -1 south, 1 north; anything else says nothing
+        const int16_t sign = pc::decimal_int16(text);
+        if (sign == -1) s.map_dec_sign = '-';
+        if (sign == 1) s.map_dec_sign = '+';
         return;
     }
-    const double real = decimal_real(text);
-    const int16_t whole = to_int16(text);
-    switch (line) {
-    case 2: s.menu_background = whole; break;
-    case 3: s.longitude = real; break;
-    case 4: s.latitude = real; break;
-    case 5: s.time_zone = whole; break;
-    case 6: s.horizon_azimuth = real; break;
-    case 7: s.zenith_angle = real; break;
-    case 8: s.trails_on = whole; break;
-    case 9: s.stars_on = whole; break;
-    case 10: s.comets_on = whole; break;
-    case 11: s.enlarged_stars = whole; break;
-    case 12: case 13: case 14: s.magnitude_cutoff[line - 12] = real; break;
-    case 15: s.body_on[0] = whole; break;
-    case 16: s.body_on[10] = whole; break;
-    case 26: s.map_ra_hours = whole; break;
-    case 27: s.map_ra_minutes = whole; break;
-    case 28: s.map_dec_degrees = whole; break;
-    case 29: s.map_dec_minutes = whole; break;
-    case 30: s.map_width_hours = whole; break;
-    case 31: s.map_width_minutes = whole; break;
-    default:
-        if (line >= 17 && line <= 25) s.body_on[line - 16] = whole;
-        break;
+    if (line < 1 || line > SETUP_FILE_LINES) return;
+    const SetupLine& l = SETUP_LINES[line - 1];
+    switch (l.kind) {
+        case SetupValue::Comment: std::snprintf(comment, size, "%s", text); break;
+        case SetupValue::Whole: whole_field(s, l) = pc::decimal_int16(text); break;
+        case SetupValue::Real: real_field(s, l) = pc::decimal_real(text); break;
     }
 }
 
@@ -91,13 +95,18 @@ void store_setup_line(MenuSetup& s, int line, const char* text, char* comment, s
     exit_program(-1);
 }
 
-void build_setup_path() { setup_file_path = program_dir + setup.setup_name + ".mnu"; }
+void build_setup_path() { setup_file_path = setup_dir + setup.setup_name + ".mnu"; }
 
-// The red message of a file that cannot be opened or written, three beeps, a key.
-void report_open_error(const char* press_any_key) {
+// The red message of a file that cannot be opened or written, with the
+// reason (`error`, an errno value) on the line below; three beeps, a key.
+void report_open_error(const char* press_any_key, int error) {
     pc::textcolor(RED);
     pc::gotoxy(4, 2);
     pc::cprintf("Error opening '%s' file", setup_file_path.c_str());
+    if (error != 0) {
+        pc::gotoxy(4, 3);
+        pc::cprintf("%s", std::strerror(error));
+    }
     pc::gotoxy(4, 4);
     pc::cprintf("%s", press_any_key);
     beep(3);
@@ -119,14 +128,58 @@ bool name_prompt() {
     return true;
 }
 
-// Whether a file can be created in the folder of `path`: makes and removes a
-// temporary file there, so that the old file is never touched by the check.
+// The file a save writes: a symbolic link is followed to the file it names,
+// so that the link stays and its target gets the new settings.
+std::string save_target(const std::string& path) {
+    std::string target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        char link[4096];
+        const ssize_t n = readlink(target.c_str(), link, sizeof link - 1);
+        if (n <= 0) break;
+        std::string next(link, static_cast<std::size_t>(n));
+        const std::size_t slash = target.rfind('/');
+        if (next[0] != '/' && slash != std::string::npos) next = target.substr(0, slash + 1) + next;
+        target = next;
+    }
+    return target;
+}
+
+// The one temporary file of a save, beside its target. A save that was
+// stopped before its rename leaves it behind; the next save removes it.
+std::string temporary_of(const std::string& target) { return target + ".tmp"; }
+
+int create_temporary(const std::string& temp) {
+    unlink(temp.c_str());
+    return open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+// Makes `folder` and its missing parents, new ones private to the user as a
+// configuration folder should be. False, with errno set, when it cannot.
+bool make_folders(const std::string& folder) {
+    for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
+         slash = folder.find('/', slash + 1)) {
+        const std::string part = folder.substr(0, slash);
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    struct stat st;
+    if (stat(folder.c_str(), &st) != 0) return false;
+    if (!S_ISDIR(st.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    return true;
+}
+
+// Whether the new file can be created beside the old one: makes and removes
+// the temporary file, so that the old file is never touched by the check.
 bool folder_writable(const std::string& path) {
-    std::string probe = path + ".XXXXXX";
-    const int fd = mkstemp(&probe[0]);
+    const std::string temp = temporary_of(save_target(path));
+    const int fd = create_temporary(temp);
     if (fd < 0) return false;
     close(fd);
-    unlink(probe.c_str());
+    unlink(temp.c_str());
     return true;
 }
 
@@ -154,48 +207,38 @@ void read_setup_line(std::FILE* file, char* destination, std::size_t size) {
 
 int read_setup_lines(std::FILE* file, MenuSetup& s, char* comment, std::size_t size) {
     char line[SETUP_LINE_MAX + 1];
-    for (int n = 1; n <= SETUP_FILE_LINES; ++n) {
+    for (int n = 1; n <= SETUP_SIGN_LINE; ++n) {
         if (!read_text_line(file, line, sizeof line)) return n - 1;
         store_setup_line(s, n, line, comment, size);
     }
-    return SETUP_FILE_LINES;
+    return SETUP_SIGN_LINE;
 }
 
 int write_setup_lines(std::FILE* file, const MenuSetup& s, const char* comment) {
     int bad = 0;
-    auto whole = [&](int v) { bad |= std::fprintf(file, "%d\r\n", v) < 0; };
-    auto real = [&](double v) { bad |= std::fprintf(file, "%1.3lf\r\n", v) < 0; };
-    bad |= std::fprintf(file, "%s\r\n", comment) < 0;
-    whole(s.menu_background);
-    real(s.longitude);
-    real(s.latitude);
-    whole(s.time_zone);
-    real(s.horizon_azimuth);
-    real(s.zenith_angle);
-    whole(s.trails_on);
-    whole(s.stars_on);
-    whole(s.comets_on);
-    whole(s.enlarged_stars);
-    for (double m : s.magnitude_cutoff) real(m);
-    whole(s.body_on[0]);
-    whole(s.body_on[10]);
-    for (int i = 1; i <= 9; ++i) whole(s.body_on[i]);
-    whole(s.map_ra_hours);
-    whole(s.map_ra_minutes);
-    whole(s.map_dec_degrees);
-    whole(s.map_dec_minutes);
-    whole(s.map_width_hours);
-    whole(s.map_width_minutes);
+    for (const SetupLine& l : SETUP_LINES) {
+        switch (l.kind) {
+            case SetupValue::Comment: bad |= std::fprintf(file, "%s\r\n", comment) < 0; break;
+            case SetupValue::Whole:
+                bad |= std::fprintf(file, "%d\r\n", whole_field(s, l)) < 0;
+                break;
+            case SetupValue::Real:
+                bad |= std::fprintf(file, "%1.3lf\r\n", real_field(s, l)) < 0;
+                break;
+        }
+    }
+    bad |= std::fprintf(file, "%d\r\n", s.map_dec_sign == '-' ? -1 : 1) < 0;
     return bad ? -1 : 0;
 }
 
 int write_setup_file(const std::string& path, const MenuSetup& s, const char* comment) {
-    std::string temp = path + ".XXXXXX";
-    const int fd = mkstemp(&temp[0]);
+    const std::string target = save_target(path);
+    const std::string temp = temporary_of(target);
+    const int fd = create_temporary(temp);
     if (fd < 0) return -1;
     // The new file gets the old one's permissions, or the usual ones of a new file.
     struct stat old;
-    if (stat(path.c_str(), &old) == 0) {
+    if (stat(target.c_str(), &old) == 0) {
         fchmod(fd, old.st_mode & 07777);
     } else {
         const mode_t mask = umask(0);
@@ -204,24 +247,29 @@ int write_setup_file(const std::string& path, const MenuSetup& s, const char* co
     }
     std::FILE* file = fdopen(fd, "w");
     if (!file) {
+        const int error = errno;
         close(fd);
         unlink(temp.c_str());
+        errno = error;
         return -1;
     }
     bool ok = write_setup_lines(file, s, comment) == 0;
     ok = std::fflush(file) == 0 && ok;
     ok = fsync(fd) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
-    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return 0;
+    if (ok && std::rename(temp.c_str(), target.c_str()) == 0) return 0;
+    const int error = errno;   // the reason the user is shown
     unlink(temp.c_str());
+    errno = error;
     return -1;
 }
 
 void save_setup_file() {
     if (!name_prompt()) return;
     build_setup_path();
-    if (!folder_writable(setup_file_path)) {
-        report_open_error("      Press any Key ... ");
+    // The user's configuration folder is made on the first save.
+    if ((setup_dir_made_on_save && !make_folders(setup_dir)) || !folder_writable(setup_file_path)) {
+        report_open_error("      Press any Key ... ", errno);
         return;
     }
     char comment[41] = "";
@@ -236,7 +284,7 @@ void save_setup_file() {
     } while (ended != KEY_RETURN);
     cursor_show(false);
     if (write_setup_file(setup_file_path, setup, comment) != 0) {
-        report_open_error("      Press any Key ... ");
+        report_open_error("      Press any Key ... ", errno);
         return;
     }
     pc::gotoxy(4, 2);
@@ -249,15 +297,10 @@ void save_setup_file() {
 void restore_setup_file(bool quiet) {
     if (!quiet && !name_prompt()) return;
     build_setup_path();
-    // A folder opens for reading here; it cannot be a setup file.
-    std::FILE* file = std::fopen(setup_file_path.c_str(), "r");
-    struct stat st;
-    if (file && (fstat(fileno(file), &st) != 0 || S_ISDIR(st.st_mode))) {
-        std::fclose(file);
-        file = nullptr;
-    }
+    // Only a regular file is a setup file: a folder or a FIFO counts as missing.
+    std::FILE* file = pc::open_regular_file(setup_file_path.c_str(), "r");
     if (!file) {
-        if (!quiet) report_open_error("     Press any Key ... ");
+        if (!quiet) report_open_error("     Press any Key ... ", errno);
         return;
     }
     char comment[COMMENT_SIZE] = "";
@@ -266,6 +309,9 @@ void restore_setup_file(bool quiet) {
         read_setup_line(file, line, sizeof line);
         store_setup_line(setup, n, line, comment, sizeof comment);
     }
+    // The sign of the map centre's declination, when the file has it.
+    if (read_text_line(file, line, sizeof line))
+        store_setup_line(setup, SETUP_SIGN_LINE, line, comment, sizeof comment);
     std::fclose(file);
     setup.update_mode = 0;
     if (quiet) return;

@@ -1,11 +1,16 @@
-// Setup files NAME.mnu in the data directory: 31 text lines of settings.
+// Setup files NAME.mnu in the data directory: 31 text lines of settings and a
+// 32nd with the sign of the Sky Map centre's declination (-1 or 1). Every
+// reader takes the first 31 lines; a file without the 32nd keeps the sign.
 #pragma once
 #include <cstddef>
 #include <cstdio>
 #include <string>
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
 
-constexpr int SETUP_FILE_LINES = 31;
+extern std::string setup_file_path;     // the setup file of the run
+
+constexpr int SETUP_FILE_LINES = 31;     // lines a file must have
+constexpr int SETUP_SIGN_LINE = 32;      // the sign of map_dec_degrees and map_dec_minutes
 constexpr int SETUP_LINE_MAX = 79;       // characters kept of one line
 
 void save_setup_file();                  // the Menu Save dialog, in its menu window
@@ -16,8 +21,9 @@ void read_setup_line(std::FILE* file, char* destination, std::size_t size);
 
 // The file itself, without dialogs.
 bool read_text_line(std::FILE* file, char* destination, std::size_t size);   // false at the end
-int read_setup_lines(std::FILE* file, MenuSetup& s, char* comment, std::size_t size);  // lines read
+int read_setup_lines(std::FILE* file, MenuSetup& s, char* comment, std::size_t size);  // lines read, <= 32
 int write_setup_lines(std::FILE* file, const MenuSetup& s, const char* comment);      // 0 or -1
-// Writes a temporary file beside `path` and renames it over `path` once all
-// lines are written; 0, or -1 with the old file left as it was.
+// Writes the temporary file `path`.tmp and renames it over `path` once all
+// lines are written; 0, or -1 with the old file left as it was. A symbolic
+// link is written through: the file it names is replaced, the link stays.
 int write_setup_file(const std::string& path, const MenuSetup& s, const char* comment);

@@ -7,13 +7,13 @@
 #include "catalogue/star_file.h"
 #include "menus/field_editors.h"
 #include "platform/console.h"
-#include "shell/console_services.h"
+#include "services/console_services.h"
+#include "services/key_codes.h"
 #include "timecal/calendar.h"
 #include "timecal/clock_dst.h"
 
 namespace {
 
-const int KEY_ESC = 27;
 
 struct Field {
     int x, y;
@@ -47,8 +47,7 @@ void close_time_form(MenuSetup& s) {
                                 s.local_day <= month_length(s.local_month, s.local_year) &&
                                 s.local_hour >= 0 && s.local_hour <= 23;
     if (local_in_range) {
-        local_to_gmt(s.local_month, s.local_day, s.local_year, s.local_hour, t.month, t.day,
-                     t.year, t.hour, s.time_zone);
+        local_to_gmt({s.local_month, s.local_day, s.local_year, s.local_hour}, t, s.time_zone);
     } else {
         // The zone shift would carry a bad value into a valid-looking moment
         // (day 45 into the 1st of the next month, hour 30 into the next day);

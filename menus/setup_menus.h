@@ -1,7 +1,7 @@
 // The setup forms shown in the menu windows. Each writes its labels, then walks
 // its fields with the field editors until one ends with Esc.
 #pragma once
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
 
 void time_form(int left, int right);
 void stars_form();

@@ -7,17 +7,18 @@
 
 #include "pick/info_panel.h"
 #include "platform/console.h"
-#include "shell/console_services.h"
+#include "services/colours.h"
+#include "services/console_services.h"
+#include "services/key_codes.h"
 #include "sky/graphics_layer.h"
 
 namespace {
 
-constexpr int16_t FRAME_COLOUR = 15;
-constexpr int16_t TEXT_COLOUR = 11;
-constexpr int KEY_ENTER = 13, KEY_BACKSPACE = 8, KEY_ESC = 27;
+constexpr int16_t FRAME_COLOUR = WHITE;
+constexpr int16_t TEXT_COLOUR = LIGHT_CYAN;
 
 void box_text(int16_t x, int16_t y, const char* text, int16_t colour) {
-    draw_text(x, y, text, 0, 2, 0, 0, 1, 1, colour);
+    draw_text(x, y, text, {pc::DEFAULT_FONT, 1, 1, pc::LEFT_TEXT, pc::TOP_TEXT, colour});
 }
 
 // One key as one code: an extended key reads as 0 and its scan code is taken too.
@@ -41,7 +42,7 @@ void read_entry(int limit, int16_t w, int16_t h, char* answer) {
     for (;;) {
         const int key = read_key();
         char shown[2] = {static_cast<char>(key), '\0'};
-        if (key == KEY_ENTER) {
+        if (key == KEY_RETURN) {
             if (count > 0) break;
             beep(1);
         } else if (key == KEY_ESC) {

@@ -3,18 +3,18 @@
 #include <cctype>
 #include <cstdio>
 
-#include "catalogue/comet_record.h"
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/sky_places.h"
 #include "ephemeris/comet_orbits.h"
+#include "ephemeris/comet_record.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun_planets.h"
 #include "pick/find_search.h"
 #include "pick/pick_cursor.h"
-#include "shell/console_services.h"
-#include "shell/menu_setup.h"
-#include "shell/mouse_services.h"
-#include "shell/program.h"
+#include "services/console_services.h"
+#include "services/menu_setup.h"
+#include "services/mouse_services.h"
 #include "sky/graphics_layer.h"
 #include "sky/projections.h"
 
@@ -45,7 +45,7 @@ bool object_shown(const FindChoice& choice) {
             tell("STARS are currently", "turned OFF", "Press any Key");
             return false;
         }
-        const double magnitude = choice.star.magnitude_code / 10.0 - 1.46;
+        const double magnitude = star_magnitude(choice.star.magnitude_code);
         if (magnitude > setup.magnitude_cutoff[2]) {
             std::snprintf(text, sizeof text, "Objects of magnitude %1.2lf", magnitude);
             tell(text, "are currently turned OFF", "Press any Key");
@@ -70,20 +70,15 @@ bool object_shown(const FindChoice& choice) {
 
 void equatorial_position(const FindChoice& choice, DayNumber day, double& ra, double& dec) {
     if (choice.code == STAR_CODE) {
-        ra = choice.star.ra_code / 2000.0;
-        dec = choice.star.dec_code / 100.0;
+        star_sky_place(star_ra_hours(choice.star.ra_code), star_dec_degrees(choice.star.dec_code),
+                       day, ra, dec);
         return;
     }
-    double longitude = 0.0, latitude = 0.0, phase = 0.0, height = 0.0;
+    double phase = 0.0;
     if (choice.comet)
-        comet_position(*choice.comet, day, longitude, latitude, phase);
-    else if (choice.code == BODY_SUN)
-        sun_position(day, longitude, latitude);
-    else if (choice.code == BODY_MOON)
-        moon_position(day, longitude, latitude, phase);
+        comet_sky_place(*choice.comet, day, ra, dec);
     else
-        planet_position(choice.code, day, longitude, latitude, phase, height);
-    ecliptic_to_equatorial(longitude, latitude, ra, dec);
+        body_sky_place(choice.code, day, ra, dec, phase);
 }
 
 bool above_horizon(double alt) {
@@ -96,8 +91,7 @@ bool above_horizon(double alt) {
 
 }  // namespace
 
-int16_t find_object(int16_t kind, DayNumber day, double& map_left_ra, double& map_right_ra,
-                    double& map_top_dec, double& map_bottom_dec, double longitude,
+int16_t find_object(int16_t kind, DayNumber day, MapWindow& map_window, double longitude,
                     double latitude, double gmt_hours, double& horizon_azimuth) {
     pick_cursor_place(static_cast<int16_t>(graphics.max_x - 10), 150);
     if (mouse_present) mouse_motion();
@@ -120,7 +114,7 @@ int16_t find_object(int16_t kind, DayNumber day, double& map_left_ra, double& ma
 
     double ra = 0.0, dec = 0.0;
     equatorial_position(choice, day, ra, dec);
-    const double magnitude = choice.code == STAR_CODE ? choice.star.magnitude_code / 10.0 - 1.46 : 0.0;
+    const double magnitude = choice.code == STAR_CODE ? star_magnitude(choice.star.magnitude_code) : 0.0;
     double alt = 0.0, az = 0.0;
     if (kind == KIND_HORIZON || kind == KIND_ZENITH)
         equatorial_to_horizontal(ra, dec, latitude, longitude, day, gmt_hours, alt, az);
@@ -150,14 +144,13 @@ int16_t find_object(int16_t kind, DayNumber day, double& map_left_ra, double& ma
         }
         project_zenith(alt, az, -1, false, x, y, 0, false, magnitude);
     } else if (kind == KIND_MAP) {
-        if (!map_contains(ra, dec, map_left_ra, map_right_ra, map_top_dec, map_bottom_dec)) {
+        if (!map_contains(ra, dec, map_window)) {
             if (tell("Object is out of current", "Map boundary. Adjust ?", "(Y or N)") == 'n')
                 return 0;
-            recentre_map(ra, dec, map_left_ra, map_right_ra, map_top_dec, map_bottom_dec);
+            recentre_map(ra, dec, map_window);
             changed = true;
         }
-        project_sky_map(ra, dec, -1, false, x, y, 0, map_left_ra, map_right_ra, map_top_dec,
-                        map_bottom_dec, false, magnitude);
+        project_sky_map(ra, dec, -1, false, x, y, 0, map_window, false, magnitude);
     } else {
         return 0;
     }

@@ -4,19 +4,19 @@
 #include <cstdio>
 #include <cstring>
 
-#include "catalogue/comet_record.h"
+#include "catalogue/comet_file.h"
+#include "catalogue/star_file.h"
 #include "pick/find_box.h"
 #include "pick/name_pattern.h"
 #include "platform/console.h"
-#include "shell/console_services.h"
-#include "shell/program.h"
+#include "services/console_services.h"
+#include "services/key_codes.h"
 
 const char* const FIND_NAMES[11] = {"Sun",    "Mercury", "Venus",  "Earth",   "Mars", "Jupiter",
                                     "Saturn", "Uranus",  "Neptune", "Pluto",  "Moon"};
 
 namespace {
 
-constexpr int KEY_ESC = 27;
 constexpr int16_t STAR_CODE = 11;
 constexpr int BODY_EARTH_ID = 3;
 
@@ -67,51 +67,45 @@ bool search_bodies(const char* pattern, FindChoice& choice, int (*confirm)(const
 }
 
 void search_stars(const char* pattern, FindChoice& choice, int (*confirm)(const char*)) {
-    std::FILE* file = std::fopen(star_file_path.c_str(), "rb");
-    if (!file) return;
+    StarFileReader file(star_file_path.c_str());
     char last_name[sizeof choice.star.name] = "";
     char last_constellation[sizeof choice.star.constellation] = "";
     bool offered = false;
-    unsigned char bytes[STAR_RECORD_SIZE];
-    if (std::fread(bytes, 1, 4, file) == 4) {
-        // A short last record is not a record: stop there.
-        for (long number = 0; std::fread(bytes, 1, STAR_RECORD_SIZE, file) == STAR_RECORD_SIZE;
-             ++number) {
-            if (key_ready()) {
-                int key = pc::getch();
-                if (key == 0) pc::getch();   // an extended key: drop its scan code
-                if (key == KEY_ESC) {
-                    choice.code = -2;
-                    break;
-                }
-            }
-            StarFileRecord record;
-            decode_star_record(bytes, record);
-            if (!name_matches(record.name, pattern)) continue;
-            if (offered && std::strcmp(record.name, last_name) == 0 &&
-                std::strcmp(record.constellation, last_constellation) == 0)
-                continue;
-            offered = true;
-            std::strcpy(last_name, record.name);
-            std::strcpy(last_constellation, record.constellation);
-            char text[64];
-            std::snprintf(text, sizeof text, "%s in %s", record.name, record.constellation);
-            close_find_box();
-            const int answer = confirm(text);
-            if (answer == 1) {
-                choice.code = STAR_CODE;
-                choice.record_number = number;
-                choice.star = record;
-                break;
-            }
-            if (answer == -2) {
+    StarRecordBytes bytes;
+    while (file.next(bytes)) {
+        if (key_ready()) {
+            int key = pc::getch();
+            if (key == 0) pc::getch();   // an extended key: drop its scan code
+            if (key == KEY_ESC) {
                 choice.code = -2;
                 break;
             }
-            show_searching();
         }
+        StarFileRecord record;
+        decode_star_record(bytes, record);
+        if (!name_matches(record.name, pattern)) continue;
+        if (offered && std::strcmp(record.name, last_name) == 0 &&
+            std::strcmp(record.constellation, last_constellation) == 0)
+            continue;
+        offered = true;
+        std::strcpy(last_name, record.name);
+        std::strcpy(last_constellation, record.constellation);
+        char text[64];
+        std::snprintf(text, sizeof text, "%s in %s", record.name, record.constellation);
+        close_find_box();
+        const int answer = confirm(text);
+        if (answer == 1) {
+            choice.code = STAR_CODE;
+            choice.record_number = file.number();
+            choice.star = record;
+            break;
+        }
+        if (answer == -2) {
+            choice.code = -2;
+            break;
+        }
+        show_searching();
     }
-    std::fclose(file);
 }
 
 }  // namespace

@@ -9,15 +9,15 @@ bool horizon_view_contains(double az, double view_azimuth, double half_width) {
     return az < hi || az > lo;
 }
 
-bool map_contains(double ra, double dec, double left_ra, double right_ra, double top_dec,
-                  double bottom_dec) {
-    if (!(bottom_dec < dec && dec < top_dec)) return false;
-    if (left_ra >= right_ra) return right_ra <= ra && ra <= left_ra;
-    return ra > right_ra || ra < left_ra;
+bool map_contains(double ra, double dec, const MapWindow& window) {
+    if (!(window.bottom_dec < dec && dec < window.top_dec)) return false;
+    if (window.left_ra >= window.right_ra) return window.right_ra <= ra && ra <= window.left_ra;
+    return ra > window.right_ra || ra < window.left_ra;
 }
 
-void recentre_map(double ra, double dec, double& left_ra, double& right_ra, double& top_dec,
-                  double& bottom_dec) {
+void recentre_map(double ra, double dec, MapWindow& window) {
+    double &left_ra = window.left_ra, &right_ra = window.right_ra;
+    double &top_dec = window.top_dec, &bottom_dec = window.bottom_dec;
     const double h = top_dec - bottom_dec;
     const double w = left_ra > right_ra ? left_ra - right_ra : 24.0 - right_ra + left_ra;
     top_dec = dec + h / 2.0;

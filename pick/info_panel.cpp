@@ -20,48 +20,47 @@ void make_current(const PanelViewport& v) { pc::gr_set_viewport(v.left, v.top, v
 
 int16_t clamp(int v, int lo, int hi) { return static_cast<int16_t>(v < lo ? lo : (v > hi ? hi : v)); }
 
-enum { LEFT = 0, CENTRE = 1, RIGHT = 2 };
-enum { BOTTOM = 0, TOP = 2 };
 
 void frame_char(int x, int y, unsigned char ch, int horizontal, int vertical, int16_t colour) {
     const char text[2] = {static_cast<char>(ch), 0};
-    draw_text(static_cast<int16_t>(x), static_cast<int16_t>(y), text, static_cast<int16_t>(horizontal),
-              static_cast<int16_t>(vertical), 0, 0, 1, 2, colour);
+    draw_text(static_cast<int16_t>(x), static_cast<int16_t>(y), text,
+              {pc::DEFAULT_FONT, 1, 2, static_cast<int16_t>(horizontal),
+               static_cast<int16_t>(vertical), colour});
 }
 
 void draw_frame(int width, int height, int h, int w, int16_t colour) {
-    frame_char(0, 0, 201, LEFT, TOP, colour);
-    frame_char(width, 0, 187, RIGHT, TOP, colour);
-    frame_char(0, height, 200, LEFT, BOTTOM, colour);
-    frame_char(width, height, 188, RIGHT, BOTTOM, colour);
+    frame_char(0, 0, 201, pc::LEFT_TEXT, pc::TOP_TEXT, colour);
+    frame_char(width, 0, 187, pc::RIGHT_TEXT, pc::TOP_TEXT, colour);
+    frame_char(0, height, 200, pc::LEFT_TEXT, pc::BOTTOM_TEXT, colour);
+    frame_char(width, height, 188, pc::RIGHT_TEXT, pc::BOTTOM_TEXT, colour);
     if (w > 0) {
         int n = (width - 2 * w) / w;
         for (int i = 1; i <= n; ++i) {
-            frame_char(i * w, 0, 205, LEFT, TOP, colour);
-            frame_char(i * w, height, 205, LEFT, BOTTOM, colour);
+            frame_char(i * w, 0, 205, pc::LEFT_TEXT, pc::TOP_TEXT, colour);
+            frame_char(i * w, height, 205, pc::LEFT_TEXT, pc::BOTTOM_TEXT, colour);
         }
         // The run of whole characters stops short of the right corner, which
         // sits flush with the right edge: one more, ending where the corner
         // begins, joins them (as the last upright does on the sides).
         if (n > 0) {
-            frame_char(width - w, 0, 205, RIGHT, TOP, colour);
-            frame_char(width - w, height, 205, RIGHT, BOTTOM, colour);
+            frame_char(width - w, 0, 205, pc::RIGHT_TEXT, pc::TOP_TEXT, colour);
+            frame_char(width - w, height, 205, pc::RIGHT_TEXT, pc::BOTTOM_TEXT, colour);
         }
     }
     if (h > 0) {
         int m = (height - 2 * h) / h;
         for (int i = 1; i <= m; ++i) {
-            frame_char(0, i * h, 186, LEFT, TOP, colour);
-            frame_char(width, i * h, 186, RIGHT, TOP, colour);
+            frame_char(0, i * h, 186, pc::LEFT_TEXT, pc::TOP_TEXT, colour);
+            frame_char(width, i * h, 186, pc::RIGHT_TEXT, pc::TOP_TEXT, colour);
         }
     }
-    frame_char(0, height - h, 186, LEFT, BOTTOM, colour);
-    frame_char(width, height - h, 186, RIGHT, BOTTOM, colour);
+    frame_char(0, height - h, 186, pc::LEFT_TEXT, pc::BOTTOM_TEXT, colour);
+    frame_char(width, height - h, 186, pc::RIGHT_TEXT, pc::BOTTOM_TEXT, colour);
 }
 }  // namespace
 
 void draw_panel_text(int16_t x, int16_t y, const char* text, int16_t colour) {
-    draw_text(x, y, text, LEFT, TOP, 0, 0, 1, 2, colour);
+    draw_text(x, y, text, {pc::DEFAULT_FONT, 1, 2, pc::LEFT_TEXT, pc::TOP_TEXT, colour});
 }
 
 int16_t open_info_panel(int16_t left, int16_t top, int16_t width, int16_t height,

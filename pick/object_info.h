@@ -2,8 +2,8 @@
 #pragma once
 #include <cstdint>
 
-#include "catalogue/comet_record.h"
 #include "catalogue/star_file.h"
+#include "ephemeris/comet_record.h"
 
 constexpr double NO_POSITION = -999.9;
 extern const char* const PICK_NAMES[11];

@@ -1,8 +1,8 @@
 #include "pick/pick_mode.h"
 
-#include "catalogue/constellation_drawing.h"
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/sky_places.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun_planets.h"
@@ -12,19 +12,22 @@
 #include "pick/pick_search.h"
 #include "platform/console.h"
 #include "platform/pc_system.h"
-#include "shell/console_services.h"
-#include "shell/mouse_services.h"
-#include "shell/multitasker.h"
+#include "services/colours.h"
+#include "services/console_services.h"
+#include "services/key_codes.h"
+#include "services/mouse_services.h"
+#include "services/multitasker.h"
+#include "sky/constellation_drawing.h"
 #include "sky/graphics_layer.h"
 #include "sky/printing.h"
 #include "sky/projections.h"
 #include "sky/sky_display.h"
 
 namespace {
-constexpr int16_t HINT_COLOUR = 4;
+constexpr int16_t HINT_COLOUR = RED;
 constexpr int16_t ERASE = 0;
 constexpr int16_t PANEL_WIDTH = 240, PANEL_HEIGHT = 126, PANEL_FRAME = 15, PANEL_TEXT = 11;
-constexpr int16_t KEY_ESC = 27, KEY_RETURN = 13, KEY_PRINT = 108, KEY_PRINT_CAPITAL = 76;
+constexpr int16_t KEY_PRINT = 'l', KEY_PRINT_CAPITAL = 'L';
 const char* const EXIT_HINT = "Esc to Exit Pick Mode";
 const char* const PRESS_ANY_KEY = "Press Any Key";
 const char* const PRINTING = "Printing";
@@ -50,8 +53,7 @@ void print_with_hint() {
 
 void draw_outlines(const PickContext& c, bool on) {
     draw_all_outlines(c.view, on, c.longitude, c.latitude, c.horizon_azimuth, c.day_number,
-                      c.gmt_hours, c.map_left_ra, c.map_right_ra, c.map_top_dec,
-                      c.map_bottom_dec, c.enlarged_stars != 0);
+                      c.gmt_hours, c.map_window, c.enlarged_stars != 0);
 }
 
 // Draws a chosen object again, plainly, with the view's projection and gives its point.
@@ -66,8 +68,7 @@ void mark_object(const PickContext& c, const PickedObject& o, int16_t kind, int1
             project_zenith(o.alt, o.az, kind, true, x, y, phase, enlarged, magnitude);
             break;
         case PICK_SKY_MAP:
-            project_sky_map(o.ra, o.dec, kind, true, x, y, phase, c.map_left_ra, c.map_right_ra,
-                            c.map_top_dec, c.map_bottom_dec, enlarged, magnitude);
+            project_sky_map(o.ra, o.dec, kind, true, x, y, phase, c.map_window, enlarged, magnitude);
             break;
         default:
             plot_orbit_top(o.orbit_longitude, o.orbit_radius, kind, c.orbit_scale, true, x, y);
@@ -88,8 +89,7 @@ bool map_point(const PickContext& c, int16_t x, int16_t y, PickedObject& point) 
             return true;
         }
         case PICK_SKY_MAP:
-            return screen_to_sky_map(x, y, c.map_left_ra, c.map_right_ra, c.map_top_dec,
-                                     c.map_bottom_dec, point.ra, point.dec) == 0;
+            return screen_to_sky_map(x, y, c.map_window, point.ra, point.dec) == 0;
         default:
             screen_to_orbit_plane(x, y, c.orbit_scale, point.orbit_longitude, point.orbit_radius);
             point.ra = NO_POSITION;
@@ -110,7 +110,9 @@ PickedObject choose_object(const PickContext& c, const PickedObject& point) {
         comet = nearest_orbit_comet(c.orbit_scale, point.orbit_longitude, point.orbit_radius,
                                     c.day_number, comet_distance, comet_data);
     } else {
-        star = nearest_star(point.ra, point.dec, star_distance);
+        double catalogue_ra, catalogue_dec;   // the stars are searched in their own frame
+        star_catalogue_place(point.ra, point.dec, c.day_number, catalogue_ra, catalogue_dec);
+        star = nearest_star(catalogue_ra, catalogue_dec, star_distance);
         body = nearest_body(c.body_on, c.day_number, point.ra, point.dec, body_distance, body_data);
         comet = nearest_comet(point.ra, point.dec, c.day_number, comet_distance, comet_data);
     }
@@ -121,9 +123,8 @@ PickedObject choose_object(const PickContext& c, const PickedObject& point) {
     if (choice == 1) {
         o.kind = PICKED_STAR;
         o.star = star;
-        o.ra = star->ra_code / 2000.0;
-        o.dec = star->dec_code / 100.0;
-        o.magnitude = star_magnitude(star->magnitude_code);
+        star_sky_place(star_ra_hours(*star), star_dec_degrees(*star), c.day_number, o.ra, o.dec);
+        o.magnitude = star_magnitude(*star);
     } else if (choice == 2) {
         o.kind = PICKED_BODY;
         o.body_id = body;
@@ -133,8 +134,8 @@ PickedObject choose_object(const PickContext& c, const PickedObject& point) {
         o.orbit_longitude = body_data.orbit_longitude;
         o.orbit_radius = body_data.orbit_radius;
         if (body == BODY_MOON) {
-            double lon, lat;
-            moon_position(c.day_number, lon, lat, o.phase);
+            double ra, dec;
+            body_sky_place(BODY_MOON, c.day_number, ra, dec, o.phase);
         }
         o.magnitude = body_magnitude(body, c.day_number);
         if (body != BODY_MOON) body_distances(body, c.day_number, o.sun_distance, o.earth_distance);

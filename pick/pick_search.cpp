@@ -2,13 +2,15 @@
 
 #include <cmath>
 
+#include "catalogue/comet_file.h"
+#include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/sky_places.h"
 #include "ephemeris/comet_orbits.h"
+#include "ephemeris/math_error.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun_planets.h"
-#include "shell/math_error.h"
-#include "shell/menu_setup.h"
-#include "shell/program.h"
+#include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
 #include "sky/projections.h"
 
@@ -50,16 +52,18 @@ int16_t screen_to_zenith(int16_t x, int16_t y, double& alt, double& az) {
     return 0;
 }
 
-int16_t screen_to_sky_map(int16_t x, int16_t y, double map_left_ra, double map_right_ra,
-                          double map_top_dec, double map_bottom_dec, double& ra, double& dec) {
+int16_t screen_to_sky_map(int16_t x, int16_t y, const MapWindow& window, double& ra,
+                          double& dec) {
     const int w = graphics.max_x, h = graphics.max_y;
     const double m = MAP_MARGIN * w;
     if (!(x > m && x < w - m && y > 10 && y < h - 30)) return -1;
     const int k = static_cast<int>(x - m);
-    const double left = map_left_ra < map_right_ra ? map_left_ra + 24.0 : map_left_ra;
-    ra = left - k / (w - 2.0 * m) * (left - map_right_ra);
+    const double left =
+        window.left_ra < window.right_ra ? window.left_ra + 24.0 : window.left_ra;
+    ra = left - k / (w - 2.0 * m) * (left - window.right_ra);
     if (ra >= 24.0) ra -= 24.0;
-    dec = map_top_dec - static_cast<double>(y - 10) / (h - 40) * (map_top_dec - map_bottom_dec);
+    dec = window.top_dec -
+          static_cast<double>(y - 10) / (h - 40) * (window.top_dec - window.bottom_dec);
     return 0;
 }
 
@@ -105,7 +109,7 @@ StarRecord* nearest_star(const StarList* head, double ra, double dec, double& di
     StarRecord* chosen = nullptr;
     for (StarRecord* s = head ? head->next : nullptr; s; s = s->next) {
         if (s->star_class == UNDRAWN_CLASS) continue;
-        const double d = sky_pick_distance(ra, dec, s->ra_code / 2000.0, s->dec_code / 100.0);
+        const double d = sky_pick_distance(ra, dec, star_ra_hours(*s), star_dec_degrees(*s));
         if (better(d, distance)) {
             distance = d;
             chosen = s;
@@ -121,23 +125,12 @@ StarRecord* nearest_star(double ra, double dec, double& distance) {
 namespace {
 // Geocentric ecliptic position and phase value of a body seen from the Earth.
 void body_sky_position(int body, DayNumber day_number, double& ra, double& dec, double& phase) {
-    double lon, lat;
-    if (body == BODY_SUN) {
-        sun_position(day_number, lon, lat);
-        phase = 180.0;
-    } else if (body == BODY_MOON) {
-        moon_position(day_number, lon, lat, phase);
-    } else {
-        double height;
-        planet_position(body, day_number, lon, lat, phase, height);
-    }
-    ecliptic_to_equatorial(lon, lat, ra, dec);
+    body_sky_place(body, day_number, ra, dec, phase);
+    if (body == BODY_SUN) phase = 180.0;
 }
 
 void comet_sky_position(const CometRecord& comet, DayNumber day_number, double& ra, double& dec) {
-    double lon, lat, phase;
-    comet_position(comet, day_number, lon, lat, phase);
-    ecliptic_to_equatorial(lon, lat, ra, dec);
+    comet_sky_place(comet, day_number, ra, dec);
 }
 }  // namespace
 

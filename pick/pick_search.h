@@ -3,9 +3,11 @@
 #pragma once
 #include <cstdint>
 
-#include "catalogue/comet_record.h"
+#include "sky/sky_map_window.h"
+
 #include "catalogue/star_file.h"
-#include "timecal/civil_time.h"
+#include "ephemeris/comet_record.h"
+#include "services/civil_time.h"
 
 constexpr double PICK_LIMIT = 3.0;
 constexpr double NOT_FOUND = 999999.99;
@@ -14,8 +16,8 @@ constexpr double ORBIT_NO_STAR = 999999.9;
 // 0 and the coordinates, or -1 when the point lies outside the picture.
 int16_t screen_to_horizon(int16_t x, int16_t y, double horizon_azimuth, double& alt, double& az);
 int16_t screen_to_zenith(int16_t x, int16_t y, double& alt, double& az);
-int16_t screen_to_sky_map(int16_t x, int16_t y, double map_left_ra, double map_right_ra,
-                          double map_top_dec, double map_bottom_dec, double& ra, double& dec);
+int16_t screen_to_sky_map(int16_t x, int16_t y, const MapWindow& window, double& ra,
+                          double& dec);
 int16_t screen_to_orbit_plane(int16_t x, int16_t y, int16_t orbit_scale, double& longitude,
                               double& radius);   // always 0
 

@@ -91,6 +91,7 @@ void start() {
     sigemptyset(&sa.sa_mask);
     sigaction(SIGINT, &sa, nullptr);
     std::signal(SIGPIPE, SIG_IGN);    // a printer command that ends early is an error, not death
+    std::signal(SIGXFSZ, SIG_IGN);    // a write past the file size limit fails, and is reported
 }
 
 void exit(int status) {

@@ -3,6 +3,7 @@
 #include "platform/trace.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,11 +14,22 @@ namespace pc {
 
 namespace {
 int trace_fd = -1;
+std::string trace_path;
+
+// A trace that cannot be written is an unusable setting, as an unwritable
+// screens folder is: said on the error output, and the run ends with 255.
+[[noreturn]] void trace_failed(int error) {
+    close_trace();
+    std::fprintf(stderr, "TELURA: cannot write the trace file %s: %s\n", trace_path.c_str(),
+                 std::strerror(error));
+    pc::exit(255);
 }
+}  // namespace
 
 bool open_trace(const std::string& path, std::string& why) {
     close_trace();
     if (path.empty()) return true;
+    trace_path = path;
     trace_fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (trace_fd < 0) {
         why = "cannot write the trace file " + path + ": " + std::strerror(errno);
@@ -39,7 +51,7 @@ void trace(const std::string& line) {
     while (left > 0) {
         ssize_t n = ::write(trace_fd, p, left);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
+        if (n <= 0) trace_failed(n < 0 ? errno : ENOSPC);
         p += n;
         left -= static_cast<size_t>(n);
     }

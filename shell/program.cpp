@@ -2,58 +2,42 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
+#include <unistd.h>
 
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/sky_places.h"
 #include "ephemeris/text_tables.h"
 #include "menus/help_pages.h"
 #include "menus/main_menu.h"
 #include "menus/setup_files.h"
 #include "platform/console.h"
 #include "platform/pc_system.h"
-#include "shell/console_services.h"
+#include "services/colours.h"
+#include "services/console_services.h"
+#include "services/data_folder.h"
+#include "services/menu_setup.h"
+#include "services/mouse_services.h"
+#include "services/multitasker.h"
+#include "services/program_exit.h"
+#include "shell/catalogue_loading.h"
+#include "shell/data_folders.h"
 #include "shell/display_dispatch.h"
-#include "shell/menu_setup.h"
-#include "shell/mouse_services.h"
-#include "shell/multitasker.h"
+#include "shell/ephemeris_choice.h"
+#include "shell/error_screens.h"
 #include "shell/options.h"
 #include "shell/precise_timer.h"
 #include "shell/setup_validation.h"
 #include "shell/start_screen.h"
 #include "sky/graphics_layer.h"
+#include "sky/sky_map_window.h"
 #include "timecal/clock_dst.h"
 
-int multitasker_version = 0;
-std::string program_dir, star_file_path, comet_file_path, setup_file_path;
-StarRecord* star_list = nullptr;
-int16_t stars_loaded = 0;
+std::string comet_file_path;
 int break_count = 0;
-double map_left_ra = 0.0, map_right_ra = 0.0, map_top_dec = 0.0, map_bottom_dec = 0.0;
-
-void exit_program(int code) {
-    if (code != 0) beep(5);
-    pc::exit(code);
-}
 
 void find_program_dir(char* const* envp, std::string& destination) {
-    // Only the entry named exactly TELURA counts (not TELURA_VIDEO and the like).
-    static const char NAME[] = "TELURA=";
-    bool found = false;
-    for (char* const* entry = envp; entry && *entry; ++entry) {
-        if (std::strncmp(*entry, NAME, sizeof NAME - 1) == 0) {
-            destination = *entry + (sizeof NAME - 1);
-            found = true;
-            break;
-        }
-    }
-    if (!found) {
-        std::error_code error;
-        destination = std::filesystem::current_path(error).string();
-    }
-    if (destination.empty() || destination.back() != '/') destination += '/';
+    destination = find_data_folders(envp).data_dir;
 }
 
 void on_ctrl_break() {
@@ -65,31 +49,46 @@ void on_ctrl_break() {
     // The break may come while a menu window is open: the message takes the
     // whole screen, whatever text window was in force.
     pc::window(1, 1, 80, 25);
-    pc::textbackground(0);
-    pc::textcolor(12 + 128);
+    pc::textbackground(BLACK);
+    pc::textcolor(LIGHT_RED + BLINK);
     pc::clrscr();
     precise_timer_stop();
     center_text(1, 80, MESSAGE, 12);
     // A pause on the message; a second Ctrl-Break during it ends the run at once.
     if (break_count == 1) pc::wait_ms(3000);
-    pc::textcolor(12);
+    pc::textcolor(LIGHT_RED);
     center_text(1, 80, MESSAGE, 12);
     pc::gotoxy(1, 23);
     pc::exit(0);
 }
 
-void start_program(int argc, char* argv[], char* envp[]) {
+void start_program(int argc, char* argv[]) {
     multitasker_version = multitasker_query_version();
     pc::set_break_handler(on_ctrl_break);
+    install_error_handlers();
+    install_display_hooks();
+    // The environment is read through `environ`, before TZ is set: the array
+    // handed to main may already live on the heap (a preloaded library that
+    // set a variable), and setting TZ can move it.
+    const DataFolders folders = find_data_folders(environ);
+    choose_ephemeris(environ);
     setenv("TZ", "", 1);   // the observer's zone is setup.time_zone, never the system's
+    program_dir = folders.data_dir;
+    setup_dir = folders.setup_dir;
+    setup_dir_made_on_save = folders.source == DataSource::Catalogue;
 
-    find_program_dir(envp, program_dir);
     star_file_path = program_dir + "starfile";
     comet_file_path = program_dir + "cometfil";
-    setup_file_path = program_dir + setup.setup_name + ".mnu";
+    setup_file_path = setup_dir + setup.setup_name + ".mnu";
 
     restore_setup_file(true);
     parse_options(argc, argv);
+    // The start-up screen says "STARFILE. not found"; the terminal learns where
+    // the program looked.
+    if (!folders.star_file_found) {
+        std::fprintf(stderr, "%s\n", no_star_file_line(folders).c_str());
+        std::fflush(stderr);
+    }
 
     int buttons = 0;
     if (mouse_reset(buttons) == -1) {
@@ -117,26 +116,21 @@ void start_program(int argc, char* argv[], char* envp[]) {
     if (multitasker_version == 0) pc::text_mode();
 
     CivilTime& t = setup.universal_time;
-    read_clock_gmt(t.month, t.day, t.year, t.hour, t.minute, t.second, setup.time_zone);
-    gmt_to_local(setup.local_month, setup.local_day, setup.local_year, setup.local_hour, t.month,
-                 t.day, t.year, t.hour, t.minute, t.second, setup.time_zone);
+    read_clock_gmt(t, setup.time_zone);
+    LocalDate local;
+    gmt_to_local(local, t, setup.time_zone);
+    setup.local_month = local.month;
+    setup.local_day = local.day;
+    setup.local_year = local.year;
+    setup.local_hour = local.hour;
 
     if (setup.star_magnitude_limit > 0.0)
         for (double& cutoff : setup.magnitude_cutoff) cutoff += setup.star_magnitude_limit;
 }
 
 namespace {
-// A non-negative value in hours or degrees as whole units and minutes. The
-// window comes back from the display as sums of sixtieths, which doubles
-// hold a hair below the exact minute: that hair must not cost a minute.
-void split_minutes(double value, int16_t& whole, int16_t& minutes) {
-    const long total = static_cast<long>(std::trunc(value * 60.0 + 1e-6));
-    whole = static_cast<int16_t>(total / 60);
-    minutes = static_cast<int16_t>(total % 60);
-}
-
 void show_closing_notice() {
-    pc::textcolor(15);
+    pc::textcolor(WHITE);
     pc::out_printf("TELURA  Planetarium Simulator  Version %s\n\n", VERSION_TEXT);
     pc::out_puts("Thank you for using TELURA.  Clear skies!\n");
 }
@@ -153,24 +147,22 @@ bool open_display_graphics() {
 
 void run_display(int key) {
     const CivilTime time = setup.universal_time;   // the displays step their own copy
+    set_ephemeris_observer(setup.latitude, setup.longitude);
     switch (key) {
         case 0: show_help_displays(); return;
         case 7:
             pc::clrscr();
-            show_distances_table(setup.body_on, time.month, time.day, time.year, time.hour,
-                                 time.minute, time.second, setup.time_zone, setup.update_mode,
+            show_distances_table(setup.body_on, time, setup.time_zone, setup.update_mode,
                                  setup.update_rate);
             return;
         case 8:
             pc::clrscr();
-            show_rise_set_table(setup.body_on, time.month, time.day, time.year, time.hour,
-                                time.minute, time.second, setup.time_zone, setup.update_mode,
+            show_rise_set_table(setup.body_on, time, setup.time_zone, setup.update_mode,
                                 setup.update_rate, setup.latitude, setup.longitude);
             return;
         case 9:
             pc::clrscr();
-            show_positions_table(setup.body_on, time.month, time.day, time.year, time.hour,
-                                 time.minute, time.second, setup.time_zone, setup.update_mode,
+            show_positions_table(setup.body_on, time, setup.time_zone, setup.update_mode,
                                  setup.update_rate, setup.latitude, setup.longitude);
             return;
         default: break;
@@ -180,69 +172,24 @@ void run_display(int key) {
     switch (key) {
         case 1:
         case 2:
-            show_sky_display(static_cast<int16_t>(key - 1), star_list, setup.body_on,
-                             setup.longitude, setup.latitude, setup.horizon_azimuth,
-                             setup.trails_on, setup.time_zone, time, setup.update_mode,
-                             setup.update_rate, setup.enlarged_stars, nullptr, nullptr, nullptr,
-                             nullptr);
+            show_sky_display(static_cast<int16_t>(key - 1), setup, time);
             break;
         case 3:
             map_window_from_setup(graphics.aspect);
-            show_sky_display(2, star_list, setup.body_on, setup.longitude, setup.latitude,
-                             setup.horizon_azimuth, setup.trails_on, setup.time_zone, time,
-                             setup.update_mode, setup.update_rate, setup.enlarged_stars,
-                             &map_left_ra, &map_right_ra, &map_top_dec, &map_bottom_dec);
+            show_sky_display(2, setup, time);
             map_window_to_setup();
             break;
         case 4:
-            show_solar_orbits(setup.body_on, setup.trails_on, setup.time_zone, time,
-                              setup.update_mode, setup.update_rate);
+            show_solar_orbits(setup, time);
             break;
         case 5:
-            show_jupiter_moons(setup.trails_on, setup.time_zone, time, setup.update_mode,
-                               setup.update_rate);
+            show_jupiter_moons(setup, time);
             break;
-        case 6: show_object_sizes(setup.size_object_a, setup.size_object_b); break;
+        case 6: show_object_sizes(setup); break;
     }
     close_graphics();
 }
 }  // namespace
-
-void map_window_from_setup(double aspect) {
-    const double c = setup.map_ra_hours + setup.map_ra_minutes / 60.0;
-    double d = setup.map_dec_degrees + setup.map_dec_minutes / 60.0;
-    if (setup.map_dec_sign == '-') d = -d;
-    const double w = setup.map_width_hours + setup.map_width_minutes / 60.0;
-    const double h = 15.0 * w / aspect;
-    map_left_ra = reduce_range(c + w / 2.0, 24.0);
-    map_right_ra = reduce_range(c - w / 2.0 + 24.0, 24.0);
-    map_top_dec = d + h / 2.0;
-    map_bottom_dec = d - h / 2.0;
-}
-
-void map_window_to_setup() {
-    double c, w;
-    if (map_left_ra > map_right_ra) {
-        c = (map_left_ra + map_right_ra) / 2.0;
-        w = map_left_ra - map_right_ra;
-    } else {   // the window straddles 0h
-        c = (map_left_ra + 24.0 + map_right_ra) / 2.0;
-        w = 24.0 - (map_right_ra - map_left_ra);
-    }
-    c = reduce_range(c, 24.0);
-    w = reduce_range(w, 24.0);
-    double d = (map_top_dec + map_bottom_dec) / 2.0;
-    if (d < 0.0) {
-        setup.map_dec_sign = '-';
-        d = -d;
-    } else {
-        setup.map_dec_sign = '+';
-    }
-    split_minutes(c, setup.map_ra_hours, setup.map_ra_minutes);
-    if (setup.map_ra_hours >= 24) setup.map_ra_hours -= 24;   // 24h 00m is 0h 00m
-    split_minutes(d, setup.map_dec_degrees, setup.map_dec_minutes);
-    split_minutes(w, setup.map_width_hours, setup.map_width_minutes);
-}
 
 void run_main_loop() {
     for (;;) {
@@ -254,9 +201,12 @@ void run_main_loop() {
             exit_program(0);
         }
         if (validate_setup() != 0) continue;
-        if (key >= 1 && key <= 3)
+        if (key >= 1 && key <= 3) {
+            pc::gotoxy(35, 12);
+            pc::cputs(" Standyby ...");
             classify_stars(star_list, setup.magnitude_cutoff[0], setup.magnitude_cutoff[1],
                            setup.magnitude_cutoff[2], setup.stars_on);
+        }
         run_display(key);
     }
 }

@@ -1,7 +1,7 @@
 #include "shell/setup_validation.h"
 
 #include "platform/console.h"
-#include "shell/console_services.h"
+#include "services/console_services.h"
 #include "timecal/calendar.h"
 
 namespace {

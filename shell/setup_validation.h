@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 #include <vector>
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
 
 // 0 when the settings are acceptable; otherwise lists the faults on a cleared
 // screen, asks for a key and returns -1. Silently clamps a few fields.

@@ -7,12 +7,14 @@
 
 #include "platform/graphics_device.h"
 #include "platform/pc_system.h"
-#include "shell/menu_setup.h"
-#include "shell/mouse_services.h"
+#include "services/colours.h"
+#include "services/menu_setup.h"
+#include "services/mouse_services.h"
 #include "shell/precise_timer.h"
 #include "sky/graphics_layer.h"
+#include "telura_version.h"
 
-const char* const VERSION_TEXT = "16.10";
+const char* const VERSION_TEXT = TELURA_VERSION_TEXT;
 
 namespace {
 
@@ -31,8 +33,9 @@ bool svga_driver() {
 bool math_coprocessor_present() { return true; }
 
 void draw_title(int x, int y, int16_t colour) {
-    draw_text(x, y, TITLE, 1, 1, 1, 0, 7, 2, colour);
-    draw_text(x + 1, y + 1, TITLE, 1, 1, 1, 0, 7, 2, colour);
+    draw_text(x, y, TITLE, {pc::TRIPLEX_FONT, 7, 2, pc::CENTER_TEXT, pc::CENTER_TEXT, colour});
+    draw_text(x + 1, y + 1, TITLE,
+              {pc::TRIPLEX_FONT, 7, 2, pc::CENTER_TEXT, pc::CENTER_TEXT, colour});
 }
 
 // Waits until `ms` have passed since `start` on the precise timer, sleeping
@@ -69,7 +72,7 @@ void glide_disc() {
     std::vector<uint8_t> corner(pc::gr_image_size(0, 0, d, d));
     std::vector<uint8_t> disc(corner.size());
     pc::gr_get_image(0, 0, d, d, corner.data());
-    set_draw_colour(7);
+    set_draw_colour(LIGHT_GREY);
     set_fill_style(pc::SOLID_FILL, 7);
     // Round on screen: the vertical radius allows for tall pixels.
     int y_radius = static_cast<int>(r / graphics.aspect + 0.5);
@@ -103,7 +106,8 @@ const char* dst_line() {
 }
 
 void status_line(int y, const char* text) {
-    draw_text(graphics.max_x / 2, y, text, 1, 0, 0, 0, 1, 1, 12);
+    draw_text(graphics.max_x / 2, y, text,
+              {pc::DEFAULT_FONT, 1, 1, pc::CENTER_TEXT, pc::BOTTOM_TEXT, LIGHT_RED});
 }
 
 }  // namespace
@@ -155,7 +159,8 @@ void show_start_screen(bool quick_start) {
 
     char version[32];
     std::snprintf(version, sizeof version, "Version %s", VERSION_TEXT);
-    draw_text(graphics.max_x / 2, 5, version, 1, 2, 1, 0, 7, 8, 3);
+    draw_text(graphics.max_x / 2, 5, version,
+              {pc::TRIPLEX_FONT, 7, 8, pc::CENTER_TEXT, pc::TOP_TEXT, CYAN});
 
     if (!quick_start) pc::delay_ms(2000);
 }

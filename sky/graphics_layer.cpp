@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "catalogue/star_file.h"
 #include "platform/console.h"
 #include "platform/graphics_device.h"
-#include "shell/menu_setup.h"
-#include "catalogue/star_file.h"
+#include "services/menu_setup.h"
 
 GraphicsContext graphics;
 
@@ -161,13 +161,13 @@ void flood_fill(int16_t x, int16_t y, int16_t border_colour) {
     pc::gr_flood_fill(x, y, map_colour(border_colour));
 }
 
-void draw_text(int16_t x, int16_t y, const char* text, int16_t horizontal, int16_t vertical,
-               int16_t font, int16_t direction, int16_t mult, int16_t div, int16_t colour) {
+void draw_text(int16_t x, int16_t y, const char* text, const TextStyle& style) {
+    int16_t div = style.div;
     if (graphics.driver == pc::GR_CGA) div = static_cast<int16_t>(div * 2);   // half size on CGA
-    pc::gr_set_colour(map_text_colour(colour));
-    pc::gr_set_user_char_size(mult, div, mult, div);
-    pc::gr_set_text_justify(horizontal, vertical);
-    pc::gr_set_text_style(font, direction, 0);
+    pc::gr_set_colour(map_text_colour(style.colour));
+    pc::gr_set_user_char_size(style.mult, div, style.mult, div);
+    pc::gr_set_text_justify(style.horizontal, style.vertical);
+    pc::gr_set_text_style(style.font, 0, 0);
     pc::gr_out_text_xy(x, y, text);
 }
 

@@ -5,6 +5,9 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/graphics_device.h"   // the font and justification names of TextStyle
+#include "services/colours.h"
+
 struct GraphicsContext {
     int16_t driver = 0;            // driver number in use (pc::GraphicsDriver)
     int16_t mode = 0;              // mode number of that driver
@@ -36,10 +39,16 @@ void set_draw_colour(int16_t colour);
 void set_fill_style(int16_t pattern, int16_t colour);
 void flood_fill(int16_t x, int16_t y, int16_t border_colour);
 
-// Justification: horizontal 0 left, 1 centre, 2 right of x; vertical 0 bottom,
-// 1 centre, 2 top at y. Font 0 the 8x8 bitmap font, 1 the stroked font. Size mult/div.
-void draw_text(int16_t x, int16_t y, const char* text, int16_t horizontal, int16_t vertical,
-               int16_t font, int16_t direction, int16_t mult, int16_t div, int16_t colour);
+// How draw_text writes a text, always left to right.
+struct TextStyle {
+    int16_t font;         // pc::DEFAULT_FONT (the 8x8 bitmap font) or pc::TRIPLEX_FONT (stroked)
+    int16_t mult, div;    // size: mult / div of the font's own; CGA halves it again
+    int16_t horizontal;   // pc::LEFT_TEXT, pc::CENTER_TEXT or pc::RIGHT_TEXT of x
+    int16_t vertical;     // pc::BOTTOM_TEXT, pc::CENTER_TEXT or pc::TOP_TEXT at y
+    int16_t colour;       // a program colour, mapped as map_text_colour does
+};
+
+void draw_text(int16_t x, int16_t y, const char* text, const TextStyle& style);
 void measure_text(const char* text, int16_t font, int16_t direction, int16_t mult, int16_t div,
                   int16_t& height, int16_t& width);
 void draw_diamond(int16_t x, int16_t y, int16_t r, int16_t write_mode);

@@ -11,9 +11,11 @@
 
 #include "ephemeris/angles.h"
 #include "platform/graphics_device.h"
-#include "shell/menu_setup.h"
+#include "services/colours.h"
+#include "services/menu_setup.h"
+#include "services/symbol_tables.h"
 #include "sky/graphics_layer.h"
-#include "sky/symbol_tables.h"
+#include "sky/status_lines.h"
 #include "sky/symbols.h"
 #include "timecal/time_stepping.h"
 
@@ -70,9 +72,9 @@ MapLabel map_labels[5];
 
 void replace_label(MapLabel& label, const char* text, int16_t x, int16_t y, int16_t horizontal,
                    int16_t vertical) {
-    draw_text(x, y, label.text, horizontal, vertical, 0, 0, 1, 2, 0);
+    draw_text(x, y, label.text, {pc::DEFAULT_FONT, 1, 2, horizontal, vertical, BLACK});
     std::snprintf(label.text, sizeof label.text, "%s", text);
-    draw_text(x, y, label.text, horizontal, vertical, 0, 0, 1, 2, 8);
+    draw_text(x, y, label.text, {pc::DEFAULT_FONT, 1, 2, horizontal, vertical, DARK_GREY});
 }
 
 }  // namespace
@@ -113,10 +115,11 @@ void project_zenith(double alt, double az, int16_t kind, bool trails, int16_t& x
 }
 
 void project_sky_map(double ra, double dec, int16_t kind, bool trails, int16_t& x, int16_t& y,
-                     int16_t moon_phase, double left_ra, double right_ra, double top_dec,
-                     double bottom_dec, bool enlarged, double magnitude) {
+                     int16_t moon_phase, const MapWindow& window, bool enlarged,
+                     double magnitude) {
     not_visible(x, y);
-    double L = left_ra, R = right_ra;
+    const double top_dec = window.top_dec, bottom_dec = window.bottom_dec;
+    double L = window.left_ra, R = window.right_ra;
     if (L < R) {                    // the window contains 0h
         L += 24.0;
         if (ra < R) ra += 24.0;
@@ -149,10 +152,12 @@ void draw_horizon_frame(double view_azimuth, int16_t update_mode, int16_t update
     }
     pc::gr_line(max_x - 10, max_y - 30, 10, max_y - 30);
     int k = compass_index(view_azimuth);
-    draw_text(0, graphics.max_y, COMPASS[(k + 6) % 8], 0, 0, 1, 0, 1, 1, 8);
-    draw_text(static_cast<int16_t>(max_x / 2), static_cast<int16_t>(max_y - 25), COMPASS[k], 1, 2, 1,
-              0, 1, 2, 8);
-    draw_text(graphics.max_x, graphics.max_y, COMPASS[(k + 2) % 8], 2, 0, 1, 0, 1, 1, 8);
+    draw_text(0, graphics.max_y, COMPASS[(k + 6) % 8],
+              {pc::TRIPLEX_FONT, 1, 1, pc::LEFT_TEXT, pc::BOTTOM_TEXT, DARK_GREY});
+    draw_text(static_cast<int16_t>(max_x / 2), static_cast<int16_t>(max_y - 25), COMPASS[k],
+              {pc::TRIPLEX_FONT, 1, 2, pc::CENTER_TEXT, pc::TOP_TEXT, DARK_GREY});
+    draw_text(graphics.max_x, graphics.max_y, COMPASS[(k + 2) % 8],
+              {pc::TRIPLEX_FONT, 1, 1, pc::RIGHT_TEXT, pc::BOTTOM_TEXT, DARK_GREY});
     draw_update_status(update_mode, update_rate);
 }
 
@@ -161,14 +166,18 @@ void draw_zenith_frame(int16_t update_mode, int16_t update_rate) {
     const int max_x = graphics.max_x, max_y = graphics.max_y;
     double half = (max_y * graphics.aspect - 40) / 2;
     pc::gr_circle(max_x / 2, max_y / 2, pixel(half));
-    draw_text(pixel(max_x / 2 - half - 10), static_cast<int16_t>(max_y / 2), "E", 2, 1, 1, 0, 3, 3, 8);
-    draw_text(pixel(10 + max_x / 2 + half), static_cast<int16_t>(max_y / 2), "W", 0, 1, 1, 0, 3, 3, 8);
+    draw_text(pixel(max_x / 2 - half - 10), static_cast<int16_t>(max_y / 2), "E",
+              {pc::TRIPLEX_FONT, 3, 3, pc::RIGHT_TEXT, pc::CENTER_TEXT, DARK_GREY});
+    draw_text(pixel(10 + max_x / 2 + half), static_cast<int16_t>(max_y / 2), "W",
+              {pc::TRIPLEX_FONT, 3, 3, pc::LEFT_TEXT, pc::CENTER_TEXT, DARK_GREY});
     draw_update_status(update_mode, update_rate);
 }
 
 void draw_sky_map_frame(bool first_time, int16_t update_mode, int16_t update_rate,
-                        double left_ra, double right_ra, double top_dec, double bottom_dec) {
-    set_draw_colour(8);
+                        const MapWindow& window) {
+    const double left_ra = window.left_ra, right_ra = window.right_ra;
+    const double top_dec = window.top_dec, bottom_dec = window.bottom_dec;
+    set_draw_colour(DARK_GREY);
     const int max_x = graphics.max_x, max_y = graphics.max_y;
     const int m = map_margin();
     if (first_time) {

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "sky/sky_map_window.h"
+
 constexpr double MAP_MARGIN = 0.12;          // Sky Map side margin, fraction of max_x
 
 void project_horizon(double alt, double az, double view_azimuth, int16_t kind, bool trails,
@@ -13,13 +15,13 @@ void project_horizon(double alt, double az, double view_azimuth, int16_t kind, b
 void project_zenith(double alt, double az, int16_t kind, bool trails, int16_t& x, int16_t& y,
                     int16_t moon_phase, bool enlarged, double magnitude);
 void project_sky_map(double ra, double dec, int16_t kind, bool trails, int16_t& x, int16_t& y,
-                     int16_t moon_phase, double left_ra, double right_ra, double top_dec,
-                     double bottom_dec, bool enlarged, double magnitude);
+                     int16_t moon_phase, const MapWindow& window, bool enlarged,
+                     double magnitude);
 
 void draw_horizon_frame(double view_azimuth, int16_t update_mode, int16_t update_rate);
 void draw_zenith_frame(int16_t update_mode, int16_t update_rate);
 void draw_sky_map_frame(bool first_time, int16_t update_mode, int16_t update_rate,
-                        double left_ra, double right_ra, double top_dec, double bottom_dec);
+                        const MapWindow& window);
 
 void plot_orbit_top(double angle, double radius, int16_t kind, double scale, bool trails,
                     int16_t& x, int16_t& y);

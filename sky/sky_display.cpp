@@ -1,24 +1,26 @@
 #include "sky/sky_display.h"
 
-#include "catalogue/comet_record.h"
+#include "catalogue/comet_file.h"
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/sky_places.h"
 #include "ephemeris/comet_orbits.h"
+#include "ephemeris/displayed_moment.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun_planets.h"
-#include "pick/find_object.h"
-#include "pick/pick_mode.h"
 #include "platform/console.h"
 #include "platform/pc_system.h"
-#include "shell/console_services.h"
-#include "shell/menu_setup.h"
-#include "shell/mouse_services.h"
+#include "services/colours.h"
+#include "services/console_services.h"
+#include "services/menu_setup.h"
+#include "services/mouse_services.h"
+#include "services/symbol_tables.h"
+#include "sky/display_hooks.h"
 #include "sky/graphics_layer.h"
 #include "sky/printing.h"
 #include "sky/projections.h"
 #include "sky/sky_commands.h"
-#include "sky/sky_moment.h"
-#include "sky/symbol_tables.h"
+#include "sky/status_lines.h"
 #include "sky/symbols.h"
 #include "timecal/clock_dst.h"
 #include "timecal/time_stepping.h"
@@ -28,15 +30,17 @@ bool sidereal_shown = false;
 void show_status_hint(int16_t slot, const char* text, int16_t colour) {
     const int16_t y = static_cast<int16_t>(graphics.max_y - 13);
     if (slot == 1)
-        draw_text(static_cast<int16_t>(graphics.max_x / 2 - 40), y, text, 2, 1, 0, 0, 1, 2, colour);
+        draw_text(static_cast<int16_t>(graphics.max_x / 2 - 40), y, text,
+                  {pc::DEFAULT_FONT, 1, 2, pc::RIGHT_TEXT, pc::CENTER_TEXT, colour});
     else
-        draw_text(static_cast<int16_t>(graphics.max_x / 2 + 40), y, text, 0, 1, 0, 0, 1, 2, colour);
+        draw_text(static_cast<int16_t>(graphics.max_x / 2 + 40), y, text,
+                  {pc::DEFAULT_FONT, 1, 2, pc::LEFT_TEXT, pc::CENTER_TEXT, colour});
 }
 
 namespace {
 
-constexpr int16_t HINT_COLOUR = 4;   // red: left out of printouts
-constexpr int16_t ERASE_COLOUR = 0;
+constexpr int16_t HINT_COLOUR = RED;   // red: left out of printouts
+constexpr int16_t ERASE_COLOUR = BLACK;
 const char* const PICK_PENDING_HINT = "Pick Mode Pending";
 const char* const PRINT_PENDING_HINT = "Print Pending";
 const char* const WAIT_HINT = "Wait ...";
@@ -54,39 +58,28 @@ public:
           view_(params.horizon_azimuth ? *params.horizon_azimuth : own_view_),
           trails_(params.trails_on != 0),
           enlarged_(params.enlarged_stars != 0) {
-        if (has_window())
-            window_ = {*p_.map_left_ra, *p_.map_right_ra, *p_.map_top_dec, *p_.map_bottom_dec};
+        if (p_.kind == SKY_MAP) window_ = sky_map_window;
     }
 
     int16_t run() {
         if (p_.kind == SKY_MAP)
-            draw_sky_map_frame(true, p_.update_mode, p_.update_rate, window_.left_ra,
-                               window_.right_ra, window_.top_dec, window_.bottom_dec);
+            draw_sky_map_frame(true, p_.update_mode, p_.update_rate, window_);
         while (frame()) pc::frame_end();
         clear_graphics();
         return 0;
     }
 
 private:
-    bool has_window() const {
-        return p_.map_left_ra && p_.map_right_ra && p_.map_top_dec && p_.map_bottom_dec;
-    }
-
     void store_window() {
-        if (!has_window()) return;
-        *p_.map_left_ra = window_.left_ra;
-        *p_.map_right_ra = window_.right_ra;
-        *p_.map_top_dec = window_.top_dec;
-        *p_.map_bottom_dec = window_.bottom_dec;
+        if (p_.kind == SKY_MAP) sky_map_window = window_;
     }
 
     // One pass; false when the user leaves.
     bool frame() {
         if (redraw_) rebuild();
         if (p_.update_mode == 0)
-            read_clock_gmt(p_.time.month, p_.time.day, p_.time.year, p_.time.hour, p_.time.minute,
-                           p_.time.second, p_.time_zone);
-        moment_ = sky_moment_of(p_.time, p_.time_zone, p_.longitude);
+            read_clock_gmt(p_.time, p_.time_zone);
+        moment_ = displayed_moment_of(p_.time, p_.time_zone, p_.longitude);
         show_date_line();
         if (!redraw_) move_bodies();
         if (!move_stars()) return false;
@@ -95,8 +88,7 @@ private:
         if (pick_pending_ && !redraw_) enter_pick_mode();
         if (print_pending_) print();
         if (p_.update_mode != 0)
-            step_time(p_.time.month, p_.time.day, p_.time.year, p_.time.hour, p_.time.minute,
-                      p_.time.second, p_.update_mode, p_.update_rate);
+            step_time(p_.time, p_.update_mode, p_.update_rate);
         return true;
     }
 
@@ -104,7 +96,7 @@ private:
         redraw_ = false;
         first_after_redraw_ = true;
         for (BodyMark& b : bodies_) b = BodyMark{};
-        for (StarRecord* s = p_.stars ? p_.stars->next : nullptr; s; s = s->next)
+        for (StarRecord* s = star_list ? star_list->next : nullptr; s; s = s->next)
             s->screen_x = -1;
         for (CometRecord* c = comet_list; c; c = c->next) c->screen_x = -1;
         switch (p_.kind) {
@@ -117,8 +109,7 @@ private:
                 draw_zenith_frame(p_.update_mode, p_.update_rate);
                 break;
             case SKY_MAP:
-                draw_sky_map_frame(false, p_.update_mode, p_.update_rate, window_.left_ra,
-                                   window_.right_ra, window_.top_dec, window_.bottom_dec);
+                draw_sky_map_frame(false, p_.update_mode, p_.update_rate, window_);
                 break;
         }
         if (pick_pending_) show_hints(PICK_PENDING_HINT, HINT_COLOUR);
@@ -132,16 +123,14 @@ private:
 
     void show_date_line() {
         const int position = date_line_position(trails_, first_after_redraw_);
-        draw_date_line(moment_.local_month, moment_.local_day, moment_.local_year,
-                       date_line_hours(moment_, sidereal_shown), position);
+        draw_date_line(moment_, sidereal_shown, position);
     }
 
     // Projects (ra, dec) on this display and draws kind there when visible.
     void place(int16_t kind, double ra, double dec, int16_t& x, int16_t& y, int16_t phase,
                double magnitude) {
         if (p_.kind == SKY_MAP) {
-            project_sky_map(ra, dec, kind, trails_, x, y, phase, window_.left_ra, window_.right_ra,
-                            window_.top_dec, window_.bottom_dec, enlarged_, magnitude);
+            project_sky_map(ra, dec, kind, trails_, x, y, phase, window_, enlarged_, magnitude);
             return;
         }
         double alt, az;
@@ -156,15 +145,8 @@ private:
     void move_bodies() {
         for (int k = BODY_SUN; k < BODY_COUNT; ++k) {
             if (k == BODY_EARTH || p_.body_on == nullptr || p_.body_on[k] != 1) continue;
-            double longitude, latitude, phase = 0.0, height;
-            if (k == BODY_SUN)
-                sun_position(moment_.day_number, longitude, latitude);
-            else if (k == BODY_MOON)
-                moon_position(moment_.day_number, longitude, latitude, phase);
-            else
-                planet_position(k, moment_.day_number, longitude, latitude, phase, height);
-            double ra, dec;
-            ecliptic_to_equatorial(longitude, latitude, ra, dec);
+            double ra, dec, phase = 0.0;
+            body_sky_place(k, moment_.day_number, ra, dec, phase);
             BodyMark& mark = bodies_[k];
             const int16_t kind = static_cast<int16_t>(k);
             if (mark.x != -1)
@@ -177,14 +159,15 @@ private:
     // False when the user left in the middle of it.
     bool move_stars() {
         const bool horizontal = p_.kind != SKY_MAP;
-        for (StarRecord* s = p_.stars ? p_.stars->next : nullptr; s; s = s->next) {
+        for (StarRecord* s = star_list ? star_list->next : nullptr; s; s = s->next) {
             if (redraw_) break;
             if (s->star_class == SYMBOL_STAR_CLASS_4) continue;
             if (!poll()) return false;
             if (redraw_) break;
-            const double ra = s->ra_code / 2000.0, dec = s->dec_code / 100.0;
+            double ra, dec;
+            star_sky_place(star_ra_hours(*s), star_dec_degrees(*s), moment_.day_number, ra, dec);
             if (horizontal && (dec < p_.latitude - 90.0 || dec > p_.latitude + 90.0)) continue;
-            const double magnitude = star_magnitude(s->magnitude_code);
+            const double magnitude = star_magnitude(*s);
             if (s->screen_x != -1)
                 redraw_symbol_at(s->screen_x, s->screen_y, s->star_class, trails_, 0, enlarged_,
                                  magnitude);
@@ -195,9 +178,8 @@ private:
 
     void move_comets() {
         for (CometRecord* c = comet_list; c; c = c->next) {
-            double longitude, latitude, phase, ra, dec;
-            comet_position(*c, moment_.day_number, longitude, latitude, phase);
-            ecliptic_to_equatorial(longitude, latitude, ra, dec);
+            double ra, dec;
+            comet_sky_place(*c, moment_.day_number, ra, dec);
             if (c->screen_x != -1)
                 redraw_symbol_at(c->screen_x, c->screen_y, c->comet_kind, trails_, 0, enlarged_,
                                  0.0);
@@ -271,7 +253,7 @@ private:
             case SKY_SIDEREAL:
                 sidereal_shown = !sidereal_shown;
                 beep(1);
-                moment_ = sky_moment_of(p_.time, p_.time_zone, p_.longitude);
+                moment_ = displayed_moment_of(p_.time, p_.time_zone, p_.longitude);
                 show_date_line();
                 break;
         }
@@ -284,8 +266,8 @@ private:
     }
 
     void find() {
-        const int16_t result = find_object(p_.kind, moment_.day_number, window_.left_ra,
-                                           window_.right_ra, window_.top_dec, window_.bottom_dec,
+        if (!display_hooks.find_object) return;
+        const int16_t result = display_hooks.find_object(p_.kind, moment_.day_number, window_,
                                            p_.longitude, p_.latitude, moment_.gmt_hours, view_);
         if (result == 2) {
             store_window();
@@ -307,12 +289,9 @@ private:
         context.day_number = moment_.day_number;
         context.gmt_hours = moment_.gmt_hours;
         context.body_on = p_.body_on;
-        context.map_left_ra = window_.left_ra;
-        context.map_right_ra = window_.right_ra;
-        context.map_top_dec = window_.top_dec;
-        context.map_bottom_dec = window_.bottom_dec;
+        context.map_window = window_;
         context.enlarged_stars = p_.enlarged_stars;
-        run_pick_mode(context);
+        if (display_hooks.pick_mode) display_hooks.pick_mode(context);
         pick_pending_ = false;
     }
 
@@ -333,7 +312,7 @@ private:
     bool pick_pending_ = false, print_pending_ = false;
     int chord_direction_ = 1;
     BodyMark bodies_[BODY_COUNT];
-    SkyMoment moment_{};
+    DisplayedMoment moment_{};
 };
 
 }  // namespace

@@ -3,18 +3,16 @@
 // to keys and mouse chords between stars, and steps the moment.
 #pragma once
 #include <cstdint>
+#include "services/civil_time.h"
 #include "sky/sky_map_window.h"
-#include "timecal/civil_time.h"
-
-struct StarRecord;
 
 enum SkyDisplayKind : int16_t { SKY_HORIZON = 0, SKY_ZENITH = 1, SKY_MAP = 2 };
 
-// What the main loop hands over. body_on, horizon_azimuth and the window are
-// the caller's own fields (the window only for the Sky Map, else null).
+// What the main loop hands over. body_on and horizon_azimuth are the caller's
+// own fields; the stars are the catalogue's star_list, and the Sky Map works
+// on sky_map_window.
 struct SkyDisplayParams {
     SkyDisplayKind kind;
-    StarRecord* stars;            // head node of the star list
     int16_t* body_on;             // 11 flags by BodyId
     double longitude, latitude;
     double* horizon_azimuth;      // view direction of the Horizon display
@@ -23,7 +21,6 @@ struct SkyDisplayParams {
     CivilTime time;               // the displayed moment in GMT, the loop's copy
     int16_t update_mode, update_rate;
     int16_t enlarged_stars;
-    double *map_left_ra, *map_right_ra, *map_top_dec, *map_bottom_dec;
 };
 
 int16_t run_sky_display(SkyDisplayParams& params);   // 0 when the user leaves

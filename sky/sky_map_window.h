@@ -7,6 +7,13 @@ struct MapWindow {
     double left_ra, right_ra, top_dec, bottom_dec;
 };
 
+// The Sky Map's window for the whole run: the program sets it from the
+// settings before the display and reads it back after; the display pans and
+// zooms it.
+extern MapWindow sky_map_window;
+void map_window_from_setup(double aspect);  // setup's map fields -> sky_map_window
+void map_window_to_setup();                 // sky_map_window -> setup's map fields
+
 double map_width_hours(const MapWindow& w);   // through 0h when left <= right
 void pan_map_left(MapWindow& w);
 void pan_map_right(MapWindow& w);

@@ -3,9 +3,9 @@
 
 #include <cstddef>
 
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
+#include "services/symbol_tables.h"
 #include "sky/graphics_layer.h"
-#include "sky/symbol_tables.h"
 
 const char* const LEGEND_NAMES[18] = {
     "Sun", "Mer", "Ven", "Ear", "Mars", "Jup", "Sat", "Ura", "Nep", "Plu", "Moon",
@@ -119,11 +119,13 @@ void draw_legend() {
     for (int i = 0; i < 5; ++i) {
         int16_t y = static_cast<int16_t>(10 + 20 * i);
         redraw_symbol_at(10, y, LEFT[i], false, 180, false, 0.0);
-        draw_text(20, y, LEGEND_NAMES[LEFT[i]], 0, 1, 1, 0, 2, 3, 8);
+        draw_text(20, y, LEGEND_NAMES[LEFT[i]],
+                  {pc::TRIPLEX_FONT, 2, 3, pc::LEFT_TEXT, pc::CENTER_TEXT, DARK_GREY});
     }
     for (int i = 0; i < 5; ++i) {
         int16_t y = static_cast<int16_t>(10 + 20 * i);
         redraw_symbol_at(static_cast<int16_t>(graphics.max_x - 10), y, RIGHT[i], false, 180, false, 0.0);
-        draw_text(static_cast<int16_t>(graphics.max_x - 20), y, LEGEND_NAMES[RIGHT[i]], 2, 1, 1, 0, 2, 3, 8);
+        draw_text(static_cast<int16_t>(graphics.max_x - 20), y, LEGEND_NAMES[RIGHT[i]],
+                  {pc::TRIPLEX_FONT, 2, 3, pc::RIGHT_TEXT, pc::CENTER_TEXT, DARK_GREY});
     }
 }

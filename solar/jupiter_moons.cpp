@@ -5,15 +5,18 @@
 #include <cstdio>
 
 #include "ephemeris/angles.h"
+#include "ephemeris/displayed_moment.h"
 #include "platform/console.h"
 #include "platform/graphics_device.h"
 #include "platform/pc_system.h"
-#include "shell/console_services.h"
-#include "shell/menu_setup.h"
-#include "shell/mouse_services.h"
+#include "services/colours.h"
+#include "services/console_services.h"
+#include "services/menu_setup.h"
+#include "services/mouse_services.h"
+#include "services/symbol_tables.h"
 #include "sky/graphics_layer.h"
 #include "sky/printing.h"
-#include "sky/symbol_tables.h"
+#include "sky/status_lines.h"
 #include "solar/body_sizes.h"
 #include "solar/moon_view.h"
 #include "timecal/calendar.h"
@@ -27,12 +30,11 @@ namespace {
 struct MoonPoint { int x, y; bool drawn; };
 MoonPoint moon_points[4] = {{-1, 0, false}, {-1, 0, false}, {-1, 0, false}, {-1, 0, false}};
 
-constexpr int16_t ORBIT_COLOUR = 8, LABEL_COLOUR = 8;
-constexpr int16_t LEFT = 0, RIGHT = 2, TOP = 2;
+constexpr int16_t ORBIT_COLOUR = DARK_GREY, LABEL_COLOUR = DARK_GREY;
 
 void legend_entry(int moon, int16_t text_x, int16_t circle_x, int16_t y, int16_t justify, int h) {
-    draw_text(text_x, y, JUPITER_MOONS[moon].name, justify, TOP, 0, 0, 1, 1,
-              JUPITER_MOONS[moon].colour);
+    draw_text(text_x, y, JUPITER_MOONS[moon].name,
+              {pc::DEFAULT_FONT, 1, 1, justify, pc::TOP_TEXT, JUPITER_MOONS[moon].colour});
     pc::gr_circle(circle_x, y + h / 2, 4);   // in the colour the text was written in
 }
 
@@ -58,12 +60,12 @@ void draw_moon_base(double width, double tilt, bool orbits) {
 
     int16_t h = 0, text_width = 0;
     measure_text("X", 0, 0, 1, 1, h, text_width);
-    legend_entry(0, 20, 5, static_cast<int16_t>(4 * h), LEFT, h);
+    legend_entry(0, 20, 5, static_cast<int16_t>(4 * h), pc::LEFT_TEXT, h);
     legend_entry(1, static_cast<int16_t>(w - 20), static_cast<int16_t>(w - 5),
-                 static_cast<int16_t>(4 * h), RIGHT, h);
-    legend_entry(2, 20, 5, static_cast<int16_t>(h_screen - 3 * h), LEFT, h);
+                 static_cast<int16_t>(4 * h), pc::RIGHT_TEXT, h);
+    legend_entry(2, 20, 5, static_cast<int16_t>(h_screen - 3 * h), pc::LEFT_TEXT, h);
     legend_entry(3, static_cast<int16_t>(w - 20), static_cast<int16_t>(w - 5),
-                 static_cast<int16_t>(h_screen - 3 * h), RIGHT, h);
+                 static_cast<int16_t>(h_screen - 3 * h), pc::RIGHT_TEXT, h);
 
     const int16_t jupiter = SYMBOL_COLOURS[setup.symbol_set][SYMBOL_JUPITER];
     set_draw_colour(jupiter);
@@ -90,13 +92,13 @@ void draw_moon_base(double width, double tilt, bool orbits) {
     char label[40];
     std::snprintf(label, sizeof label, "%1.3lfE+6 Km", width / 1000000.0);
     group_thousands(label, sizeof label);
-    draw_text(1, 1, label, LEFT, TOP, 0, 0, 1, 2, LABEL_COLOUR);
+    draw_text(1, 1, label, {pc::DEFAULT_FONT, 1, 2, pc::LEFT_TEXT, pc::TOP_TEXT, LABEL_COLOUR});
     std::snprintf(label, sizeof label, "Tilt:%1.0lf\370", tilt * 90.0);
-    draw_text(static_cast<int16_t>(w), 1, label, RIGHT, TOP, 0, 0, 1, 2, LABEL_COLOUR);
+    draw_text(static_cast<int16_t>(w), 1, label,
+              {pc::DEFAULT_FONT, 1, 2, pc::RIGHT_TEXT, pc::TOP_TEXT, LABEL_COLOUR});
 }
 
-int16_t run_jupiter_moons(int16_t trails_on, int16_t time_zone, int16_t month, int16_t day,
-                          int16_t year, int16_t hour, int16_t minute, int16_t second,
+int16_t run_jupiter_moons(int16_t trails_on, int16_t time_zone, CivilTime time,
                           int16_t update_mode, int16_t update_rate) {
     MoonView& view = moon_view;
     bool trails = trails_on != 0;
@@ -125,18 +127,10 @@ int16_t run_jupiter_moons(int16_t trails_on, int16_t time_zone, int16_t month, i
             break;
         }
 
-        if (update_mode == 0)
-            read_clock_gmt(month, day, year, hour, minute, second, time_zone);
-        const DayNumber t = day_number_of(month, day, year, hour, minute, second);
-        int16_t local_month, local_day, local_year, local_hour;
-        const double local_hours = gmt_to_local(local_month, local_day, local_year, local_hour,
-                                                month, day, year, hour, minute, second, time_zone);
-        int position = 2;
-        if (trails) {
-            position = first_frame ? 1 : 3;
-            first_frame = false;
-        }
-        draw_date_line(local_month, local_day, local_year, local_hours, position);
+        if (update_mode == 0) read_clock_gmt(time, time_zone);
+        const DisplayedMoment moment = displayed_moment_of(time, time_zone, setup.longitude);
+        const DayNumber t = moment.day_number;
+        draw_date_line(moment, false, date_line_position(trails, first_frame));
 
         const int w = graphics.max_x, h = graphics.max_y;
         for (int i = 0; i < 4; ++i) {
@@ -158,8 +152,7 @@ int16_t run_jupiter_moons(int16_t trails_on, int16_t time_zone, int16_t month, i
         pc::gr_set_write_mode(pc::COPY_PUT);
 
         draw_update_status(update_mode, update_rate);
-        if (update_mode != 0) step_time(month, day, year, hour, minute, second, update_mode,
-                                        update_rate);
+        if (update_mode != 0) step_time(time, update_mode, update_rate);
         pc::frame_end();
     }
 }

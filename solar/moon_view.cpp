@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "services/key_codes.h"
 #include "solar/body_sizes.h"
 #include "timecal/calendar.h"
 
@@ -12,7 +13,6 @@ constexpr double START_ZOOM = 50.0;
 constexpr double TILT_STEP = 0.05;
 constexpr double HIDING_TILT = 0.09;        // at most this tilt a moon can pass behind the disc
 constexpr int EXTENDED = 256;
-constexpr int SCAN_UP = 72, SCAN_DOWN = 80;
 }  // namespace
 
 MoonView moon_view = {START_ZOOM, JUPITER_KM * START_ZOOM, 0.2, true};
@@ -45,15 +45,15 @@ MoonStep moon_command(int code, MoonView& view, bool& trails, bool& first_frame)
         return step;
     };
     switch (code) {
-    case EXTENDED + SCAN_UP: case SCAN_UP: case 1:    // Up, "H", left button
+    case EXTENDED + KEY_UP: case KEY_UP: case 1:    // Up, "H", left button
         view.tilt += TILT_STEP;
         if (view.tilt > 1.0) view.tilt = 1.0;
         return view_changed(MOON_REDRAW_AND_FRAME);
-    case EXTENDED + SCAN_DOWN: case SCAN_DOWN: case 2:    // Down, "P", right button
+    case EXTENDED + KEY_DOWN: case KEY_DOWN: case 2:    // Down, "P", right button
         view.tilt -= TILT_STEP;
         if (view.tilt < 0.02) view.tilt = 0.0;
         return view_changed(MOON_REDRAW_AND_FRAME);
-    case 27: case 3:
+    case KEY_ESC: case 3:
         return MOON_LEAVE;
     case 't': case 'T': case 4:
         trails = !trails;

@@ -1,7 +1,7 @@
 // The view of the Jupiter's Moons display (zoom, tilt, orbit paths, kept for
 // the program's run), the commands that change it and where each moon lies.
 #pragma once
-#include "timecal/civil_time.h"
+#include "services/civil_time.h"
 
 struct MoonView { double zoom, width, tilt; bool show_orbits; };   // width: km across the screen
 extern MoonView moon_view;                  // starts at zoom 50, tilt 0.2, orbits shown

@@ -7,16 +7,16 @@
 #include "ephemeris/angles.h"
 #include "platform/console.h"
 #include "platform/graphics_device.h"
-#include "shell/console_services.h"
-#include "shell/menu_setup.h"
+#include "services/colours.h"
+#include "services/console_services.h"
+#include "services/menu_setup.h"
+#include "services/symbol_tables.h"
 #include "sky/graphics_layer.h"
-#include "sky/symbol_tables.h"
 #include "solar/body_sizes.h"
 
 namespace {
 
-constexpr int16_t TEXT_COLOUR = 8, TOO_SMALL_COLOUR = 4;
-constexpr int16_t CENTRE = 1, BOTTOM = 0, TOP = 2;
+constexpr int16_t TEXT_COLOUR = DARK_GREY, TOO_SMALL_COLOUR = RED;
 
 int16_t object_colour(int n) {
     return SYMBOL_COLOURS[setup.symbol_set][n <= SYMBOL_MOON ? n : SYMBOL_STAR_CLASS_1];
@@ -76,18 +76,18 @@ int16_t run_object_sizes(int16_t a, int16_t b) {
     fill_disc(b, xb, y);
 
     char text[SIZE_TEXT_SIZE];
-    draw_text(static_cast<int16_t>(w / 2), 5, "Diameter", CENTRE, TOP, 0, 0, 1, 1, TEXT_COLOUR);
-    draw_text(static_cast<int16_t>(xa), 5, size_miles_text(da, text), CENTRE, TOP, 0, 0, 1, 1,
-              TEXT_COLOUR);
-    draw_text(static_cast<int16_t>(xb), 5, size_miles_text(db, text), CENTRE, TOP, 0, 0, 1, 1,
-              TEXT_COLOUR);
+    draw_text(static_cast<int16_t>(w / 2), 5, "Diameter",
+              {pc::DEFAULT_FONT, 1, 1, pc::CENTER_TEXT, pc::TOP_TEXT, TEXT_COLOUR});
+    draw_text(static_cast<int16_t>(xa), 5, size_miles_text(da, text),
+              {pc::DEFAULT_FONT, 1, 1, pc::CENTER_TEXT, pc::TOP_TEXT, TEXT_COLOUR});
+    draw_text(static_cast<int16_t>(xb), 5, size_miles_text(db, text),
+              {pc::DEFAULT_FONT, 1, 1, pc::CENTER_TEXT, pc::TOP_TEXT, TEXT_COLOUR});
     draw_text(static_cast<int16_t>(w / 2), static_cast<int16_t>(7 * h / 8),
-              size_ratio_text(da, db, text), CENTRE, TOP, 0, 0, 1, 1,
-              to_scale ? TEXT_COLOUR : TOO_SMALL_COLOUR);
-    draw_text(static_cast<int16_t>(xa), static_cast<int16_t>(h - 10), SIZE_OBJECTS[a].name, CENTRE,
-              BOTTOM, 1, 0, 1, 1, object_colour(a));
-    draw_text(static_cast<int16_t>(xb), static_cast<int16_t>(h - 10), SIZE_OBJECTS[b].name, CENTRE,
-              BOTTOM, 1, 0, 1, 1, object_colour(b));
+              size_ratio_text(da, db, text), {pc::DEFAULT_FONT, 1, 1, pc::CENTER_TEXT, pc::TOP_TEXT, to_scale ? TEXT_COLOUR : TOO_SMALL_COLOUR});
+    draw_text(static_cast<int16_t>(xa), static_cast<int16_t>(h - 10), SIZE_OBJECTS[a].name,
+              {pc::TRIPLEX_FONT, 1, 1, pc::CENTER_TEXT, pc::BOTTOM_TEXT, object_colour(a)});
+    draw_text(static_cast<int16_t>(xb), static_cast<int16_t>(h - 10), SIZE_OBJECTS[b].name,
+              {pc::TRIPLEX_FONT, 1, 1, pc::CENTER_TEXT, pc::BOTTOM_TEXT, object_colour(b)});
 
     // An extended key arrives in two parts; take both so that the second
     // does not reach the menu.

@@ -1,3 +1,4 @@
+#include "services/key_codes.h"
 #include "solar/orbit_commands.h"
 
 int16_t orbit_scale = DEFAULT_ORBIT_SCALE;
@@ -5,7 +6,7 @@ int16_t edge_scale = DEFAULT_EDGE_SCALE;
 
 OrbitCommand orbit_command_of(int code, bool top_view) {
     switch (code) {
-        case 27:
+        case KEY_ESC:
         case 3: return OrbitCommand::Leave;             // Esc, left and right buttons
         case 't':
         case 'T':

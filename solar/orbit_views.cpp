@@ -5,10 +5,10 @@
 #include "catalogue/comet_file.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/sun_planets.h"
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
+#include "services/symbol_tables.h"
 #include "sky/graphics_layer.h"
 #include "sky/projections.h"
-#include "sky/symbol_tables.h"
 #include "sky/symbols.h"
 
 void clear_orbit_view(OrbitPoints& points) {
@@ -26,7 +26,7 @@ void format_scale_label(int16_t scale, char* text, size_t size) {
 void draw_scale_label(int16_t scale) {
     char text[16];
     format_scale_label(scale, text, sizeof text);
-    draw_text(1, 1, text, 0, 2, 0, 0, 1, 2, 8);
+    draw_text(1, 1, text, {pc::DEFAULT_FONT, 1, 2, pc::LEFT_TEXT, pc::TOP_TEXT, DARK_GREY});
 }
 
 namespace {

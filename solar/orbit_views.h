@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "timecal/civil_time.h"
+#include "services/civil_time.h"
 
 enum class OrbitView { Top, Edge };
 

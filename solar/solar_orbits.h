@@ -4,17 +4,14 @@
 #pragma once
 #include <cstdint>
 
+#include "services/civil_time.h"
+
 // Runs the view chosen by setup.orbit_view (1 top, otherwise edge-on) on the
-// open graphics screen until Esc or the left-and-right chord. The time
-// fields are the display's own copy. Returns 0.
-int16_t run_solar_orbits(int16_t* body_on, int16_t trails_on, int16_t time_zone, int16_t month,
-                         int16_t day, int16_t year, int16_t hour, int16_t minute, int16_t second,
+// open graphics screen until Esc or the left-and-right chord. The time is
+// the display's own copy. Returns 0.
+int16_t run_solar_orbits(int16_t* body_on, int16_t trails_on, int16_t time_zone, CivilTime time,
                          int16_t update_mode, int16_t update_rate);
 int16_t run_orbits_top_view(int16_t* body_on, int16_t trails_on, int16_t time_zone,
-                            int16_t month, int16_t day, int16_t year, int16_t hour,
-                            int16_t minute, int16_t second, int16_t update_mode,
-                            int16_t update_rate);
+                            CivilTime time, int16_t update_mode, int16_t update_rate);
 int16_t run_orbits_edge_view(int16_t* body_on, int16_t trails_on, int16_t time_zone,
-                             int16_t month, int16_t day, int16_t year, int16_t hour,
-                             int16_t minute, int16_t second, int16_t update_mode,
-                             int16_t update_rate);
+                             CivilTime time, int16_t update_mode, int16_t update_rate);

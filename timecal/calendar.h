@@ -3,7 +3,7 @@
 // A year below 1000 stands for 1900 plus the year everywhere here.
 #pragma once
 #include <cstdint>
-#include "timecal/civil_time.h"
+#include "services/civil_time.h"
 
 // Indexed by month 1..12; index 0 is 0. February's leap day is added by the reader.
 extern const int16_t DAYS_IN_MONTH[13];

@@ -1,5 +1,7 @@
 #include "timecal/clock_dst.h"
+
 #include "platform/pc_system.h"
+#include "services/menu_setup.h"
 #include "timecal/calendar.h"
 
 const char* const DST_RULE_CAPTIONS[4] = {
@@ -42,58 +44,46 @@ int is_dst_date(int month, int day, int year) {
     return is_dst_date_under(setup.dst_rule, month, day, year);
 }
 
-double gmt_to_local(int16_t& local_month, int16_t& local_day, int16_t& local_year,
-                    int16_t& local_hour, int16_t month, int16_t day, int16_t year, int16_t hour,
-                    int16_t minute, int16_t second, int zone) {
-    int16_t m = month, d = day, y = year, h = static_cast<int16_t>(hour - zone);
+double gmt_to_local(LocalDate& local, const CivilTime& gmt, int zone) {
+    int16_t m = gmt.month, d = gmt.day, y = gmt.year, h = static_cast<int16_t>(gmt.hour - zone);
     carry_civil_time(h, d, m, y);
     // The daylight test is made on the local standard-time date.
     if (is_dst_date(m, d, y)) {
         h += 1;
         carry_civil_time(h, d, m, y);
     }
-    local_month = m;
-    local_day = d;
-    local_year = y;
-    local_hour = h;
-    return hours_of_day(h, minute, second);
+    local = {m, d, y, h};
+    return hours_of_day(h, gmt.minute, gmt.second);
 }
 
-void local_to_gmt(int16_t local_month, int16_t local_day, int16_t local_year, int16_t local_hour,
-                  int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int zone) {
-    int16_t m = local_month, d = local_day, y = local_year;
-    int16_t h = static_cast<int16_t>(local_hour + zone);
+void local_to_gmt(const LocalDate& local, CivilTime& gmt, int zone) {
+    int16_t m = local.month, d = local.day, y = local.year;
+    int16_t h = static_cast<int16_t>(local.hour + zone);
     carry_civil_time(h, d, m, y);
     // Here the daylight test is made on the local date as given.
-    if (is_dst_date(local_month, local_day, local_year)) {
+    if (is_dst_date(local.month, local.day, local.year)) {
         h -= 1;
         carry_civil_time(h, d, m, y);
     }
-    month = m;
-    day = d;
-    year = y;
-    hour = h;
+    gmt.month = m;
+    gmt.day = d;
+    gmt.year = y;
+    gmt.hour = h;
 }
 
-double read_clock_gmt(int16_t& month, int16_t& day, int16_t& year, int16_t& hour,
-                      int16_t& minute, int16_t& second, int zone) {
+double read_clock_gmt(CivilTime& gmt, int zone) {
     const pc::WallClock now = pc::wall_clock();
     int16_t m = static_cast<int16_t>(now.month), d = static_cast<int16_t>(now.day);
     int16_t y = static_cast<int16_t>(now.year), h = static_cast<int16_t>(now.hour + zone);
     const int16_t mi = static_cast<int16_t>(now.minute), s = static_cast<int16_t>(now.second);
     carry_civil_time(h, d, m, y);
     // The clock shows daylight time while daylight saving holds on its date.
-    int16_t lm, ld, ly, lh;
-    gmt_to_local(lm, ld, ly, lh, m, d, y, h, mi, s, zone);
-    if (is_dst_date(lm, ld, ly)) {
+    LocalDate local;
+    gmt_to_local(local, {m, d, y, h, mi, s}, zone);
+    if (is_dst_date(local.month, local.day, local.year)) {
         h -= 1;
         carry_civil_time(h, d, m, y);
     }
-    month = m;
-    day = d;
-    year = y;
-    hour = h;
-    minute = mi;
-    second = s;
+    gmt = {m, d, y, h, mi, s};
     return hours_of_day(h, mi, s);
 }

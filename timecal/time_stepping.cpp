@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/console.h"
-#include "sky/graphics_layer.h"
+
 #include "timecal/calendar.h"
 #include "timecal/clock_dst.h"
 
@@ -22,9 +22,9 @@ static void carry_into(int& value, int& carry, int unit) {
     carry += q;
 }
 
-void step_time(int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16_t& minute,
-               int16_t& second, int mode, int rate) {
-    int mo = month, d = day, y = year, h = hour, mi = minute, s = second;
+void step_time(CivilTime& time, int mode, int rate) {
+    int mo = time.month, d = time.day, y = time.year, h = time.hour, mi = time.minute,
+        s = time.second;
     switch (mode) {
         case 1: s += rate; break;
         case 2: mi += rate; break;
@@ -58,12 +58,8 @@ void step_time(int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16
         }
         d += month_length(mo, y);
     }
-    month = static_cast<int16_t>(mo);
-    day = static_cast<int16_t>(d);
-    year = static_cast<int16_t>(y);
-    hour = static_cast<int16_t>(h);
-    minute = static_cast<int16_t>(mi);
-    second = static_cast<int16_t>(s);
+    time = {static_cast<int16_t>(mo), static_cast<int16_t>(d), static_cast<int16_t>(y),
+            static_cast<int16_t>(h), static_cast<int16_t>(mi), static_cast<int16_t>(s)};
 }
 
 static void status_text(char* buffer, size_t size, int mode, int rate, bool prefix_always) {
@@ -82,10 +78,9 @@ const char* update_status_text(int mode, int rate) {
     return buffer;
 }
 
-void draw_update_status(int mode, int rate) {
-    char buffer[48];
-    status_text(buffer, sizeof buffer, mode, rate, true);
-    draw_text(graphics.max_x / 2, graphics.max_y, buffer, 1, 0, 0, 0, 1, 2, 8);
+char* format_update_status(int mode, int rate, char* buffer, size_t size) {
+    status_text(buffer, size, mode, rate, true);
+    return buffer;
 }
 
 char* format_date_line(int month, int day, int year, double hours, char* buffer, size_t size) {
@@ -115,27 +110,4 @@ char* format_date_line(int month, int day, int year, double hours, char* buffer,
     std::snprintf(buffer, size, "%2d/%02d/%04d  %2d:%02d:%02d%s", month, day, year, h, min, s,
                   suffix);
     return buffer;
-}
-
-namespace {
-struct DateLineState {
-    char text[DATE_LINE_SIZE] = "";
-    int x = 0;
-    int position = 0;
-};
-DateLineState date_line;
-}  // namespace
-
-void draw_date_line(int month, int day, int year, double hours, int position) {
-    if (date_line.text[0] != '\0' && date_line.position != 1)
-        draw_text(date_line.x, 0, date_line.text, 1, 2, 0, 0, 1, 2, 0);
-    format_date_line(month, day, year, hours, date_line.text, sizeof date_line.text);
-    switch (position) {
-        case 1: date_line.x = graphics.max_x * 5 / 16; break;
-        case 2: date_line.x = graphics.max_x / 2; break;
-        case 3: date_line.x = graphics.max_x * 11 / 16; break;
-        default: break;
-    }
-    draw_text(date_line.x, 0, date_line.text, 1, 2, 0, 0, 1, 2, 8);
-    date_line.position = position;
 }

@@ -1,18 +1,19 @@
 // Update modes (0 Real Time, 1 Second .. 6 Year, 7 Sidereal Day, 8 Lunar Day),
-// one step of the shown moment, the update status and the date line.
+// one step of the shown moment, the texts of the update status and the date line.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+
+#include "services/civil_time.h"
 
 extern const char* const UPDATE_UNIT_NAMES[9];
 constexpr size_t DATE_LINE_SIZE = 48;                    // room for any date line
 
 // Adds rate units of the mode and carries every field into range.
-void step_time(int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16_t& minute,
-               int16_t& second, int mode, int rate);
+void step_time(CivilTime& time, int mode, int rate);
 const char* update_status_text(int mode, int rate);      // static buffer
-void draw_update_status(int mode, int rate);
+// The update status line: "Updating: " and the mode, or "Real Time" alone.
+char* format_update_status(int mode, int rate, char* buffer, size_t size = DATE_LINE_SIZE);
 // hours >= 0: local clock time; a negative -s: the sidereal time s.
 char* format_date_line(int month, int day, int year, double hours, char* buffer,
                        size_t size = DATE_LINE_SIZE);
-void draw_date_line(int month, int day, int year, double hours, int position);

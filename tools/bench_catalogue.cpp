@@ -1,6 +1,6 @@
-// Times loading the shipped catalogue: the star file with the full comet file,
-// as start-up does, with the graphics screen closed (the progress lines are
-// then not drawn). Usage: bench_catalogue [DATA_DIR] [RUNS]
+// Times loading the shipped catalogue: the full comet file, then the star
+// file, as start-up does, without the progress lines of the start-up screen.
+// Usage: bench_catalogue [DATA_DIR] [RUNS]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
     int16_t star_count = 0;
     for (int i = 0; i < runs; ++i) {
         const auto t0 = std::chrono::steady_clock::now();
-        StarList* list = load_star_file(comets.c_str(), stars.c_str(), star_count, true,
-                                        NO_MAGNITUDE_LIMIT, 32767);
+        comet_list = load_comet_file(comets.c_str(), comets_loaded);
+        StarList* list = read_star_file(stars.c_str(), star_count, NO_MAGNITUDE_LIMIT, 32767);
         const auto t1 = std::chrono::steady_clock::now();
         ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         free_lists(list, comet_list);

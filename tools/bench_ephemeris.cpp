@@ -8,14 +8,13 @@
 // The comets come from COMET_FILE, else from data/cometfil.all when that
 // exists, else from synthetic orbital elements with a realistic spread. A
 // file with fewer than 3,768 comets is used over and over up to that count.
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <random>
 #include <vector>
 
 #include "catalogue/comet_file.h"
+#include "tools/bench_timing.h"
 #include "ephemeris/angles.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/moon.h"
@@ -27,22 +26,6 @@ constexpr int COMET_COUNT = 3768;
 constexpr int STAR_COUNT = 10000;
 volatile double sink;
 
-struct Figures { double min, median; };
-
-// Runs `work` (which takes the run number) `runs` times, each run `inner`
-// times over, and gives the time of one call in microseconds.
-template <class Work>
-Figures measure(int runs, int inner, Work work) {
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < inner; ++i) work(run * inner + i);
-        auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::micro>(end - start).count() / inner);
-    }
-    std::sort(times.begin(), times.end());
-    return {times.front(), times[times.size() / 2]};
-}
 
 std::vector<CometRecord> read_comets(const char* path) {
     std::vector<CometRecord> comets;

@@ -13,6 +13,11 @@ comet data (kstars-data) and the d3-celestial star names and deep-sky lists:
                       the 43 constellation figures, through the catalogue
                       positions of the stars that xplanet's figures join
 
+Positions are for the equinox 1980.0, the frame the program computes the
+Sun, Moon, planets and comets in: the J2000 places of the sources are moved
+by their proper motion to the epoch 1980.0 and precessed, and the comets'
+elements are referred to the ecliptic and equinox of 1980.0.
+
 Only the Python 3 standard library is used, and the same sources always give
 the same bytes. Run without arguments to use the installed sources; see
 --help for the paths.
@@ -246,7 +251,7 @@ def read_bsc(path):
 
 def read_kstars_stars(path):
     """Star records of a KStars binary star file: HD number, spectral type,
-    flags, position (hours, degrees) and magnitude."""
+    flags, position (hours, degrees, J2000), magnitude and proper motion."""
     with open(path, "rb") as source:
         data = source.read()
     if data[124:126] not in (b"SK", b"KS"):
@@ -286,6 +291,9 @@ def read_kstars_stars(path):
                 "spectral": "".join(c for c in spectral if c.isalnum())[:2],
                 "ra": values["RA"] / scales["RA"], "dec": values["Dec"] / scales["Dec"],
                 "mag": values["mag"] / scales["mag"],
+                # Proper motion in mas a year, the one in RA times cos Dec.
+                "pm_ra": values["dRA"] / scales["dRA"] if "dRA" in values else 0.0,
+                "pm_dec": values["dDec"] / scales["dDec"] if "dDec" in values else 0.0,
             })
     return stars
 
@@ -365,6 +373,93 @@ def read_arcs(path):
                 dec1, ra1, dec2, ra2 = map(float, fields[:4])
                 segments.append(((ra1, dec1), (ra2, dec2)))
     return segments
+
+
+# ---------------------------------------------------------------- equinox
+
+# The program computes the Sun, Moon, planets and comets in the frame of the
+# equinox 1980.0 (its obliquity and mean elements are for 1980 January 0.0);
+# the sources give J2000 places and elements. Stars and deep-sky objects are
+# precessed to that equinox, stars first moved by their proper motion to the
+# epoch 1980.0; the comets' angular elements are referred to the ecliptic and
+# equinox of 1980.0. Both reductions are the rigorous IAU 1976 ones (Lieske
+# 1977), in the form of Meeus, Astronomical Algorithms, chapters 21 and 24.
+J2000 = 2451545.0
+EQUINOX = 2444238.5     # 1980 January 0.0
+EQUINOX_NAME = "1980.0"
+ARCSEC = math.pi / (180.0 * 3600.0)
+
+
+def centuries(jd0, jd):
+    """T, the start from J2000, and t, the interval, in Julian centuries."""
+    return (jd0 - J2000) / 36525.0, (jd - jd0) / 36525.0
+
+
+def precess(ra_hours, dec_degrees, jd0=J2000, jd=EQUINOX):
+    """A mean place for the equinox jd0 referred to the equinox jd (hours, degrees)."""
+    T, t = centuries(jd0, jd)
+    base = 2306.2181 + 1.39656 * T - 0.000139 * T * T
+    zeta = (base * t + (0.30188 - 0.000344 * T) * t * t + 0.017998 * t ** 3) * ARCSEC
+    z = (base * t + (1.09468 + 0.000066 * T) * t * t + 0.018203 * t ** 3) * ARCSEC
+    theta = ((2004.3109 - 0.85330 * T - 0.000217 * T * T) * t
+             - (0.42665 + 0.000217 * T) * t * t - 0.041833 * t ** 3) * ARCSEC
+    ra, dec = math.radians(ra_hours * 15.0), math.radians(dec_degrees)
+    a = math.cos(dec) * math.sin(ra + zeta)
+    b = (math.cos(theta) * math.cos(dec) * math.cos(ra + zeta)
+         - math.sin(theta) * math.sin(dec))
+    c = (math.sin(theta) * math.cos(dec) * math.cos(ra + zeta)
+         + math.cos(theta) * math.sin(dec))
+    ra = math.degrees(math.atan2(a, b) + z) % 360.0
+    return ra / 15.0, math.degrees(math.atan2(c, math.hypot(a, b)))
+
+
+def move_by_proper_motion(ra_hours, dec_degrees, pm_ra, pm_dec, years):
+    """A place moved along the great circle of its proper motion (mas a year,
+    the one in RA times cos Dec) for a number of Julian years."""
+    if not pm_ra and not pm_dec:
+        return ra_hours, dec_degrees
+    ra, dec = math.radians(ra_hours * 15.0), math.radians(dec_degrees)
+    east = (-math.sin(ra), math.cos(ra), 0.0)
+    north = (-math.sin(dec) * math.cos(ra), -math.sin(dec) * math.sin(ra), math.cos(dec))
+    here = (math.cos(dec) * math.cos(ra), math.cos(dec) * math.sin(ra), math.sin(dec))
+    scale = years * ARCSEC / 1000.0
+    x, y, z = (here[k] + scale * (pm_ra * east[k] + pm_dec * north[k]) for k in range(3))
+    return (math.degrees(math.atan2(y, x)) % 360.0 / 15.0,
+            math.degrees(math.atan2(z, math.hypot(x, y))))
+
+
+def star_place(ra_hours, dec_degrees, pm_ra=0.0, pm_dec=0.0):
+    """A J2000 catalogue place as the program wants it: at the epoch and for
+    the equinox 1980.0."""
+    ra, dec = move_by_proper_motion(ra_hours, dec_degrees, pm_ra, pm_dec,
+                                    (EQUINOX - J2000) / 365.25)
+    return precess(ra, dec)
+
+
+def reduce_elements(inclination, argument, node, jd0=J2000, jd=EQUINOX):
+    """Inclination, argument of perihelion and node (degrees) referred to the
+    ecliptic and equinox of jd0, brought to those of jd."""
+    T, t = centuries(jd0, jd)
+    eta = ((47.0029 - 0.06603 * T + 0.000598 * T * T) * t
+           + (-0.03302 + 0.000598 * T) * t * t + 0.000060 * t ** 3) * ARCSEC
+    big_pi = (math.radians(174.876384)
+           + (3289.4789 * T + 0.60622 * T * T - (869.8089 + 0.50491 * T) * t
+              + 0.03536 * t * t) * ARCSEC)
+    p = ((5029.0966 + 2.22226 * T - 0.000042 * T * T) * t
+         + (1.11113 - 0.000042 * T) * t * t - 0.000006 * t ** 3) * ARCSEC
+    i0, w0, om0 = (math.radians(v) for v in (inclination, argument, node))
+    # a, b: sin i sin(node - Pi - p) and sin i cos(node - Pi - p). An orbit in
+    # the old ecliptic (i0 = 0) gets its node where the two ecliptics cross.
+    a = math.sin(i0) * math.sin(om0 - big_pi)
+    b = -math.sin(eta) * math.cos(i0) + math.cos(eta) * math.sin(i0) * math.cos(om0 - big_pi)
+    i = math.atan2(math.hypot(a, b),
+                   math.cos(i0) * math.cos(eta)
+                   + math.sin(i0) * math.sin(eta) * math.cos(om0 - big_pi))
+    om = big_pi + p + math.atan2(a, b)
+    dw = math.atan2(-math.sin(eta) * math.sin(om0 - big_pi),
+                    math.sin(i0) * math.cos(eta)
+                    - math.cos(i0) * math.sin(eta) * math.cos(om0 - big_pi))
+    return (math.degrees(i), math.degrees(w0 + dw) % 360.0, math.degrees(om) % 360.0)
 
 
 # ---------------------------------------------------------------- stars
@@ -453,18 +548,30 @@ def encode_record(ra_hours, dec_degrees, magnitude, constellation, name, object_
                        object_type.encode("ascii"), spectral_type.encode("ascii"))
 
 
-def star_records(bsc, kstars, names, boundaries):
-    records = []
+def join_kstars(bsc, kstars):
+    """Gives every catalogue star its KStars record (or None) and its place
+    for the equinox 1980.0, moved by the KStars proper motion."""
     for star in bsc:
         ra, dec = float(star["ra"]), float(star["dec"])
         kstar = kstars.find(star["hd"], ra, dec, float(star["mag"]))
+        star["kstar"] = kstar
+        star["place"] = star_place(ra, dec, kstar["pm_ra"], kstar["pm_dec"]) if kstar else \
+            star_place(ra, dec)
+
+
+def star_records(bsc, names, boundaries):
+    records = []
+    for star in bsc:
+        ra, dec = float(star["ra"]), float(star["dec"])
+        kstar = star["kstar"]
         if star["abbr"]:
             if star["abbr"] not in CONSTELLATIONS:
                 fail("HR %d: unknown constellation %r" % (star["hr"], star["abbr"]))
             constellation = CONSTELLATIONS[star["abbr"]]
         else:
+            # The boundaries are drawn for J2000.
             constellation = boundaries.constellation(ra, dec)
-        records.append(encode_record(star["ra"], star["dec"], star["mag"], constellation,
+        records.append(encode_record(star["place"][0], star["place"][1], star["mag"], constellation,
                                      star_name(star, names), star_type(kstar),
                                      kstar["spectral"] if kstar else "", star["hr"]))
     return records
@@ -495,11 +602,10 @@ def dso_type(kind, morphology, number=None):
 
 
 def dso_position(feature):
+    """The J2000 place of a deep-sky object (hours, degrees); the source's
+    longitude may be negative."""
     lon, lat = feature["geometry"]["coordinates"]
-    ra = Decimal(str(lon))
-    if ra < 0:
-        ra += 360
-    return ra / 15, Decimal(str(lat))
+    return float(lon) % 360.0 / 15.0, float(lat)
 
 
 def deep_sky_records(messier, bright, dso_names, boundaries):
@@ -513,8 +619,9 @@ def deep_sky_records(messier, bright, dso_names, boundaries):
         # only adds to it ("Andromeda" -> "Andromeda Galaxy").
         choices = [common, alt] if alt and ascii_text(common).startswith(alt) else [alt]
         ra, dec = dso_position(feature)
+        place = precess(ra, dec)
         records.append(encode_record(
-            ra, dec, props["mag"], boundaries.constellation(float(ra), float(dec)),
+            place[0], place[1], props["mag"], boundaries.constellation(ra, dec),
             dso_name(choices, "M %d" % number), dso_type(props["type"], props.get("cl", ""), number),
             ""))
     for feature in bright["features"]:
@@ -523,9 +630,10 @@ def deep_sky_records(messier, bright, dso_names, boundaries):
         if designation.startswith("M ") or props["type"] == "pos":
             continue
         ra, dec = dso_position(feature)
+        place = precess(ra, dec)
         fallback = greek_designation(designation)
         records.append(encode_record(
-            ra, dec, props["mag"], boundaries.constellation(float(ra), float(dec)),
+            place[0], place[1], props["mag"], boundaries.constellation(ra, dec),
             dso_name([dso_names.get(feature["id"], {}).get("name", "")], fallback),
             dso_type(props["type"], props.get("morph", "")), ""))
     return records
@@ -597,7 +705,8 @@ def comet_file_name(full_name):
 
 def comet_line(row, name):
     q, e = float(row["q"]), float(row["e"])
-    inclination, argument, node = float(row["i"]), float(row["w"]), float(row["om"])
+    inclination, argument, node = reduce_elements(float(row["i"]), float(row["w"]),
+                                                  float(row["om"]))
     date = number(decimal_year(float(row["tp"])), 8)
     if e < 1.0:
         axis = q / (1.0 - e)
@@ -632,9 +741,11 @@ COMET_HEADER = """\
 * degrees, distances AU, periods years. "P" lines are elliptic orbits, "H"
 * lines parabolic or hyperbolic ones, drawn as parabolas.
 * Elements from the JPL Small-Body Database (NASA/JPL), as shipped in the
-* KStars data files, referred to the ecliptic and equinox J2000; each comet's
-* elements osculate at the epoch given below.
-"""
+* KStars data files; each comet's elements osculate at the epoch given below.
+* Inclination, node and argument or longitude of perihelion are referred to
+* the ecliptic and mean equinox of %s, reduced from those of J2000 (IAU 1976
+* precession).
+""" % EQUINOX_NAME
 
 
 def write_comet_files(data_dir, comets):
@@ -696,9 +807,10 @@ def is_segment(segments, a, b, tolerance=0.05):
 
 
 def outline_points(bsc, segments, name, figure):
-    """Points of one figure: (ra, dec, text) or None for a break."""
+    """Points of one figure for the equinox 1980.0: (ra, dec, text) or None
+    for a break. Given points are J2000 places, precessed like the stars."""
     if not isinstance(figure, str):
-        return [None if p is None else (p[0], p[1], None) for p in figure]
+        return [None if p is None else precess(p[0], p[1]) + (None,) for p in figure]
     points = []
     previous = None
     for reference in (r.strip() for r in figure.split(",")):
@@ -710,17 +822,9 @@ def outline_points(bsc, segments, name, figure):
         here = (float(star["ra"]), float(star["dec"]))
         if previous and not is_segment(segments, previous, here):
             fail("%s: %s is not joined to the star before it" % (name, reference))
-        points.append((here[0], here[1], reference))
+        points.append((star["place"][0], star["place"][1], reference))
         previous = here
     return points
-
-
-def float_literal(value, given):
-    if given:
-        text = ("%.3f" % value).rstrip("0")
-        text = text + "0" if text.endswith(".") else text
-        return text + "f"
-    return "%.4ff" % value
 
 
 def write_outline_source(path, bsc, segments):
@@ -731,11 +835,8 @@ def write_outline_source(path, bsc, segments):
         if len(points) != count or not 1 <= count <= 17 or len(name) > 16:
             fail("%s: %d points, the table wants %d" % (name, len(points), count))
         total += count
-        given = not isinstance(figure, str)
-        cells = ["BREAK" if p is None else
-                 "{%s, %s}" % (float_literal(p[0], given), float_literal(p[1], given))
-                 for p in points]
-        stars = "given points" if given else figure
+        cells = ["BREAK" if p is None else "{%.4ff, %.4ff}" % (p[0], p[1]) for p in points]
+        stars = figure if isinstance(figure, str) else "given points (J2000), precessed"
         lines = ["    // %s: %s" % (name, stars),
                  '    {"%s", %d,' % (name, count)]
         row = "     {"
@@ -751,9 +852,10 @@ def write_outline_source(path, bsc, segments):
         fail("outline table: %d entries, %d points" % (len(OUTLINES), total))
     with open(path, "w", encoding="ascii", newline="\n") as out:
         out.write("// The constellation figures: written by tools/make_catalogue.py from the\n"
-                  "// figure segments of xplanet and the star positions (J2000) of the Bright\n"
-                  "// Star Catalogue. Run the tool again rather than editing this file.\n"
-                  '#include "catalogue/constellations.h"\n\n'
+                  "// figure segments of xplanet and the star positions of the Bright Star\n"
+                  "// Catalogue, for the equinox %s like the star file. Run the tool again\n"
+                  "// rather than editing this file.\n" % EQUINOX_NAME)
+        out.write('#include "catalogue/constellations.h"\n\n'
                   "namespace {\nconstexpr OutlinePoint BREAK = OUTLINE_BREAK;\n}\n\n"
                   "const ConstellationOutline CONSTELLATION_OUTLINES[CONSTELLATION_OUTLINE_COUNT] = {\n")
         out.write("\n".join(entries))
@@ -782,7 +884,8 @@ def main(argv=None):
         kstar_list += read_kstars_stars(os.path.join(args.kstars, name))
     boundaries = Boundaries(read_boundaries(os.path.join(args.kstars, "cbounds.dat")))
     names = proper_names(read_json(os.path.join(args.celestial, "starnames.json")))
-    records = star_records(bsc, StarIndex(kstar_list), names, boundaries)
+    join_kstars(bsc, StarIndex(kstar_list))
+    records = star_records(bsc, names, boundaries)
     records += deep_sky_records(read_json(os.path.join(args.celestial, "messier.json")),
                                 read_json(os.path.join(args.celestial, "dsos.bright.json")),
                                 read_json(os.path.join(args.celestial, "dsonames.json")),

@@ -27,15 +27,7 @@ def comet_count():
     return sum(1 for line in lines if line and line[0] != "*" and len(line) + 1 >= 5)
 
 
-def info_values(r, name):
-    """The values after the colons of the program information rows."""
-    values = {}
-    for row in r.text(name):
-        inner = row[8:54]
-        if ":" in inner:
-            label, value = inner.split(":", 1)
-            values[label.strip()] = value.rstrip(" \u2502").strip()
-    return values
+info_values = telura_run.info_values
 
 
 def show_info(args=(), files=None, env=None):
@@ -84,6 +76,23 @@ class ProgramInformation(unittest.TestCase):
         lit = [y for y in range(300, 345) if 12 in rows[y][200:440]]
         self.assertTrue(lit)
         self.assertEqual(min(lit), 318)
+
+    def test_data_files_that_are_not_regular_files_count_as_missing(self):
+        # FIFOs with no writer (opening one for reading would wait for ever)
+        # and a folder named starfile: nothing loaded, the defaults, no hang.
+        import tempfile
+        for kind in ("fifo", "folder"):
+            with self.subTest(kind=kind):
+                data = tempfile.mkdtemp(prefix="telura-special-")
+                for name in ("starfile", "cometfil", "telura.mnu"):
+                    path = os.path.join(data, name)
+                    os.mkfifo(path) if kind == "fifo" else os.makedirs(path)
+                r = telura_run.run("key I\ndump info\nkey esc\n" + QUIT, args=["-s"],
+                                   data=False, env={"TELURA": data + "/"}, timeout=60)
+                self.assertEqual(r.status, 0, r.stderr)
+                v = info_values(r, "info")
+                self.assertEqual((v["Stars Loaded"], v["Comets Loaded"]), ("0", "0"))
+                self.assertIn("beep 5", r.trace)         # "STARFILE. not found"
 
 
 class RefusedFiles(unittest.TestCase):

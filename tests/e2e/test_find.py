@@ -63,7 +63,8 @@ class FindOnTheSkyMap(unittest.TestCase):
                                "key y"), ["-s"])
         self.assertEqual(r.status, 0, r.stderr)
         _, _, _, rows = r.png("found")
-        self.assertEqual(arrows(rows), [map_point(13505 / 2000, -16.72)])
+        # Sirius at its place in the star file (equinox 1980.0): 6.7380 h, -16.69 degrees.
+        self.assertEqual(arrows(rows), [map_point(13476 / 2000, -16.69)])
         self.assertGreater(red_in_status_line(rows), 0, "pick mode is waiting")
         # The entry box is 10 + 3 characters wide at least, here its longest text (28).
         _, _, _, entry = r.png("entry")

@@ -20,6 +20,11 @@ def setup_text(lines):
     return "".join(line + "\r\n" for line in lines)
 
 
+def read_text(path):
+    with open(path, newline="") as f:
+        return f.read()
+
+
 def read_lines(r, name):
     with open(os.path.join(r.folder, "data", name), newline="") as f:
         text = f.read()
@@ -47,8 +52,8 @@ class SetupFiles(unittest.TestCase):
         text = read_lines(r, "mysky.mnu")
         expected = list(DEFAULT_LINES)
         expected[0], expected[5], expected[7] = "Mpls roof", "225.000", "1"
-        self.assertEqual(text, setup_text(expected))
-        self.assertEqual(text.count("\r\n"), 31)
+        # 31 lines of settings, then the sign of the map centre's declination.
+        self.assertEqual(text, setup_text(expected + ["1"]))
 
         # A new run restores it from the menu: the labels and colour follow the file.
         changed = list(expected)
@@ -95,6 +100,67 @@ class SetupFiles(unittest.TestCase):
         self.assertEqual(at(r.text("menu"), 19, 24, 15), "View Angle 12.5")
         r = t.run("dump menu\n" + QUIT, files=files, args=["-C3"])
         self.assertEqual(r.attrs("menu")[10][10], 0x3F)
+
+    def test_southern_map_centre_keeps_its_sign_in_a_new_run(self):
+        # Centre -16d 43m: a file of 32 lines restores the sign, one of 31
+        # lines leaves the current (northern) sign.
+        bounds = "wait\nkey left left left\nkey enter\nwait\ndump bounds\nkey esc\nwait\n" + QUIT
+        lines = list(DEFAULT_LINES)
+        lines[27], lines[28] = "16", "43"
+        for extra, shown in ((["-1"], "-16d 43m"), ([], "+16d 43m"), (["1"], "+16d 43m")):
+            with self.subTest(extra=extra):
+                r = t.run(bounds, ["-s"], files={"telura.mnu": setup_text(lines + extra)})
+                self.assertEqual(r.status, 0, r.stderr)
+                self.assertIn("Center Declination :" + shown, "\n".join(r.text("bounds")))
+
+    def test_killed_save_leaves_one_temporary_file_that_the_next_save_removes(self):
+        import tempfile
+        data = tempfile.mkdtemp(prefix="telura-killed-")
+        old = setup_text(["old"] + DEFAULT_LINES[1:])
+        with open(os.path.join(data, "telura.mnu"), "w", newline="") as f:
+            f.write(old)
+        save = SAVE + "key enter\ntype new\nkey enter\nkey x\n" + QUIT
+        for _ in range(2):   # killed between writing the new file and putting it in place
+            r = t.run(save, data=False, env=dict(t.preloaded("kills_at_rename"), TELURA=data + "/"))
+            self.assertEqual(r.status, -9, r.stderr)
+            self.assertEqual(sorted(os.listdir(data)), ["telura.mnu", "telura.mnu.tmp"])
+            self.assertEqual(read_text(os.path.join(data, "telura.mnu")), old)
+        r = t.run(save, data=False, env={"TELURA": data + "/"})
+        self.assertEqual(r.status, 0, r.stderr)
+        self.assertEqual(sorted(os.listdir(data)), ["telura.mnu"])
+        self.assertTrue(read_text(os.path.join(data, "telura.mnu")).startswith("new\r\n"))
+
+    def test_save_beyond_the_file_size_limit_shows_the_red_message(self):
+        # The limit is below one setup file: the write fails, nothing kills the
+        # program, the old file stays. The trace goes to a pipe, which has no limit.
+        import resource
+        import tempfile
+        data = tempfile.mkdtemp(prefix="telura-limit-")
+        old = setup_text(["old"] + DEFAULT_LINES[1:])
+        with open(os.path.join(data, "telura.mnu"), "w", newline="") as f:
+            f.write(old)
+        r = t.run(SAVE + "key enter\ntype new\nkey enter\nkey x\n" + QUIT, data=False,
+                  env={"TELURA": data + "/", "TELURA_TRACE": "/dev/stderr"},
+                  preexec=lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (50, 50)))
+        self.assertEqual(r.status, 0, r.stderr)
+        trace = r.stderr.splitlines()
+        self.assertIn("beep 3", trace[trace.index("text"):])     # the red message's beeps
+        self.assertEqual(sorted(os.listdir(data)), ["telura.mnu"])
+        self.assertEqual(read_text(os.path.join(data, "telura.mnu")), old)
+
+    def test_save_writes_through_a_symbolic_link(self):
+        import tempfile
+        data = tempfile.mkdtemp(prefix="telura-link-")
+        os.makedirs(os.path.join(data, "kept"))
+        with open(os.path.join(data, "kept", "sky.mnu"), "w", newline="") as f:
+            f.write(setup_text(["old"] + DEFAULT_LINES[1:]))
+        os.symlink("kept/sky.mnu", os.path.join(data, "telura.mnu"))
+        r = t.run(SAVE + "key enter\ntype new\nkey enter\nkey x\n" + QUIT, data=False,
+                  env={"TELURA": data + "/"})
+        self.assertEqual(r.status, 0, r.stderr)
+        self.assertEqual(os.readlink(os.path.join(data, "telura.mnu")), "kept/sky.mnu")
+        self.assertTrue(read_text(os.path.join(data, "kept", "sky.mnu")).startswith("new\r\n"))
+        self.assertEqual(sorted(os.listdir(os.path.join(data, "kept"))), ["sky.mnu"])
 
     def test_short_file_at_start_up_ends_the_program(self):
         r = t.run("dump never\n", files={"telura.mnu": setup_text(DEFAULT_LINES[:30])})

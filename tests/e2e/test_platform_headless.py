@@ -137,6 +137,7 @@ class HeadlessProbe(unittest.TestCase):
             ({"TELURA_VIDEO": "vga"}, "TELURA_VIDEO"),
             ({"TELURA_CLOCK": "1992-07-04"}, "TELURA_CLOCK"),
             ({"TELURA_TRACE": missing + "/trace"}, missing + "/trace"),
+            ({"TELURA_TRACE": "/dev/full"}, "cannot write the trace file /dev/full"),
             ({"TELURA_SCREENS": missing}, missing + "/a.txt"),
             ({"TELURA_DUMP_CLOSE": "../up"}, "TELURA_DUMP_CLOSE"),
         ]

@@ -1,5 +1,6 @@
 """Start-up, the main loop, validation, the exit question and Ctrl-Break."""
 import os
+import shutil
 import tempfile
 import unittest
 
@@ -30,7 +31,9 @@ def menu_background(run, name):
 
 class StartUp(unittest.TestCase):
     def test_data_directory_setup_file_then_options(self):
+        # A catalogue folder: the current folder counts when it holds a star file.
         folder = tempfile.mkdtemp(prefix="telura-dir-")
+        shutil.copy(os.path.join(t.DATA, "starfile"), folder)
         with open(os.path.join(folder, "telura.mnu"), "w") as f:
             f.write(setup_file(background=4))
         script = "wait\ndump menu\nkey esc\nkey y\n"
@@ -46,6 +49,18 @@ class StartUp(unittest.TestCase):
                 r = t.run(script, ["-s"] + args, env=env, cwd=cwd, data=False)
                 self.assertEqual(r.status, 0, r.stderr)
                 self.assertEqual(menu_background(r, "menu"), colour)
+
+    def test_environment_moved_to_the_heap_before_main(self):
+        # A preloaded library sets a variable before main, TZ is not set: the
+        # data directory is still found, and nothing reads freed memory.
+        folder = tempfile.mkdtemp(prefix="telura-dir-")
+        with open(os.path.join(folder, "telura.mnu"), "w") as f:
+            f.write(setup_file(background=4))
+        env = dict(t.preloaded("sets_variable"), TELURA=folder, TZ=None)
+        r = t.run("wait\ndump menu\nkey esc\nkey y\n", ["-s"], env=env, data=False)
+        self.assertEqual(r.status, 0, r.stderr)
+        self.assertNotIn("AddressSanitizer", r.stderr)
+        self.assertEqual(menu_background(r, "menu"), 4)
 
 
 class ExitQuestion(unittest.TestCase):

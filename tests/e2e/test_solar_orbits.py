@@ -33,7 +33,7 @@ def edge_pixel(longitude, radius, height, scale):
 def orbit_table():
     """body -> (longitude, radius, height) at the test moment, from the unit-test
     helper built beside the program; None when that program is not there."""
-    helper = os.path.join(os.path.dirname(t.BINARY), "tests", "test_solar_orbits")
+    helper = os.path.join(os.path.dirname(t.BINARY), "tests", "test_solar")
     if not os.path.exists(helper):
         return None
     with tempfile.TemporaryDirectory() as folder:
@@ -110,9 +110,11 @@ class TopView(unittest.TestCase):
         self.assertEqual(r.trace.count("text"), r.trace.count("graphics 640x480x16 640 x 480 VGA"))
 
     def test_zoom_changes_the_scale_and_its_label_and_the_scale_is_kept(self):
+        # Without comets: at this moment Halley's dot covers a pixel of the "20 AU" label.
         r = t.run(TOP + "frames 2\ndump s21\nkey +\ndump cleared\nframes 2\ndump s20\n"
                   "key esc\nwait\n" + TOP + "frames 2\ndump again\nkey *\nframes 2\ndump s30\n"
-                  "key r\nframes 2\ndump reset\nkey esc\nwait\n" + QUIT)
+                  "key r\nframes 2\ndump reset\nkey esc\nwait\n" + QUIT,
+                  files={"cometfil": "* no comets\n"})
         self.assertEqual(r.status, 0, r.stderr)
         s21, s20, again = Picture(r, "s21"), Picture(r, "s20"), Picture(r, "again")
         s30, reset = Picture(r, "s30"), Picture(r, "reset")

@@ -75,19 +75,25 @@ void expect_points(const char* name, const std::vector<OutlinePoint>& points) {
     ASSERT_NE(o, nullptr) << name;
     ASSERT_EQ(o->point_count, points.size()) << name;
     for (size_t i = 0; i < points.size(); ++i) {
-        EXPECT_EQ(o->points[i].ra, points[i].ra) << name << " point " << i;
-        EXPECT_EQ(o->points[i].dec, points[i].dec) << name << " point " << i;
+        EXPECT_NEAR(o->points[i].ra, points[i].ra, 0.00006) << name << " point " << i;
+        EXPECT_NEAR(o->points[i].dec, points[i].dec, 0.00006) << name << " point " << i;
     }
 }
 
-TEST(ConstellationOutlines, TheThreeGivenFiguresExactly) {
-    expect_points("Orion", {{5.796f, -9.67f}, {5.679f, -1.95f}, {5.919f, 7.40f}, {5.419f, 6.35f},
-                            {5.534f, -0.30f}, {5.242f, -8.20f}, {5.796f, -9.67f}});
-    expect_points("Crux", {{12.796f, -59.70f}, {12.252f, -58.75f}, {-1.0f, 0.0f},
-                           {12.443f, -63.10f}, {12.519f, -57.12f}});
-    expect_points("Ursa Major", {{13.792f, 49.32f}, {13.420f, 55.00f}, {12.901f, 55.95f},
-                                 {12.257f, 57.03f}, {11.897f, 53.70f}, {11.031f, 56.38f},
-                                 {11.062f, 61.75f}});
+// The three figures given as J2000 places (Orion from (5.796h, -9.67) to
+// (5.796h, -9.67) through (5.919h, 7.40); Crux (12.796h, -59.70) ...; Ursa
+// Major (13.792h, 49.32) ...), held for the equinox 1980.0 like the stars.
+// The references are those places precessed to 1980 January 0.0 with ERFA
+// 2.0 (IAU SOFA), eraPmat76, to 4 decimals.
+TEST(ConstellationOutlines, TheThreeGivenFiguresForTheEquinox1980) {
+    expect_points("Orion", {{5.7802f, -9.6762f}, {5.6622f, -1.9596f}, {5.9010f, 7.3974f},
+                            {5.4011f, 6.3329f}, {5.5170f, -0.3138f}, {5.2260f, -8.2222f},
+                            {5.7802f, -9.6762f}});
+    expect_points("Crux", {{12.7763f, -59.5910f}, {12.2341f, -58.6388f}, {-1.0f, 0.0f},
+                           {12.4243f, -62.9893f}, {12.5004f, -57.0096f}});
+    expect_points("Ursa Major", {{13.7788f, 49.4194f}, {13.4068f, 55.1038f}, {12.8865f, 56.0583f},
+                                 {12.2407f, 57.1411f}, {11.8796f, 53.8113f}, {11.0111f, 56.4877f},
+                                 {11.0415f, 61.8580f}});
 }
 
 TEST(ConstellationOutlines, OtherPointsLieOnBrightStarsOfTheShippedCatalogue) {

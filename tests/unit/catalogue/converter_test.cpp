@@ -18,6 +18,7 @@
 
 #include "catalogue/comet_file.h"
 #include "catalogue/star_file.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -42,7 +43,11 @@ template <typename T> void put(std::string& out, T value) {
     out.append(reinterpret_cast<const char*>(&value), sizeof value);   // little-endian host
 }
 
-struct KStar { double ra, dec, mag; int32_t hd; const char* spectral; uint8_t flags; };
+// Proper motions in mas a year, the one in RA times cos Dec, as KStars gives them.
+struct KStar {
+    double ra, dec, mag; int32_t hd; const char* spectral; uint8_t flags;
+    double pm_ra = 0, pm_dec = 0;
+};
 
 // A star file in the KStars binary layout: description, byte-order mark,
 // field table, one index entry, then the records.
@@ -76,7 +81,9 @@ std::string kstars_file(const std::vector<KStar>& stars) {
     for (const KStar& s : stars) {
         put<int32_t>(out, static_cast<int32_t>(std::lround(s.ra * 1e6)));
         put<int32_t>(out, static_cast<int32_t>(std::lround(s.dec * 1e5)));
-        for (int i = 0; i < 3; ++i) put<int32_t>(out, 0);
+        put<int32_t>(out, static_cast<int32_t>(std::lround(s.pm_ra * 10)));
+        put<int32_t>(out, static_cast<int32_t>(std::lround(s.pm_dec * 10)));
+        put<int32_t>(out, 0);
         put<int32_t>(out, s.hd);
         put<int16_t>(out, static_cast<int16_t>(std::lround(s.mag * 100)));
         put<int16_t>(out, 0);
@@ -90,8 +97,7 @@ std::string kstars_file(const std::vector<KStar>& stars) {
 class Converter : public ::testing::Test {
 protected:
     void SetUp() override {
-        char folder[] = "/tmp/telura-converter-XXXXXX";
-        root = mkdtemp(folder);
+        root = make_scratch_dir("telura-converter");
         const std::string kstars = make_dir(root, "kstars");
         const std::string celestial = make_dir(root, "celestial");
         // Out of HR order on purpose; the second star has no designation.
@@ -102,13 +108,14 @@ protected:
               "  7.4069  5.9195  0.50 \" 58Alp Ori\" 2061  39801 113271\n"
               "-20.0005  7.1234  5.55 \"          \" 2700 999999 000001\n"
               " 38.7475 21.1170  5.21 \" 61    Cyg\" 8085 201091  70919\n");
+        // Sirius and 61 Cyg with their proper motions (Hipparcos), Betelgeuse without.
         write(kstars + "/namedstars.dat",
-              kstars_file({{6.752569, -16.71314, -1.44, 48915, "A0", 1},
+              kstars_file({{6.752569, -16.71314, -1.44, 48915, "A0", 1, -546.0, -1223.1},
                            {5.919525, 7.40704, 0.57, 39801, "M2", 5}}));
         // 61 Cyg and the third star are found without an HD number, by position.
         write(kstars + "/unnamedstars.dat",
               kstars_file({{7.12345, -20.0004, 5.5, 0, "K3", 2},
-                           {21.11700, 38.7475, 5.2, 0, "K5", 0}}));
+                           {21.11700, 38.7475, 5.2, 0, "K5", 0, 4155.1, 3258.9}}));
         write(kstars + "/cbounds.dat",
               ":Canis Major\n 6.0 -35.0 1\n 8.0 -35.0 1\n 8.0 -10.0 1\n 6.0 -10.0 1\n"
               ":Andromeda\n 23.0 20.0 1\n 2.0 20.0 1\n 2.0 50.0 1\n 23.0 50.0 1\n");
@@ -169,16 +176,28 @@ TEST_F(Converter, WritesTheRecordsByteForByte) {
     std::memcpy(&version, file.data(), 4);
     EXPECT_EQ(version, 6.0f);
 
+    // Places for the equinox 1980.0 (1980 January 0.0, JD 2444238.5): the
+    // J2000 places of the sources moved by their proper motions (eraStarpm,
+    // with the parallaxes 379 and 287 mas) and precessed (eraPmat76), both
+    // computed with ERFA 2.0 (IAU SOFA). Then RA x 2000, Dec x 100 and
+    // (mag + 1.46) x 10 rounded half up; the HR number in the spare bytes.
+    //   Betelgeuse  5.9014496 h   +7.404290     (J2000  5.9195,   +7.4069)
+    //   Sirius      6.7378108 h  -16.687710     (J2000  6.7525,  -16.7161)
+    //   HR 2700     7.1089002 h  -19.968416     (J2000  7.1234,  -20.0005)
+    //   61 Cyg     21.1020249 h  +38.648426     (J2000 21.1170,  +38.7475;
+    //                                            21.1039984 h, +38.666499 without its motion)
+    //   M 31        0.6933984 h  +41.157200     (J2000 10.6751 deg, +41.2667)
+    //   M 109      23.6499632 h  +29.889067     (J2000 -5 deg = 355 deg, +30)
+    //   NGC 2362    7.2981665 h  -24.912682     (J2000 109.68 deg, -24.95)
     const std::string expected[] = {
-        // HR number in the spare bytes; RA x 2000, Dec x 100 and (mag + 1.46) x 10 rounded half up.
-        expected_record(2061, 11839, 741, "Orion", "Betelgeuse", 20, "SV", "M2"),
-        expected_record(2491, 13505, -1672, "Canis Major", "Sirius", 0, "SS", "A0"),
-        expected_record(2700, 14247, -2000, "Canis Major", "HR 2700", 70, "SD", "K3"),
-        expected_record(8085, 42234, 3875, "Cygnus", "61 Cyg", 67, "SS", "K5"),
-        expected_record(0, 1423, 4127, "Andromeda", "Andromeda Galaxy", 49, "GS", ""),
-        // RA -5 degrees is 355: 23.6667 h; a barred spiral by its morphology.
-        expected_record(0, 47333, 3000, "Andromeda", "M 109", 113, "BS", ""),
-        expected_record(0, 14624, -2495, "Canis Major", "Tau CMa Cluster", 56, "CO", ""),
+        expected_record(2061, 11803, 740, "Orion", "Betelgeuse", 20, "SV", "M2"),
+        expected_record(2491, 13476, -1669, "Canis Major", "Sirius", 0, "SS", "A0"),
+        expected_record(2700, 14218, -1997, "Canis Major", "HR 2700", 70, "SD", "K3"),
+        expected_record(8085, 42204, 3865, "Cygnus", "61 Cyg", 67, "SS", "K5"),
+        expected_record(0, 1387, 4116, "Andromeda", "Andromeda Galaxy", 49, "GS", ""),
+        // A barred spiral by its morphology.
+        expected_record(0, 47300, 2989, "Andromeda", "M 109", 113, "BS", ""),
+        expected_record(0, 14596, -2491, "Canis Major", "Tau CMa Cluster", 56, "CO", ""),
     };
     for (size_t i = 0; i < std::size(expected); ++i)
         EXPECT_EQ(file.substr(4 + i * STAR_RECORD_SIZE, STAR_RECORD_SIZE), expected[i])
@@ -194,20 +213,29 @@ TEST_F(Converter, WritesCometLinesTheLoaderReads) {
     // Halley: perihelion 1986 Feb 5.895 = 35.895 days into 1986.
     EXPECT_EQ(all->comet_kind, 16);
     EXPECT_STREQ(all->comet_name, "1P/Halley");
+    // The angles referred to the ecliptic and equinox of 1980.0: the orbit's
+    // pole and perihelion turned by the IAU 1976 ecliptic precession from J2000
+    // to 1980 January 0.0, R1(eps_A) P R1(-eps_0) with ERFA 2.0's eraPmat76 and
+    // eraObl80. Halley J2000: i 162.262691, w 111.332485, node 58.420081;
+    // 1980.0: i 162.261525, w 111.324813, node 58.133334.
     EXPECT_NEAR(all->perihelion_date, 1986.0 + (2446467.395317050925 - 2446431.5) / 365.0, 1e-8);
-    EXPECT_NEAR(all->perihelion_longitude, 111.3324851045177 + 58.42008097656843, 1e-5);
-    EXPECT_NEAR(all->node_longitude, 58.42008, 1e-5);
+    EXPECT_NEAR(all->perihelion_longitude, 111.324813 + 58.133334, 2e-5);
+    EXPECT_NEAR(all->node_longitude, 58.133334, 1e-5);
     EXPECT_NEAR(all->period_years, 75.31589, 1e-5);
     EXPECT_NEAR(all->semi_major_axis, 0.585978111516909 / (1 - 0.967142908462304), 1e-6);
     EXPECT_NEAR(all->eccentricity, 0.967142908462304, 1e-10);
-    EXPECT_NEAR(all->inclination, 162.26269, 1e-5);
+    EXPECT_NEAR(all->inclination, 162.261525, 1e-5);
     // McNaught, e >= 1: a parabolic line; 2007 is not a leap year.
     const CometRecord* m = all->next;
     EXPECT_EQ(m->comet_kind, 17);
     EXPECT_STREQ(m->comet_name, "C/2006_P1_(McNaught)");
     EXPECT_NEAR(m->perihelion_date, 2007.0 + (2454113.298843632772 - 2454101.5) / 365.0, 1e-8);
     EXPECT_NEAR(m->perihelion_distance, 0.1707364648528884, 1e-8);
-    EXPECT_NEAR(m->perihelion_longitude, 155.97 + 267.41, 1e-9);
+    // J2000: i 77.83635, w 155.97, node 267.41; 1980.0 as above: 77.836237,
+    // 155.972670, 267.129998.
+    EXPECT_NEAR(m->perihelion_longitude, 155.972670 + 267.129998, 2e-5);
+    EXPECT_NEAR(m->node_longitude, 267.129998, 1e-5);
+    EXPECT_NEAR(m->inclination, 77.836237, 1e-5);
     // A name too long loses its parentheses, then its end; no period given: a^1.5.
     const CometRecord* b = m->next;
     EXPECT_STREQ(b->comet_name, "C/2014_UN271_Bernardi");

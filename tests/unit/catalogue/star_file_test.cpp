@@ -11,7 +11,6 @@
 #include "catalogue/star_file.h"
 #include "catalogue_fixture.h"
 #include "platform/graphics_device.h"
-#include "shell/program.h"
 #include "sky/graphics_layer.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "ephemeris/angles.h"
 #include "catalogue/comet_file.h"
+#include "ephemeris/angles.h"
 #include "ephemeris/comet_orbits.h"
 
 namespace {

@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "ephemeris/angle_printing.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/math_error.h"
 #include "platform/console.h"
 #include "platform/pc_system.h"
-#include "shell/math_error.h"
+#include "shell/error_screens.h"
 
 namespace {
 
@@ -43,6 +45,7 @@ protected:
         setenv("TELURA_MOUSE", "none", 1);
         pc::start();
         pc::text_mode();
+        install_error_handlers();
     }
     void SetUp() override { pc::clrscr(); pc::gotoxy(1, 1); }
 };

@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-#include "shell/math_error.h"
+#include "ephemeris/math_error.h"
+#include "shell/error_screens.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "ephemeris/moon.h"
 #include "ephemeris/rise_set.h"
 #include "ephemeris/sun_planets.h"
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
 
 namespace {
 

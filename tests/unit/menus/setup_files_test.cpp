@@ -1,4 +1,5 @@
 #include "menus/setup_files.h"
+#include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -19,9 +20,7 @@ namespace {
 class SetupFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char name[] = "/tmp/telura-setup-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dir = name;
+        dir = make_scratch_dir("telura-setup");
     }
     void TearDown() override { (void)!std::system(("rm -rf '" + dir + "'").c_str()); }
 
@@ -79,9 +78,10 @@ MenuSetup sample() {
     return s;
 }
 
-TEST_F(SetupFileTest, RoundTripWritesThe31LinesInOrder) {
+TEST_F(SetupFileTest, RoundTripWritesThe31LinesInOrderThenTheSign) {
     const std::string path = dir + "/sky.mnu";
-    const MenuSetup s = sample();
+    MenuSetup s = sample();
+    s.map_dec_sign = '-';
     ASSERT_EQ(write_setup_file(path, s, "Bay area, winter"), 0);
 
     const std::string expected =
@@ -89,14 +89,15 @@ TEST_F(SetupFileTest, RoundTripWritesThe31LinesInOrder) {
         "-1.000\r\n2.250\r\n5.500\r\n"
         "0\r\n0\r\n"                                   // Sun, Moon
         "1\r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n"  // Mercury .. Pluto
-        "12\r\n34\r\n56\r\n7\r\n2\r\n45\r\n";
+        "12\r\n34\r\n56\r\n7\r\n2\r\n45\r\n"
+        "-1\r\n";                                     // the centre is south of the equator
     EXPECT_EQ(read_all(path), expected);
 
     MenuSetup r;
-    r.map_dec_sign = '-';
+    r.map_dec_sign = '+';
     r.update_rate = 7;
     char comment[80];
-    ASSERT_EQ(load(path, r, comment, sizeof comment), SETUP_FILE_LINES);
+    ASSERT_EQ(load(path, r, comment, sizeof comment), SETUP_SIGN_LINE);
     EXPECT_STREQ(comment, "Bay area, winter");
     EXPECT_EQ(r.menu_background, 3);
     EXPECT_DOUBLE_EQ(r.longitude, -122.5);
@@ -116,9 +117,33 @@ TEST_F(SetupFileTest, RoundTripWritesThe31LinesInOrder) {
     EXPECT_EQ(r.map_dec_minutes, 7);
     EXPECT_EQ(r.map_width_hours, 2);
     EXPECT_EQ(r.map_width_minutes, 45);
-    // Fields outside the file stay as they were.
     EXPECT_EQ(r.map_dec_sign, '-');
+    // Fields outside the file stay as they were.
     EXPECT_EQ(r.update_rate, 7);
+}
+
+TEST_F(SetupFileTest, TheSignComesFromA32ndLineOrStays) {
+    struct Case {
+        const char* after_line_31;   // nullptr: a file of 31 lines
+        char before, after;
+    };
+    const Case cases[] = {
+        {nullptr, '+', '+'}, {nullptr, '-', '-'},   // 31 lines: the current sign stays
+        {"-1", '+', '-'},    {"1", '-', '+'},
+        {"0", '-', '-'},     {"south", '+', '+'},  // no sign at all
+        {"-1\n1", '+', '-'},                        // lines after the 32nd are ignored
+    };
+    for (const Case& c : cases) {
+        std::string text = "sign\n";
+        for (int line = 2; line <= 31; ++line) text += "1\n";
+        if (c.after_line_31) text += std::string(c.after_line_31) + "\n";
+        write_all(dir + "/sign.mnu", text);
+        MenuSetup r;
+        r.map_dec_sign = c.before;
+        char comment[80];
+        load(dir + "/sign.mnu", r, comment, sizeof comment);
+        EXPECT_EQ(r.map_dec_sign, c.after) << (c.after_line_31 ? c.after_line_31 : "31 lines");
+    }
 }
 
 TEST_F(SetupFileTest, ShortFileStoresWhatItHas) {
@@ -200,3 +225,15 @@ TEST_F(SetupFileTest, FailedSaveLeavesTheOldFileIntact) {
 }
 
 }  // namespace
+
+TEST_F(SetupFileTest, ALeftoverTemporaryFileIsReplacedNeverFollowed) {
+    // A stopped save left its temporary file; here it is even a link to
+    // another file, which the next save must not write into.
+    const std::string path = dir + "/telura.mnu", victim = dir + "/other";
+    write_all(victim, "not a setup file\n");
+    ASSERT_EQ(symlink(victim.c_str(), (path + ".tmp").c_str()), 0);
+    ASSERT_EQ(write_setup_file(path, sample(), "new"), 0);
+    EXPECT_EQ(read_all(victim), "not a setup file\n");
+    EXPECT_EQ(read_all(path).substr(0, 5), "new\r\n");
+    EXPECT_EQ(folder(), (std::vector<std::string>{"other", "telura.mnu"}));
+}

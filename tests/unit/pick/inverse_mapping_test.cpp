@@ -89,13 +89,13 @@ TEST(InverseMapping, SkyMapUndoesTheProjection) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "window " << c.left << ".." << c.right << " ra " << c.ra);
         int16_t x, y, x2, y2;
-        project_sky_map(c.ra, c.dec, -1, false, x, y, 0, c.left, c.right, c.top, c.bottom, false, 0.0);
+        project_sky_map(c.ra, c.dec, -1, false, x, y, 0, MapWindow{c.left, c.right, c.top, c.bottom}, false, 0.0);
         ASSERT_GE(x, 0);
         double ra, dec;
-        ASSERT_EQ(screen_to_sky_map(x, y, c.left, c.right, c.top, c.bottom, ra, dec), 0);
+        ASSERT_EQ(screen_to_sky_map(x, y, MapWindow{c.left, c.right, c.top, c.bottom}, ra, dec), 0);
         EXPECT_GE(ra, 0.0);
         EXPECT_LT(ra, 24.0);
-        project_sky_map(ra, dec, -1, false, x2, y2, 0, c.left, c.right, c.top, c.bottom, false, 0.0);
+        project_sky_map(ra, dec, -1, false, x2, y2, 0, MapWindow{c.left, c.right, c.top, c.bottom}, false, 0.0);
         expect_within_a_pixel(x, y, x2, y2);
     }
 }
@@ -134,10 +134,10 @@ TEST(InverseMapping, PointsOffThePictureAreRefused) {
     EXPECT_EQ(screen_to_zenith(w / 2 + 1, h / 2 + 1, a, b), 0);
     // Sky Map: the side margins and the top and bottom bands.
     const int16_t m = static_cast<int16_t>(0.12 * w);
-    EXPECT_EQ(screen_to_sky_map(m, h / 2, 8, 2, 30, -20, a, b), -1);
-    EXPECT_EQ(screen_to_sky_map(static_cast<int16_t>(m + 1), h / 2, 8, 2, 30, -20, a, b), 0);
-    EXPECT_EQ(screen_to_sky_map(w / 2, 10, 8, 2, 30, -20, a, b), -1);
-    EXPECT_EQ(screen_to_sky_map(w / 2, static_cast<int16_t>(h - 30), 8, 2, 30, -20, a, b), -1);
+    EXPECT_EQ(screen_to_sky_map(m, h / 2, MapWindow{8, 2, 30, -20}, a, b), -1);
+    EXPECT_EQ(screen_to_sky_map(static_cast<int16_t>(m + 1), h / 2, MapWindow{8, 2, 30, -20}, a, b), 0);
+    EXPECT_EQ(screen_to_sky_map(w / 2, 10, MapWindow{8, 2, 30, -20}, a, b), -1);
+    EXPECT_EQ(screen_to_sky_map(w / 2, static_cast<int16_t>(h - 30), MapWindow{8, 2, 30, -20}, a, b), -1);
     // The orbit plane takes every point.
     EXPECT_EQ(screen_to_orbit_plane(0, 0, 21, a, b), 0);
 }

@@ -46,7 +46,8 @@ TEST(InfoRows, SiriusFromTheShippedStarFile) {
     int16_t y = 2 * H;
     const std::vector<Row> want = {
         {2 * W, y, "Alt: 12.35" + DEG + " Az:200.50" + DEG},
-        {2 * W, y += NEXT, "Ra: 6h 45m   Dec:-16" + DEG + " 43'"},
+        // Sirius for the equinox 1980.0: 6h 44.3m, -16 41.4'.
+        {2 * W, y += NEXT, "Ra: 6h 44m   Dec:-16" + DEG + " 41'"},
         {2 * W, y += NEXT, "Magnitude: -1.46"},
         {2 * W, y += SKIP, "Const: Canis Major"},
         {2 * W, y += NEXT, "       The Large Dog"},

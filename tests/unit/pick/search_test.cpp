@@ -2,6 +2,7 @@
 // accepted, which wins a tie, and what the chosen body or comet reports.
 #include <cmath>
 
+#include "catalogue/comet_file.h"
 #include "ephemeris/angles.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/sun_planets.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/clocks.h"
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
 #include "timecal/calendar.h"
 #include "timecal/clock_dst.h"
 
@@ -70,9 +70,12 @@ TEST(Clock, GmtToLocalAcrossDayMonthAndYearEnds) {
     };
     for (const auto& c : cases) {
         RuleGuard guard(c.rule);
-        int16_t m, d, y, h;
-        double hours = gmt_to_local(m, d, y, h, c.month, c.day, c.year, c.hour, c.minute,
-                                    c.second, c.zone);
+        LocalDate local;
+        const CivilTime gmt{static_cast<int16_t>(c.month), static_cast<int16_t>(c.day),
+                            static_cast<int16_t>(c.year), static_cast<int16_t>(c.hour),
+                            static_cast<int16_t>(c.minute), static_cast<int16_t>(c.second)};
+        double hours = gmt_to_local(local, gmt, c.zone);
+        const auto [m, d, y, h] = local;
         SCOPED_TRACE(testing::Message() << c.month << "/" << c.day << "/" << c.year << " "
                                         << c.hour << "h zone " << c.zone);
         EXPECT_EQ(m, c.l_month);
@@ -99,8 +102,11 @@ TEST(Clock, LocalToGmt) {
     };
     for (const auto& c : cases) {
         RuleGuard guard(c.rule);
-        int16_t m, d, y, h;
-        local_to_gmt(c.l_month, c.l_day, c.l_year, c.l_hour, m, d, y, h, c.zone);
+        CivilTime gmt{};
+        local_to_gmt({static_cast<int16_t>(c.l_month), static_cast<int16_t>(c.l_day),
+                      static_cast<int16_t>(c.l_year), static_cast<int16_t>(c.l_hour)},
+                     gmt, c.zone);
+        const int16_t m = gmt.month, d = gmt.day, y = gmt.year, h = gmt.hour;
         SCOPED_TRACE(testing::Message() << c.l_month << "/" << c.l_day << "/" << c.l_year << " "
                                         << c.l_hour << "h zone " << c.zone);
         EXPECT_EQ(m, c.month);
@@ -125,8 +131,9 @@ TEST(Clock, ReadsTheFrozenClockAsLocalTime) {
         pc::WallClock frozen{};
         ASSERT_TRUE(pc::parse_clock_text(c.clock, frozen));
         pc::freeze_wall_clock(frozen);
-        int16_t m, d, y, h, mi, s;
-        double hours = read_clock_gmt(m, d, y, h, mi, s, c.zone);
+        CivilTime gmt{};
+        double hours = read_clock_gmt(gmt, c.zone);
+        const auto [m, d, y, h, mi, s] = gmt;
         SCOPED_TRACE(c.clock);
         EXPECT_EQ(m, c.month);
         EXPECT_EQ(d, c.day);
@@ -136,8 +143,9 @@ TEST(Clock, ReadsTheFrozenClockAsLocalTime) {
         EXPECT_EQ(s, c.second);
         EXPECT_NEAR(hours, c.hours, 1e-12);
         // And back: the local time shown is the clock's.
-        int16_t lm, ld, ly, lh;
-        gmt_to_local(lm, ld, ly, lh, m, d, y, h, mi, s, c.zone);
+        LocalDate local;
+        gmt_to_local(local, gmt, c.zone);
+        const auto [lm, ld, ly, lh] = local;
         int cy, cmo, cd, ch;
         std::sscanf(c.clock, "%d-%d-%d %d", &cy, &cmo, &cd, &ch);
         EXPECT_EQ(lm, cmo);

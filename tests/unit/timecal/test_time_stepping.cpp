@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/console.h"
-#include "shell/menu_setup.h"
+#include "services/menu_setup.h"
 #include "timecal/time_stepping.h"
 
 namespace {
@@ -21,9 +21,11 @@ std::ostream& operator<<(std::ostream& os, const Moment& m) {
 }
 
 Moment stepped(Moment m, int mode, int rate) {
-    int16_t mo = m.month, d = m.day, y = m.year, h = m.hour, mi = m.minute, s = m.second;
-    step_time(mo, d, y, h, mi, s, mode, rate);
-    return {mo, d, y, h, mi, s};
+    CivilTime t{static_cast<int16_t>(m.month), static_cast<int16_t>(m.day),
+                static_cast<int16_t>(m.year), static_cast<int16_t>(m.hour),
+                static_cast<int16_t>(m.minute), static_cast<int16_t>(m.second)};
+    step_time(t, mode, rate);
+    return {t.month, t.day, t.year, t.hour, t.minute, t.second};
 }
 
 TEST(StepTime, EveryModeWithItsCarries) {

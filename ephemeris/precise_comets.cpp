@@ -1,0 +1,81 @@
+// Comets from their elements in the precise frame.
+#include "ephemeris/precise_comets.h"
+
+#include <erfa.h>
+#include <erfam.h>
+
+#include <cmath>
+
+#include "ephemeris/comet_orbits.h"
+#include "timecal/calendar.h"
+
+namespace {
+
+struct CometContext {
+    const CometRecord* comet;
+    double equinox;
+};
+
+void comet_source(const void* context, double tt, double pos[3]) {
+    const CometContext* c = static_cast<const CometContext*>(context);
+    comet_heliocentric(*c->comet, c->equinox, tt, pos);
+}
+
+// The day number of the perihelion passage, the decimal year read as the
+// comet file writes it (the fraction of a year of 365 or 366 days).
+double perihelion_day(const CometRecord& c) {
+    double year = std::floor(c.perihelion_date);
+    double f = c.perihelion_date - year;
+    int y = static_cast<int>(year);
+    if (y < -32000 || y > 32000) return 0.0;
+    return day_number_of(1, 1, static_cast<int16_t>(y), 0, 0, 0) + f * (is_leap_year(y) ? 366 : 365);
+}
+
+// Ecliptic of the equinox to GCRS, computed once for the last equinox asked.
+const double (*ecliptic_to_gcrs(double equinox))[3] {
+    static double matrix[3][3];
+    static double cached = -1e9;
+    if (equinox != cached) {
+        double d1, d2, rm[3][3];
+        eraEpj2jd(equinox, &d1, &d2);
+        eraEcm06(d1, d2, rm);
+        eraTr(rm, matrix);
+        cached = equinox;
+    }
+    return matrix;
+}
+
+}  // namespace
+
+void comet_heliocentric(const CometRecord& c, double equinox, double tt, double pos[3]) {
+    const double t = tt + DAY_OF_J2000 - perihelion_day(c);   // days since perihelion
+    double v, r;
+    if (c.comet_kind == 16) {
+        const double a = c.semi_major_axis, e = c.eccentricity;
+        double m = std::fmod(GAUSSIAN_GRAVITY / (a * std::sqrt(a)) * t, 2.0 * M_PI);
+        if (m < 0.0) m += 2.0 * M_PI;
+        double ecc = solve_kepler(e, m);
+        double x = a * (std::cos(ecc) - e), y = a * std::sqrt(1.0 - e * e) * std::sin(ecc);
+        v = std::atan2(y, x);
+        r = std::sqrt(x * x + y * y);
+    } else {
+        const double q = c.perihelion_distance;
+        double w = PARABOLIC_FACTOR * t / (q * std::sqrt(q));
+        double s = solve_parabolic(w);
+        v = 2.0 * std::atan(s);
+        r = q * (1.0 + s * s);
+    }
+    const double node = c.node_longitude * ERFA_DD2R;
+    const double u = (c.perihelion_longitude - c.node_longitude) * ERFA_DD2R + v;   // argument of latitude
+    const double i = c.inclination * ERFA_DD2R;
+    double ecl[3] = {r * (std::cos(node) * std::cos(u) - std::sin(node) * std::sin(u) * std::cos(i)),
+                     r * (std::sin(node) * std::cos(u) + std::cos(node) * std::sin(u) * std::cos(i)),
+                     r * std::sin(u) * std::sin(i)};
+    eraRxp(const_cast<double(*)[3]>(ecliptic_to_gcrs(equinox)), ecl, pos);
+}
+
+void precise_comet_place(const CometRecord& comet, const PreciseInstant& instant,
+                         const Observer* observer, ApparentPlace& place, double equinox) {
+    CometContext context{&comet, equinox};
+    place_from_heliocentric(comet_source, &context, instant, observer, place);
+}

@@ -1,0 +1,65 @@
+// The frame of the precise ephemeris for one instant: the time scales, the
+// Earth's heliocentric and barycentric position and velocity, the matrix from
+// the celestial reference system (GCRS, the J2000.0 equator within 0.02") to
+// the true equator and equinox of date, and apparent sidereal time; the
+// observer's place on the Earth; the step from a geocentric vector to the
+// apparent right ascension and declination of date and to the horizon.
+#pragma once
+#include "services/civil_time.h"
+
+constexpr double JD_OF_DAY_ZERO = 2444238.5;      // Julian date of day number 0.0
+constexpr double DAY_OF_J2000 = 7306.5;           // day number of JD 2451545.0
+constexpr double CATALOGUE_EQUINOX = 1980.0;      // Julian epoch of the catalogue's mean equinox
+constexpr double LIGHT_DAYS_PER_AU = 0.0057755183; // light time of one AU, days
+
+// Longitude positive west, as everywhere in the program; height in metres.
+struct Observer {
+    double latitude = 0.0, longitude = 0.0, height = 0.0;
+};
+
+struct PreciseInstant {
+    DayNumber day_number = 0.0;   // of Universal Time
+    double ut = 0.0;              // days from JD 2451545.0, UT1 (taken equal to UT)
+    double tt = 0.0;              // days from JD 2451545.0, Terrestrial Time
+    double delta_t = 0.0;         // TT - UT, seconds
+    double earth_helio[2][3] = {};  // AU, AU/day, GCRS axes
+    double earth_bary[2][3] = {};
+    double npb[3][3] = {};          // GCRS to true equator and equinox of date
+    double gast = 0.0;              // Greenwich apparent sidereal time, radians
+};
+
+// The instant of a day number (UT). With frame_from, its precession-nutation
+// matrix is reused instead of computed (for searches over a day, in which it
+// changes by less than 0.3").
+void make_precise_instant(DayNumber day_number, PreciseInstant& out,
+                          const PreciseInstant* frame_from = nullptr);
+// The instant of a Julian date of Terrestrial Time.
+void make_precise_instant_tt(double jd_tt, PreciseInstant& out);
+// The instant of a day number, from a one-entry cache: a display computes
+// every object of a frame for the same moment.
+const PreciseInstant& precise_instant(DayNumber day_number);
+
+// The observer's geocentric position (AU, GCRS axes), on the WGS84 ellipsoid.
+void observer_position(const PreciseInstant& instant, const Observer& observer, double pos[3]);
+
+// Annual aberration of a geocentric direction (GCRS axes) for the Earth's
+// barycentric velocity; the result is a unit vector.
+void aberrate(const PreciseInstant& instant, const double direction[3], double out[3]);
+// Right ascension (hours 0..24) and declination (degrees) of date of a GCRS
+// vector.
+void true_equatorial(const PreciseInstant& instant, const double gcrs[3], double& ra, double& dec);
+
+// Apparent sidereal time, hours 0..24: Greenwich, and local for a longitude
+// positive west.
+double apparent_sidereal_time(const PreciseInstant& instant);
+double apparent_local_sidereal_time(const PreciseInstant& instant, double longitude);
+// Altitude and azimuth (degrees, azimuth from north through east) of a place
+// of date, without refraction.
+void precise_horizontal(const PreciseInstant& instant, const Observer& observer, double ra,
+                        double dec, double& altitude, double& azimuth);
+
+// Small vector helpers shared by the precise modules.
+double vector_length(const double v[3]);
+double vector_angle(const double a[3], const double b[3]);   // radians
+// c[0] + c[1] x + ... + c[n-1] x^(n-1), by Horner's rule.
+double polynomial(double x, const double* c, int n);

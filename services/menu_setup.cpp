@@ -1,0 +1,3 @@
+#include "services/menu_setup.h"
+
+MenuSetup setup;

@@ -1,3 +1,0 @@
-#include "shell/menu_setup.h"
-
-MenuSetup setup;

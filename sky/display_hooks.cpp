@@ -1,0 +1,3 @@
+#include "sky/display_hooks.h"
+
+DisplayHooks display_hooks;

@@ -1,0 +1,33 @@
+// Pick mode and find as the displays reach them. The sky and solar system
+// displays sit below pick mode, so they call it through these hooks, which
+// the program installs before any display runs; a hook left empty makes its
+// key do nothing.
+#pragma once
+#include <cstdint>
+
+#include "services/civil_time.h"
+#include "sky/sky_map_window.h"
+
+enum PickView : int16_t { PICK_HORIZON = 0, PICK_ZENITH = 1, PICK_SKY_MAP = 2, PICK_ORBIT_TOP = 3 };
+
+// What the calling display hands over; pick mode changes none of it.
+struct PickContext {
+    int16_t view = PICK_HORIZON;
+    double horizon_azimuth = 0, latitude = 0, longitude = 0;
+    DayNumber day_number = 0;
+    double gmt_hours = 0;
+    const int16_t* body_on = nullptr;    // 11 flags by BodyId
+    MapWindow map_window = {0, 0, 0, 0};  // the Sky Map's window
+    int16_t enlarged_stars = 0;
+    int16_t orbit_scale = 0;
+};
+
+struct DisplayHooks {
+    void (*pick_mode)(const PickContext& context) = nullptr;
+    // The find dialog of the sky displays (kind 0 Horizon, 1 Zenith, 2 Sky
+    // Map): 0 nothing chosen, 1 the cursor placed, 2 the view changed too.
+    int16_t (*find_object)(int16_t kind, DayNumber day, MapWindow& map_window, double longitude,
+                           double latitude, double gmt_hours, double& horizon_azimuth) = nullptr;
+};
+
+extern DisplayHooks display_hooks;

@@ -1,0 +1,78 @@
+"""The precise ephemeris chosen with --precise or TELURA_EPHEMERIS=precise:
+the information screen names it and the Positions table moves to the
+reference places; without it the classical ephemeris stays."""
+import os
+import sys
+import unittest
+
+import telura_run
+from telura_run import run
+
+sys.path.insert(0, os.path.dirname(__file__))
+from test_find import arrows, map_point, sky_map_find  # noqa: E402
+
+EXIT = "key esc\nkey esc\nkey y\n"
+SCRIPT = "key 9\nwait\ndump pos\nkey esc\nwait\nkey I\ndump info\n" + EXIT
+
+
+def row(lines, name):
+    return next(l for l in lines if l.startswith(name))
+
+
+class PreciseEphemerisTest(unittest.TestCase):
+    def test_option_and_environment_choose_the_precise_ephemeris(self):
+        for args, env in (([], {}), (["--precise"], {}), ([], {"TELURA_EPHEMERIS": "precise"})):
+            r = run(SCRIPT, args=args, env=env)
+            self.assertEqual(r.status, 0, r.stderr)
+            info = "".join(r.text("info"))
+            expected = "Precise (ERFA)" if args or env else "Classical 1980.0"
+            self.assertIn("Ephemeris             :" + expected, info)
+
+    def test_positions_move_to_the_reference(self):
+        # 4 July 1992 20:30 CDT (5 July 01:30 UT) at 45.05 N, 93.21 W. Jupiter
+        # from the outside reference PyEphem 4.1.4 (apparent, topocentric,
+        # without refraction): declination +8 43' 02", altitude 33.601,
+        # azimuth 245.919; the classical ephemeris gives +08 47', 33.31 and
+        # 246.44. The Moon: declination -0 01' 29" (its parallax: the
+        # classical one, geocentric, gives +00 43').
+        classical = run(SCRIPT).text("pos")
+        precise = run(SCRIPT, args=["--precise"]).text("pos")
+        jupiter = row(precise, "Jup ")
+        self.assertEqual(jupiter[:48].split(), ["Jup", "10h", "49m", "+08°", "43'"])
+        altitude, azimuth = [float(x.rstrip("°")) for x in jupiter[48:].split()]
+        self.assertAlmostEqual(altitude, 33.601, delta=1 / 60)
+        self.assertAlmostEqual(azimuth, 245.919, delta=1 / 60)
+        self.assertIn("+08° 47'", row(classical, "Jup "))
+        self.assertIn("-00° 01'", row(precise, "Moon"))
+        self.assertIn("+00° 43'", row(classical, "Moon"))
+        # Same layout: the same rows in the same places, the heading unchanged.
+        self.assertEqual([l[:4] for l in precise], [l[:4] for l in classical])
+        self.assertEqual(precise[:10], classical[:10])
+
+    def test_find_puts_a_star_at_its_place_of_date(self):
+        # Sirius (in the star file 6.7380 h -16.69, equinox 1980.0) on
+        # 2 January 2090 02:00 UT: precessed, nutated and aberrated by the
+        # outside reference PyEphem 4.1.4 to 6h 49m 13.4s -16 49' 02",
+        # 1.2 degrees from where the classical ephemeris draws it.
+        script = sky_map_find("type Sirius", "key enter", "wait", "key y")
+        clock = "2090-01-01 20:00:00"
+        classical = run(script, args=["-s"], clock=clock)
+        precise = run(script, args=["-s", "--precise"], clock=clock)
+        for r in (classical, precise):
+            self.assertEqual(r.status, 0, r.stderr)
+        self.assertEqual(arrows(classical.png("found")[3]), [map_point(13476 / 2000, -16.69)])
+        found = arrows(precise.png("found")[3])
+        x, y = map_point(6.820383, -16.817161)
+        self.assertEqual(len(found), 1)
+        self.assertLessEqual(abs(found[0][0] - x), 1)
+        self.assertLessEqual(abs(found[0][1] - y), 1)
+
+    def test_unknown_environment_value_keeps_the_classical_ephemeris(self):
+        r = run(SCRIPT, env={"TELURA_EPHEMERIS": "exact"})
+        self.assertEqual(r.status, 0, r.stderr)
+        self.assertIn("TELURA_EPHEMERIS=exact is not known", r.stderr)
+        self.assertIn("Ephemeris             :Classical 1980.0", "".join(r.text("info")))
+
+
+if __name__ == "__main__":
+    unittest.main()

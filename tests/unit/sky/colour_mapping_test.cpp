@@ -1,0 +1,141 @@
+// Colour mapping, adapter choice and the star colour of the graphics layer.
+#include <gtest/gtest.h>
+
+#include "catalogue/star_file.h"
+#include "platform/graphics_device.h"
+#include "services/menu_setup.h"
+#include "sky/graphics_layer.h"
+
+namespace {
+
+struct ModeGuard {
+    GraphicsContext saved = graphics;
+    MenuSetup saved_setup = setup;
+    ~ModeGuard() { graphics = saved; setup = saved_setup; }
+};
+
+void use_mode(int driver, int mode) {
+    graphics.driver = static_cast<int16_t>(driver);
+    graphics.mode = static_cast<int16_t>(mode);
+}
+
+TEST(MapColour, FourColourCgaMode) {
+    ModeGuard guard;
+    use_mode(pc::GR_CGA, 1);
+    // colour, map_colour, draw_text's mapping
+    const int cases[][3] = {{0, 0, 0},  {15, 15, 1}, {7, 15, 2},  {8, 15, 3},  {12, 1, 1},
+                            {1, 2, 2},  {2, 3, 3},   {3, 1, 1},   {9, 1, 1},   {14, 3, 3},
+                            {11, 3, 3}, {13, 2, 2},  {4, 2, 2},   {5, 3, 3},   {6, 1, 1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(map_colour(c[0]), c[1]) << "colour " << c[0];
+        EXPECT_EQ(map_text_colour(c[0]), c[2]) << "text colour " << c[0];
+    }
+}
+
+TEST(MapColour, TwoColourModesLightEverythingButBlack) {
+    ModeGuard guard;
+    const int modes[][2] = {{pc::GR_HERCMONO, 0}, {pc::GR_CGA, 4}, {pc::GR_EGAMONO, 0}};
+    for (const auto& m : modes) {
+        use_mode(m[0], m[1]);
+        EXPECT_EQ(map_colour(0), 0);
+        EXPECT_EQ(map_text_colour(0), 0);
+        for (int c = 1; c < 16; ++c) {
+            EXPECT_EQ(map_colour(c), 15) << "driver " << m[0] << " colour " << c;
+            EXPECT_EQ(map_text_colour(c), 15) << "driver " << m[0] << " colour " << c;
+        }
+    }
+}
+
+TEST(MapColour, ColourAdaptersUseColoursAsTheyAre) {
+    ModeGuard guard;
+    const int modes[][2] = {{pc::GR_VGA, 2}, {pc::GR_EGA, 1}, {pc::GR_IBM8514, 1},
+                            {pc::GR_USER_DRIVER, 2}};
+    for (const auto& m : modes) {
+        use_mode(m[0], m[1]);
+        for (int c : {0, 1, 7, 12, 15, 16, 79, 143}) {
+            EXPECT_EQ(map_colour(c), c);
+            EXPECT_EQ(map_text_colour(c), c);
+        }
+    }
+}
+
+TEST(DriverChoice, EveryForcedDisplay) {
+    ModeGuard guard;
+    struct Case { ForcedDisplay forced; int svga_mode; int driver, mode; };
+    const Case cases[] = {
+        {ForcedDisplay::SVGA256, 1, pc::GR_DETECT, 1}, {ForcedDisplay::SVGA256, 2, pc::GR_DETECT, 2},
+        {ForcedDisplay::SVGA256, 4, pc::GR_DETECT, 4}, {ForcedDisplay::SVGA16, 0, pc::GR_DETECT, 4},
+        {ForcedDisplay::IBM8514Low, 0, pc::GR_IBM8514, 0},
+        {ForcedDisplay::IBM8514High, 0, pc::GR_IBM8514, 1},
+        {ForcedDisplay::VGA, 0, pc::GR_VGA, 2},      {ForcedDisplay::EGA, 0, pc::GR_EGA, 1},
+        {ForcedDisplay::CGA, 0, pc::GR_CGA, 1},      {ForcedDisplay::CGAMono, 0, pc::GR_CGA, 4},
+        {ForcedDisplay::Hercules, 0, pc::GR_HERCMONO, 0},
+        {ForcedDisplay::EGAMono, 0, pc::GR_EGAMONO, 0},
+    };
+    for (const Case& c : cases) {
+        setup.forced_display = c.forced;
+        setup.svga_mode = static_cast<int16_t>(c.svga_mode);
+        int driver = -1, mode = -1;
+        // A forced display ignores what detection found.
+        choose_graphics_driver(pc::GR_HERCMONO, 0, driver, mode);
+        EXPECT_EQ(driver, c.driver) << "forced " << static_cast<int>(c.forced);
+        EXPECT_EQ(mode, c.mode) << "forced " << static_cast<int>(c.forced);
+        EXPECT_EQ(svga_detect_mode(), c.forced == ForcedDisplay::SVGA16 ? 4 : c.svga_mode);
+    }
+}
+
+TEST(DriverChoice, DetectedAdapters) {
+    ModeGuard guard;
+    setup.forced_display = ForcedDisplay::None;
+    const int kept[][2] = {{pc::GR_VGA, 2}, {pc::GR_EGA, 1}, {pc::GR_CGA, 4},
+                           {pc::GR_HERCMONO, 0}, {pc::GR_EGAMONO, 0}};
+    for (const auto& k : kept) {
+        int driver = -1, mode = -1;
+        choose_graphics_driver(k[0], k[1], driver, mode);
+        EXPECT_EQ(driver, k[0]);
+        EXPECT_EQ(mode, k[1]);
+    }
+    // MCGA (2), EGA64 (4), 8514 (6), AT&T 400 (8), PC 3270 (10): CGA mode 1.
+    for (int other : {2, 4, 6, 8, 10}) {
+        int driver = -1, mode = -1;
+        choose_graphics_driver(other, 3, driver, mode);
+        EXPECT_EQ(driver, pc::GR_CGA) << "detected " << other;
+        EXPECT_EQ(mode, 1) << "detected " << other;
+    }
+}
+
+TEST(StarColourIndex, RampPositionsAndMemo) {
+    ModeGuard guard;
+    float saved_brightest = brightest_star_magnitude;
+    setup.magnitude_cutoff[2] = 4.2;
+    brightest_star_magnitude = -1.46f;
+    const double b = brightest_star_magnitude;
+    struct Case { double magnitude; int index; };
+    const Case cases[] = {
+        {-2.0, 16},                     // brighter than every loaded star
+        {b, 16},                        // the brightest star: white
+        {b + (4.2 - b) * 0.51, 36},     // half way: 20 steps down the ramp
+        {4.2, 55},                      // at the third cutoff: clamped to 39
+        {4.3, 55},                      // fainter than the cutoff
+        {0.0, 16 + static_cast<int>((0.0 - b) / (4.2 - b) * 40.0)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(star_colour_index(c.magnitude), c.index) << c.magnitude;
+
+    // Within 0.005 of the last magnitude the last result comes back, even
+    // after the cutoff has changed; further away it is computed afresh.
+    EXPECT_EQ(star_colour_index(2.0), 16 + static_cast<int>((2.0 - b) / (4.2 - b) * 40.0));
+    setup.magnitude_cutoff[2] = 2.0;
+    EXPECT_EQ(star_colour_index(2.004), 16 + static_cast<int>((2.0 - b) / (4.2 - b) * 40.0));
+    EXPECT_EQ(star_colour_index(2.01), 55);
+
+    // Cutoff equal to the brightest magnitude and the star at both: the
+    // brightest colour, no division by zero.
+    setup.magnitude_cutoff[2] = 3.0;
+    brightest_star_magnitude = 3.0f;
+    EXPECT_EQ(star_colour_index(3.0), 16);
+    EXPECT_EQ(star_colour_index(3.5), 55);
+    EXPECT_EQ(star_colour_index(2.5), 16);
+    brightest_star_magnitude = saved_brightest;
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "services/menu_setup.h"
+#include "sky/sky_map_window.h"
+
+namespace {
+
+struct MapFields {
+    int ra_h, ra_m;
+    char sign;
+    int dec_d, dec_m, width_h, width_m;
+};
+
+void put(const MapFields& f) {
+    setup.map_ra_hours = f.ra_h;
+    setup.map_ra_minutes = f.ra_m;
+    setup.map_dec_sign = f.sign;
+    setup.map_dec_degrees = f.dec_d;
+    setup.map_dec_minutes = f.dec_m;
+    setup.map_width_hours = f.width_h;
+    setup.map_width_minutes = f.width_m;
+}
+
+void expect_fields(const MapFields& f) {
+    EXPECT_EQ(setup.map_ra_hours, f.ra_h);
+    EXPECT_EQ(setup.map_ra_minutes, f.ra_m);
+    EXPECT_EQ(setup.map_dec_sign, f.sign);
+    EXPECT_EQ(setup.map_dec_degrees, f.dec_d);
+    EXPECT_EQ(setup.map_dec_minutes, f.dec_m);
+    EXPECT_EQ(setup.map_width_hours, f.width_h);
+    EXPECT_EQ(setup.map_width_minutes, f.width_m);
+}
+
+TEST(SkyMapWindow, DefaultWindowEdges) {
+    setup = MenuSetup{};
+    map_window_from_setup(1.0);
+    EXPECT_DOUBLE_EQ(sky_map_window.left_ra, 8.25);
+    EXPECT_DOUBLE_EQ(sky_map_window.right_ra, 1.75);
+    EXPECT_DOUBLE_EQ(sky_map_window.top_dec, 48.75);      // 15 x 6.5 / 2
+    EXPECT_DOUBLE_EQ(sky_map_window.bottom_dec, -48.75);
+    map_window_from_setup(2.0);                 // pixels twice as tall: half the height
+    EXPECT_DOUBLE_EQ(sky_map_window.top_dec, 24.375);
+}
+
+TEST(SkyMapWindow, UnchangedWindowComesBackUnchanged) {
+    const MapFields cases[] = {
+        {5, 0, '+', 0, 0, 6, 30},     // the default
+        {0, 30, '+', 10, 0, 2, 0},    // straddles 0h: left edge below the right one
+        {0, 0, '+', 0, 0, 6, 30},     // centred on 0h
+        {23, 50, '-', 45, 10, 1, 10},
+        {12, 7, '-', 0, 1, 0, 1},
+        {17, 59, '+', 89, 59, 23, 59},
+        {3, 10, '+', 60, 20, 24, 0},  // the whole circle
+    };
+    for (double aspect : {1.0, 1.3714285714285714, 0.75}) {
+        for (const MapFields& f : cases) {
+            SCOPED_TRACE(testing::Message() << "aspect " << aspect << " centre " << f.ra_h << "h"
+                                            << f.ra_m << " dec " << f.sign << f.dec_d << " "
+                                            << f.dec_m << " width " << f.width_h << "h" << f.width_m);
+            setup = MenuSetup{};
+            put(f);
+            map_window_from_setup(aspect);
+            map_window_to_setup();
+            expect_fields(f);
+        }
+    }
+}
+
+TEST(SkyMapWindow, PannedWindowIsConvertedBack) {
+    setup = MenuSetup{};
+    sky_map_window.left_ra = 10.0, sky_map_window.right_ra = 4.5, sky_map_window.top_dec = 30.0, sky_map_window.bottom_dec = -50.5;
+    map_window_to_setup();
+    expect_fields({7, 15, '-', 10, 15, 5, 30});
+
+    sky_map_window.left_ra = 1.0, sky_map_window.right_ra = 22.0, sky_map_window.top_dec = 40.0, sky_map_window.bottom_dec = 20.0;
+    map_window_to_setup();   // across 0h: centre 23h 30m, width 3h
+    expect_fields({23, 30, '+', 30, 0, 3, 0});
+}
+
+}  // namespace

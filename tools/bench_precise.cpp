@@ -1,0 +1,80 @@
+// Times the precise ephemeris: the Sun, the Moon and the nine planets at one
+// instant (a new instant every call: Earth, precession-nutation, sidereal
+// time and the eleven places), the stars of a display at one instant, and a
+// day of rise and set searches. Prints the minimum and the median of many
+// runs; the aim for the eleven bodies is 50 microseconds.
+#include <cstdio>
+#include <vector>
+
+#include "tools/bench_timing.h"
+#include "ephemeris/precise_moon.h"
+#include "ephemeris/precise_planets.h"
+#include "ephemeris/precise_rise_set.h"
+#include "ephemeris/precise_stars.h"
+
+namespace {
+
+volatile double sink;
+
+
+}  // namespace
+
+int main() {
+    Observer o;
+    o.latitude = 45.05;
+    o.longitude = 93.21;
+    // A new day every call (the Earth computed afresh), and the moments of an
+    // animated display a minute apart.
+    double step = 1.37;
+    auto all_bodies = [&](int i) {
+        PreciseInstant instant;
+        make_precise_instant(4569.5 + i * step, instant);
+        double s = 0.0;
+        for (int body = 0; body <= 10; ++body) {
+            if (body == 3) continue;
+            ApparentPlace p;
+            if (body == 10)
+                precise_moon_place(instant, &o, p);
+            else
+                precise_planet_place(body, instant, &o, p);
+            s += p.ra + p.dec;
+        }
+        sink = s;
+    };
+    Figures bodies = measure(200, 50, all_bodies);
+    std::printf("Sun, Moon and nine planets at one instant, a new day each: %.2f us (median %.2f us; aim 50 us)\n",
+                bodies.min, bodies.median);
+    step = 1.0 / 1440.0;
+    bodies = measure(200, 50, all_bodies);
+    std::printf("The same, moments a minute apart: %.2f us (median %.2f us)\n", bodies.min,
+                bodies.median);
+
+    PreciseInstant instant;
+    make_precise_instant(4569.5, instant);
+    Figures stars = measure(50, 1, [&](int i) {
+        StarTransform t;
+        make_star_transform(instant, CATALOGUE_EQUINOX, t);
+        double s = 0.0;
+        for (int k = 0; k < 10000; ++k) {
+            double ra, dec;
+            star_place(t, (k % 2400) * 0.01, (k % 1800) * 0.1 - 90.0 + i * 1e-9, ra, dec);
+            s += ra + dec;
+        }
+        sink = s;
+    });
+    std::printf("10,000 stars to the place of date: %.1f us (median %.1f us)\n", stars.min,
+                stars.median);
+
+    Figures rise_set = measure(20, 1, [&](int i) {
+        double s = 0.0;
+        for (int body = 0; body <= 10; ++body) {
+            if (body == 3) continue;
+            PreciseEvents ev = precise_body_events(body, 4569.0 + i, 4570.0 + i, o);
+            s += ev.rise + ev.set;
+        }
+        sink = s;
+    });
+    std::printf("Rise and set of the ten bodies for one date: %.0f us (median %.0f us)\n",
+                rise_set.min, rise_set.median);
+    return 0;
+}
