@@ -159,11 +159,6 @@ int main(int argc, char** argv) {
     }
     pc::set_backend(std::unique_ptr<pc::Backend>(new Bench(std::move(window), std::move(headless), frames, rounds, folder)));
     char* args[] = {argv[0], const_cast<char*>("-s"), nullptr};
-    // The variables set above, in an array of its own (the program changes TZ,
-    // which may move the process's environment).
-    std::vector<char*> env;
-    for (char** e = environ; *e; ++e) env.push_back(*e);
-    env.push_back(nullptr);
-    start_program(2, args, env.data());
+    start_program(2, args);
     run_main_loop();
 }
