@@ -8,16 +8,6 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 bench="${1:-$top/build/tools/bench_window}"
 [ -x "$bench" ] || { echo "no benchmark at $bench (build the target bench_window)" >&2; exit 1; }
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >&2; exit 1; }
-work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-DISPLAY=":$(cat "$work/display")" "$bench" "$top/data" "${2:-400}" "${3:-7}"
+. "$top/tools/measure_common.sh"
+start_display
+"$bench" "$top/data" "${2:-400}" "${3:-7}"

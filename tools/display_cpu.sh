@@ -13,16 +13,7 @@ seconds="${2:-10}"
 [ -x "$telura" ] || { echo "no program at $telura (build the target telura)" >&2; exit 1; }
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >&2; exit 1; }
 command -v xdotool >/dev/null || { echo "xdotool is not installed" >&2; exit 1; }
-hz="$(getconf CLK_TCK)"
-work="$(mktemp -d)"
-xvfb_pid=""
-telura_pid=""
-cleanup() {
-    [ -n "$telura_pid" ] && kill "$telura_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$top/tools/measure_common.sh"
 
 # Data folders: the shipped files with the default setup, and with a setup
 # whose third magnitude cutoff shows every star.
@@ -33,43 +24,23 @@ for d in default all; do
 done
 printf '%s\r\n' "all stars" 1 93.210 45.050 6 180.000 45.000 0 1 1 0 1.750 3.100 99.000 \
     1 1 1 1 1 1 1 1 1 1 1 5 0 0 0 6 30 > "$work/all/telura.mnu"
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-
-ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+start_display
 
 # measure LABEL DATA KEYS...: starts telura on DATA, types KEYS into its
-# window, lets it settle and reports its CPU share over $seconds.
+# window, lets it settle and reports its CPU share.
 measure() {
-    local label="$1" data="$2"
+    local label="$1" data="$2" window
     shift 2
     env -u TELURA_FPS -u TELURA_CLOCK -u TELURA_SCALE TELURA="$data/" TELURA_VIDEO=sdl TELURA_SOUND=off \
         "$telura" -s >/dev/null 2>"$work/err" &
-    telura_pid=$!
-    local window
+    local pid=$!
+    started_pids+=("$pid")
     window="$(timeout 20 xdotool search --sync --onlyvisible --name '^TELURA$' | head -n 1)"
     xdotool windowfocus --sync "$window"
     sleep 1
     for k in "$@"; do xdotool key "$k"; sleep 0.2; done
     sleep 2
-    if ! kill -0 "$telura_pid" 2>/dev/null; then
-        echo "$label: telura ended early: $(cat "$work/err")" >&2
-        return 1
-    fi
-    local t0 t1
-    t0="$(ticks "$telura_pid")"
-    sleep "$seconds"
-    t1="$(ticks "$telura_pid")"
-    kill "$telura_pid" 2>/dev/null || true
-    wait "$telura_pid" 2>/dev/null || true
-    telura_pid=""
-    awk -v a="$t0" -v b="$t1" -v hz="$hz" -v s="$seconds" -v l="$label" \
-        'BEGIN { printf "%-44s %5.2f%% of one core\n", l, 100 * (b - a) / hz / s }'
+    share "$label" "$pid" "$seconds" "$work/err"
 }
 
 measure "main menu, waiting for a key" "$work/default"

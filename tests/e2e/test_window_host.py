@@ -99,41 +99,8 @@ class Telura:
 
 def top_rows(path, count):
     """The first `count` rows of an 8-bit indexed PNG as colours, decoding no more."""
-    import struct
-    import zlib
-    with open(path, "rb") as f:
-        b = f.read()
-    pos, width, palette, idat = 8, 0, [], b""
-    while pos < len(b):
-        n, kind = struct.unpack(">I4s", b[pos:pos + 8])
-        body = b[pos + 8:pos + 8 + n]
-        if kind == b"IHDR":
-            width = struct.unpack(">I", body[:4])[0]
-        elif kind == b"PLTE":
-            palette = [tuple(body[i:i + 3]) for i in range(0, n, 3)]
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + n
-    raw = zlib.decompressobj().decompress(idat, (width + 1) * count)
-    rows, prev = [], bytearray(width)
-    for y in range(count):
-        line = raw[y * (width + 1):(y + 1) * (width + 1)]
-        ft, cur = line[0], bytearray(line[1:])
-        for x in range(width):
-            a, up, c = (cur[x - 1] if x else 0), prev[x], (prev[x - 1] if x else 0)
-            if ft == 1:
-                cur[x] = (cur[x] + a) & 255
-            elif ft == 2:
-                cur[x] = (cur[x] + up) & 255
-            elif ft == 3:
-                cur[x] = (cur[x] + (a + up) // 2) & 255
-            elif ft == 4:
-                p = a + up - c
-                pa, pb, pc = abs(p - a), abs(p - up), abs(p - c)
-                cur[x] = (cur[x] + (a if pa <= pb and pa <= pc else up if pb <= pc else c)) & 255
-        rows.append([palette[i] for i in cur])
-        prev = cur
-    return rows
+    _, _, palette, rows = telura_run.read_indexed_png(path, first_rows=count)
+    return [[palette[i] for i in row] for row in rows]
 
 
 def pixels(png):
@@ -147,15 +114,7 @@ class WindowHost(unittest.TestCase):
         missing = [p for p in ("Xvfb", "openbox", "xdotool", "xwininfo") if not shutil.which(p)]
         if missing:
             raise unittest.SkipTest("not installed: %s (the window was not tried)" % ", ".join(missing))
-        cls.xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "%dx%dx24" % (SCREEN_W, SCREEN_H),
-                                     "-nolisten", "tcp"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        number = cls.xvfb.stdout.readline().decode().strip()
-        if not number:
-            cls.xvfb.kill()
-            cls.xvfb.wait()
-            cls.xvfb.stdout.close()
-            raise unittest.SkipTest("Xvfb did not start")
-        cls.display = ":" + number
+        cls.xvfb, cls.display = telura_run.start_xvfb("%dx%dx24" % (SCREEN_W, SCREEN_H))
         cls.wm = subprocess.Popen(["openbox"], env=cls.base_env(), stdout=subprocess.DEVNULL,
                                   stderr=subprocess.DEVNULL)
         end = time.time() + 10                   # until the window manager runs
@@ -170,9 +129,7 @@ class WindowHost(unittest.TestCase):
     def tearDownClass(cls):
         cls.wm.terminate()
         cls.wm.wait(timeout=10)
-        cls.xvfb.terminate()
-        cls.xvfb.wait(timeout=10)
-        cls.xvfb.stdout.close()
+        telura_run.stop_xvfb(cls.xvfb)
 
     @classmethod
     def base_env(cls):
