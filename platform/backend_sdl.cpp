@@ -735,15 +735,15 @@ bool SdlBackend::wait_for_input(double seconds) {
 }
 
 // A test between two stars costs a counter step (the credit); every so many
-// tests, about a few times a millisecond of work, the clock is read and at
-// most once a millisecond the host's events are taken in.
+// tests, about once or twice a millisecond of work, the clock is read, and
+// at most once a millisecond the host's events are taken in.
 void SdlBackend::ask(Ask kind) {
     if (kind == Ask::Test) {
         double now = seconds_now();
         double spent = now - last_test_look_;
         last_test_look_ = now;
-        if (spent < 0.0001) test_stride_ = std::min(test_stride_ * 2, 1024);
-        else if (spent > 0.0005) test_stride_ = std::max(1, static_cast<int>(test_stride_ * 0.00025 / spent));
+        if (spent < 0.00025) test_stride_ = std::min(test_stride_ * 2, 4096);
+        else if (spent > 0.001) test_stride_ = std::max(1, static_cast<int>(test_stride_ * 0.0005 / spent));
         set_test_credit(test_stride_ - 1);
         poll(false);
         return;
