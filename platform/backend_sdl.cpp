@@ -692,14 +692,14 @@ void SdlBackend::pump() {
 }
 
 // Takes in events and presents when due. While a display runs its frames,
-// the picture is presented at the ends of frames (whole frames only), unless
-// a frame takes long.
+// its tests between stars present nothing (the picture is presented at the
+// ends of frames, whole frames only), unless a frame takes long.
 void SdlBackend::poll(bool force) {
     double now = seconds_now();
     if (!force && now - last_pump_ < 0.001) return;
     pump();
-    bool in_frames = now - last_frame_end_ < 0.25;
-    if (wants_present(now) && present_due(now) && (!in_frames || now - last_present_ > 0.1)) present(now);
+    bool mid_frame = !force && now - last_frame_end_ < 0.25 && now - last_present_ <= 0.1;
+    if (!mid_frame && wants_present(now) && present_due(now)) present(now);
 }
 
 void SdlBackend::sleep_events(double seconds) {
