@@ -33,6 +33,9 @@ void nosound();                 // speaker off
 
 struct WallClock { int year, month, day, hour, minute, second; };
 WallClock wall_clock();         // local civil time of the user (or TELURA_CLOCK)
+// Universal time from the system, to the second; false (and `utc` untouched)
+// while the clock is frozen, whose value is then the observer's local time.
+bool universal_clock(WallClock& utc);
 double monotonic_seconds();     // steady clock, well below 1 ms resolution
 
 // First parallel port. A job is the bytes between begin and end; end writes

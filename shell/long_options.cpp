@@ -49,7 +49,7 @@ const EnvironmentVariable ENVIRONMENT_VARIABLES[] = {
     {"TELURA_SCALE", "window scale: a whole factor, or fit (the default)"},
     {"TELURA_INPUT", "input script of a headless run"},
     {"TELURA_SCREENS", "folder for screen dumps (default: the current folder)"},
-    {"TELURA_CLOCK", "YYYY-MM-DD HH:MM:SS, a frozen clock of local time"},
+    {"TELURA_CLOCK", "YYYY-MM-DD HH:MM:SS, a frozen local clock of the observer"},
     {"TELURA_MOUSE", "set to none for a PC without a mouse"},
     {"TELURA_PRINTER", "where printed pages go: a file, a device or |command"},
     {"TELURA_EPHEMERIS", "precise: as --precise; classical: the default"},

@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes sent to a page printer are read into pages
 // and drawn as PDF and PNG without a crash, a leak or undefined behaviour.
-// Built and run by tools/fuzz/run-fuzz-page-renderer.sh.
+// Built and run with the other fuzz targets (tools/fuzz/CMakeLists.txt).
 #include <cstddef>
 #include <cstdint>
 #include <string>

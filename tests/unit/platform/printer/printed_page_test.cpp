@@ -180,7 +180,7 @@ TEST(PrintedPage, RandomStreamsAreTakenSafely) {
             b = random() % 2 ? common[random() % sizeof common] : static_cast<uint8_t>(random());
         check_stream(stream, "random stream " + std::to_string(run));
     }
-    const std::string folder = std::string(TELURA_SOURCE_DIR) + "/tests/unit/platform_printer/fixtures";
+    const std::string folder = std::string(TELURA_SOURCE_DIR) + "/tools/fuzz/fixtures/page_renderer";
     if (DIR* d = opendir(folder.c_str())) {
         while (dirent* e = readdir(d)) {
             if (e->d_name[0] == '.') continue;
