@@ -11,6 +11,7 @@
 #include "ephemeris/precise_moon.h"
 #include "ephemeris/precise_planets.h"
 #include "ephemeris/precise_stars.h"
+#include "timecal/calendar.h"
 
 namespace {
 
@@ -150,6 +151,24 @@ TEST(PrecisePlaces, CometOfWorkedExample) {
     EXPECT_LT(separation(ra, dec, hours(10, 34, 14.2), degrees(1, 19, 9, 31)), 2.0);
     EXPECT_NEAR(p.sun_distance, 0.65256, 2e-5);
     EXPECT_NEAR(p.distance, 0.82427, 2e-5);
+}
+
+TEST(PrecisePlaces, DayNumbersBeyondTheYearsOfTheProgramsCalendar) {
+    // The program's day count takes 1900 and 2100 for leap years; the
+    // precise instants are true Julian dates all the same: J1900.0 is
+    // JD 2415020.0 (1899 December 31 12h), 2101 January 1 0h is
+    // JD 2488434.5, 1850 January 1 0h is JD 2396758.5.
+    struct Case { int month, day, year, hour; double jd; } cases[] = {
+        {12, 31, 1899, 12, 2415020.0}, {1, 1, 2101, 0, 2488434.5}, {1, 1, 1850, 0, 2396758.5},
+        {7, 4, 1992, 12, 2448808.0},
+    };
+    for (const Case& c : cases) {
+        DayNumber d = day_number_of(c.month, c.day, c.year, c.hour, 0, 0);
+        PreciseInstant instant;
+        make_precise_instant(d, instant);
+        EXPECT_DOUBLE_EQ(instant.ut + 2451545.0, c.jd) << c.year;
+        EXPECT_DOUBLE_EQ(program_day_number(true_day_number(d)), d) << c.year;
+    }
 }
 
 TEST(PrecisePlaces, DeltaTFollowsTheObservedValues) {
