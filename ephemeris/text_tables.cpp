@@ -167,7 +167,7 @@ void run_table(const char* lead, const char* blank_lines,
                const TableArgs& a) {
     bool auto_update = false, quit = false;
     cursor_show(false);
-    pc::textbackground(0);
+    pc::textbackground(BLACK);
     while (!quit) {
         pc::gotoxy(1, 1);
         pc::textcolor(LIGHT_GREY);

@@ -14,13 +14,12 @@
 #include "services/menu_setup.h"
 #include "services/mouse_services.h"
 #include "sky/graphics_layer.h"
+#include "telura_version.h"
 #include "timecal/clock_dst.h"
 
 namespace {
 
 const int CHORD_LEFT_RIGHT = 3;
-
-const char* const TELURA_VERSION = "16.10";
 
 // One piece of a page: a colour and a text, or a key row.
 struct Piece {
@@ -245,7 +244,7 @@ void show_program_info() {
     line(1);
     pc::cprintf("          Program Information");
     line(3);
-    pc::cprintf("Telura Version        :%s", TELURA_VERSION);
+    pc::cprintf("Telura Version        :%s", TELURA_VERSION_TEXT);
     line(4);
     pc::cprintf("Graphics Resolution   :%s", graphics.mode_name);
     line(5);

@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
 #include "menus/field_editors.h"
 #include "platform/console.h"
+#include "platform/decimal_numbers.h"
 #include "platform/regular_file.h"
 #include "services/colours.h"
 #include "services/console_services.h"
@@ -22,71 +25,64 @@ namespace {
 
 const std::size_t COMMENT_SIZE = SETUP_LINE_MAX + 1;
 
-int16_t to_int16(const char* text) {
-    long v = std::strtol(text, nullptr, 10);
-    if (v > INT16_MAX) v = INT16_MAX;
-    if (v < INT16_MIN) v = INT16_MIN;
-    return static_cast<int16_t>(v);
-}
+// The lines of a setup file in order, each with the field it holds: this one
+// table drives both reading and writing. Line 1 is the file's comment.
+// A whole number is written "%d", a real one "%1.3lf".
+enum class SetupValue { Comment, Whole, Real };
+struct SetupLine {
+    SetupValue kind;
+    std::size_t offset;   // of the field in MenuSetup
+};
+#define SETUP_WHOLE(field) {SetupValue::Whole, offsetof(MenuSetup, field)}
+#define SETUP_REAL(field) {SetupValue::Real, offsetof(MenuSetup, field)}
+const SetupLine SETUP_LINES[SETUP_FILE_LINES] = {
+    {SetupValue::Comment, 0},                                                     // 1
+    SETUP_WHOLE(menu_background),                                                 // 2
+    SETUP_REAL(longitude), SETUP_REAL(latitude),                                  // 3, 4
+    SETUP_WHOLE(time_zone),                                                       // 5
+    SETUP_REAL(horizon_azimuth), SETUP_REAL(zenith_angle),                        // 6, 7
+    SETUP_WHOLE(trails_on), SETUP_WHOLE(stars_on), SETUP_WHOLE(comets_on),        // 8 .. 10
+    SETUP_WHOLE(enlarged_stars),                                                  // 11
+    SETUP_REAL(magnitude_cutoff[0]), SETUP_REAL(magnitude_cutoff[1]),             // 12, 13
+    SETUP_REAL(magnitude_cutoff[2]),                                              // 14
+    SETUP_WHOLE(body_on[0]), SETUP_WHOLE(body_on[10]),                            // 15, 16: Sun, Moon
+    SETUP_WHOLE(body_on[1]), SETUP_WHOLE(body_on[2]), SETUP_WHOLE(body_on[3]),    // 17 .. 25:
+    SETUP_WHOLE(body_on[4]), SETUP_WHOLE(body_on[5]), SETUP_WHOLE(body_on[6]),    // Mercury
+    SETUP_WHOLE(body_on[7]), SETUP_WHOLE(body_on[8]), SETUP_WHOLE(body_on[9]),    // .. Pluto
+    SETUP_WHOLE(map_ra_hours), SETUP_WHOLE(map_ra_minutes),                       // 26, 27
+    SETUP_WHOLE(map_dec_degrees), SETUP_WHOLE(map_dec_minutes),                   // 28, 29
+    SETUP_WHOLE(map_width_hours), SETUP_WHOLE(map_width_minutes),                 // 30, 31
+};
+#undef SETUP_WHOLE
+#undef SETUP_REAL
 
-// The leading decimal number of a line (digits, one point, an exponent), 0 when
-// there is none: hexadecimal, "inf" and "nan" are not numbers of this file.
-double decimal_real(const char* text) {
-    std::string number;
-    const char* p = text;
-    while (*p == ' ' || *p == '\t') ++p;
-    if (*p == '+' || *p == '-') number += *p++;
-    bool digits = false;
-    while (*p >= '0' && *p <= '9') number += *p++, digits = true;
-    if (*p == '.') {
-        number += *p++;
-        while (*p >= '0' && *p <= '9') number += *p++, digits = true;
-    }
-    if (!digits) return 0.0;
-    if ((*p == 'e' || *p == 'E') &&
-        ((p[1] >= '0' && p[1] <= '9') || ((p[1] == '+' || p[1] == '-') && p[2] >= '0' && p[2] <= '9'))) {
-        number += *p++;
-        if (*p == '+' || *p == '-') number += *p++;
-        while (*p >= '0' && *p <= '9') number += *p++;
-    }
-    return std::strtod(number.c_str(), nullptr);
+int16_t& whole_field(MenuSetup& s, const SetupLine& l) {
+    return *reinterpret_cast<int16_t*>(reinterpret_cast<char*>(&s) + l.offset);
+}
+double& real_field(MenuSetup& s, const SetupLine& l) {
+    return *reinterpret_cast<double*>(reinterpret_cast<char*>(&s) + l.offset);
+}
+int16_t whole_field(const MenuSetup& s, const SetupLine& l) {
+    return *reinterpret_cast<const int16_t*>(reinterpret_cast<const char*>(&s) + l.offset);
+}
+double real_field(const MenuSetup& s, const SetupLine& l) {
+    return *reinterpret_cast<const double*>(reinterpret_cast<const char*>(&s) + l.offset);
 }
 
 // Stores line `line` (1..32) of a setup file into its field.
 void store_setup_line(MenuSetup& s, int line, const char* text, char* comment, std::size_t size) {
-    if (line == 1) {
-        std::snprintf(comment, size, "%s", text);
+    if (line == SETUP_SIGN_LINE) {   // -1 south, 1 north; anything else says nothing
+        const int16_t sign = pc::decimal_int16(text);
+        if (sign == -1) s.map_dec_sign = '-';
+        if (sign == 1) s.map_dec_sign = '+';
         return;
     }
-    const double real = decimal_real(text);
-    const int16_t whole = to_int16(text);
-    switch (line) {
-    case 2: s.menu_background = whole; break;
-    case 3: s.longitude = real; break;
-    case 4: s.latitude = real; break;
-    case 5: s.time_zone = whole; break;
-    case 6: s.horizon_azimuth = real; break;
-    case 7: s.zenith_angle = real; break;
-    case 8: s.trails_on = whole; break;
-    case 9: s.stars_on = whole; break;
-    case 10: s.comets_on = whole; break;
-    case 11: s.enlarged_stars = whole; break;
-    case 12: case 13: case 14: s.magnitude_cutoff[line - 12] = real; break;
-    case 15: s.body_on[0] = whole; break;
-    case 16: s.body_on[10] = whole; break;
-    case 26: s.map_ra_hours = whole; break;
-    case 27: s.map_ra_minutes = whole; break;
-    case 28: s.map_dec_degrees = whole; break;
-    case 29: s.map_dec_minutes = whole; break;
-    case 30: s.map_width_hours = whole; break;
-    case 31: s.map_width_minutes = whole; break;
-    case SETUP_SIGN_LINE:   // -1 south, 1 north; anything else says nothing
-        if (whole == -1) s.map_dec_sign = '-';
-        if (whole == 1) s.map_dec_sign = '+';
-        break;
-    default:
-        if (line >= 17 && line <= 25) s.body_on[line - 16] = whole;
-        break;
+    if (line < 1 || line > SETUP_FILE_LINES) return;
+    const SetupLine& l = SETUP_LINES[line - 1];
+    switch (l.kind) {
+        case SetupValue::Comment: std::snprintf(comment, size, "%s", text); break;
+        case SetupValue::Whole: whole_field(s, l) = pc::decimal_int16(text); break;
+        case SetupValue::Real: real_field(s, l) = pc::decimal_real(text); break;
     }
 }
 
@@ -99,13 +95,18 @@ void store_setup_line(MenuSetup& s, int line, const char* text, char* comment, s
     exit_program(-1);
 }
 
-void build_setup_path() { setup_file_path = program_dir + setup.setup_name + ".mnu"; }
+void build_setup_path() { setup_file_path = setup_dir + setup.setup_name + ".mnu"; }
 
-// The red message of a file that cannot be opened or written, three beeps, a key.
-void report_open_error(const char* press_any_key) {
+// The red message of a file that cannot be opened or written, with the
+// reason (`error`, an errno value) on the line below; three beeps, a key.
+void report_open_error(const char* press_any_key, int error) {
     pc::textcolor(RED);
     pc::gotoxy(4, 2);
     pc::cprintf("Error opening '%s' file", setup_file_path.c_str());
+    if (error != 0) {
+        pc::gotoxy(4, 3);
+        pc::cprintf("%s", std::strerror(error));
+    }
     pc::gotoxy(4, 4);
     pc::cprintf("%s", press_any_key);
     beep(3);
@@ -154,6 +155,23 @@ int create_temporary(const std::string& temp) {
     return open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
 
+// Makes `folder` and its missing parents, new ones private to the user as a
+// configuration folder should be. False, with errno set, when it cannot.
+bool make_folders(const std::string& folder) {
+    for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
+         slash = folder.find('/', slash + 1)) {
+        const std::string part = folder.substr(0, slash);
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    struct stat st;
+    if (stat(folder.c_str(), &st) != 0) return false;
+    if (!S_ISDIR(st.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    return true;
+}
+
 // Whether the new file can be created beside the old one: makes and removes
 // the temporary file, so that the old file is never touched by the check.
 bool folder_writable(const std::string& path) {
@@ -198,30 +216,18 @@ int read_setup_lines(std::FILE* file, MenuSetup& s, char* comment, std::size_t s
 
 int write_setup_lines(std::FILE* file, const MenuSetup& s, const char* comment) {
     int bad = 0;
-    auto whole = [&](int v) { bad |= std::fprintf(file, "%d\r\n", v) < 0; };
-    auto real = [&](double v) { bad |= std::fprintf(file, "%1.3lf\r\n", v) < 0; };
-    bad |= std::fprintf(file, "%s\r\n", comment) < 0;
-    whole(s.menu_background);
-    real(s.longitude);
-    real(s.latitude);
-    whole(s.time_zone);
-    real(s.horizon_azimuth);
-    real(s.zenith_angle);
-    whole(s.trails_on);
-    whole(s.stars_on);
-    whole(s.comets_on);
-    whole(s.enlarged_stars);
-    for (double m : s.magnitude_cutoff) real(m);
-    whole(s.body_on[0]);
-    whole(s.body_on[10]);
-    for (int i = 1; i <= 9; ++i) whole(s.body_on[i]);
-    whole(s.map_ra_hours);
-    whole(s.map_ra_minutes);
-    whole(s.map_dec_degrees);
-    whole(s.map_dec_minutes);
-    whole(s.map_width_hours);
-    whole(s.map_width_minutes);
-    whole(s.map_dec_sign == '-' ? -1 : 1);
+    for (const SetupLine& l : SETUP_LINES) {
+        switch (l.kind) {
+            case SetupValue::Comment: bad |= std::fprintf(file, "%s\r\n", comment) < 0; break;
+            case SetupValue::Whole:
+                bad |= std::fprintf(file, "%d\r\n", whole_field(s, l)) < 0;
+                break;
+            case SetupValue::Real:
+                bad |= std::fprintf(file, "%1.3lf\r\n", real_field(s, l)) < 0;
+                break;
+        }
+    }
+    bad |= std::fprintf(file, "%d\r\n", s.map_dec_sign == '-' ? -1 : 1) < 0;
     return bad ? -1 : 0;
 }
 
@@ -241,8 +247,10 @@ int write_setup_file(const std::string& path, const MenuSetup& s, const char* co
     }
     std::FILE* file = fdopen(fd, "w");
     if (!file) {
+        const int error = errno;
         close(fd);
         unlink(temp.c_str());
+        errno = error;
         return -1;
     }
     bool ok = write_setup_lines(file, s, comment) == 0;
@@ -250,15 +258,18 @@ int write_setup_file(const std::string& path, const MenuSetup& s, const char* co
     ok = fsync(fd) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
     if (ok && std::rename(temp.c_str(), target.c_str()) == 0) return 0;
+    const int error = errno;   // the reason the user is shown
     unlink(temp.c_str());
+    errno = error;
     return -1;
 }
 
 void save_setup_file() {
     if (!name_prompt()) return;
     build_setup_path();
-    if (!folder_writable(setup_file_path)) {
-        report_open_error("      Press any Key ... ");
+    // The user's configuration folder is made on the first save.
+    if ((setup_dir_made_on_save && !make_folders(setup_dir)) || !folder_writable(setup_file_path)) {
+        report_open_error("      Press any Key ... ", errno);
         return;
     }
     char comment[41] = "";
@@ -273,7 +284,7 @@ void save_setup_file() {
     } while (ended != KEY_RETURN);
     cursor_show(false);
     if (write_setup_file(setup_file_path, setup, comment) != 0) {
-        report_open_error("      Press any Key ... ");
+        report_open_error("      Press any Key ... ", errno);
         return;
     }
     pc::gotoxy(4, 2);
@@ -289,7 +300,7 @@ void restore_setup_file(bool quiet) {
     // Only a regular file is a setup file: a folder or a FIFO counts as missing.
     std::FILE* file = pc::open_regular_file(setup_file_path.c_str(), "r");
     if (!file) {
-        if (!quiet) report_open_error("     Press any Key ... ");
+        if (!quiet) report_open_error("     Press any Key ... ", errno);
         return;
     }
     char comment[COMMENT_SIZE] = "";

@@ -7,14 +7,15 @@
 
 #include "pick/info_panel.h"
 #include "platform/console.h"
+#include "services/colours.h"
 #include "services/console_services.h"
 #include "services/key_codes.h"
 #include "sky/graphics_layer.h"
 
 namespace {
 
-constexpr int16_t FRAME_COLOUR = 15;
-constexpr int16_t TEXT_COLOUR = 11;
+constexpr int16_t FRAME_COLOUR = WHITE;
+constexpr int16_t TEXT_COLOUR = LIGHT_CYAN;
 
 void box_text(int16_t x, int16_t y, const char* text, int16_t colour) {
     draw_text(x, y, text, {pc::DEFAULT_FONT, 1, 1, pc::LEFT_TEXT, pc::TOP_TEXT, colour});

@@ -3,13 +3,14 @@
 #include <cstdlib>
 
 #include "platform/graphics_device.h"
+#include "services/colours.h"
 #include "sky/graphics_layer.h"
 
 PickCursor pick_cursor;
 
 namespace {
 constexpr int CELL = 8;
-constexpr int16_t ARROW_COLOUR = 15;
+constexpr int16_t ARROW_COLOUR = WHITE;
 
 bool ready() { return pick_cursor.image && pick_cursor.under; }
 

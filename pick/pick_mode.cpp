@@ -12,6 +12,7 @@
 #include "pick/pick_search.h"
 #include "platform/console.h"
 #include "platform/pc_system.h"
+#include "services/colours.h"
 #include "services/console_services.h"
 #include "services/key_codes.h"
 #include "services/mouse_services.h"
@@ -23,7 +24,7 @@
 #include "sky/sky_display.h"
 
 namespace {
-constexpr int16_t HINT_COLOUR = 4;
+constexpr int16_t HINT_COLOUR = RED;
 constexpr int16_t ERASE = 0;
 constexpr int16_t PANEL_WIDTH = 240, PANEL_HEIGHT = 126, PANEL_FRAME = 15, PANEL_TEXT = 11;
 constexpr int16_t KEY_PRINT = 'l', KEY_PRINT_CAPITAL = 'L';

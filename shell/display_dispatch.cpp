@@ -16,26 +16,24 @@ void install_display_hooks() {
     display_hooks.find_object = find_object;
 }
 
-void show_sky_display(int16_t kind, StarRecord* stars, int16_t (&body_on)[11], double longitude,
-                      double latitude, double& horizon_azimuth, int16_t trails_on,
-                      int16_t time_zone, CivilTime time, int16_t update_mode, int16_t update_rate,
-                      int16_t enlarged_stars) {
-    SkyDisplayParams params{static_cast<SkyDisplayKind>(kind), stars, body_on, longitude,
-                            latitude, &horizon_azimuth, trails_on, time_zone, time, update_mode,
-                            update_rate, enlarged_stars};
+void show_sky_display(int16_t kind, MenuSetup& settings, CivilTime time) {
+    SkyDisplayParams params{static_cast<SkyDisplayKind>(kind), settings.body_on,
+                            settings.longitude, settings.latitude, &settings.horizon_azimuth,
+                            settings.trails_on, settings.time_zone, time, settings.update_mode,
+                            settings.update_rate, settings.enlarged_stars};
     run_sky_display(params);
 }
 
-void show_solar_orbits(int16_t (&body_on)[11], int16_t trails_on, int16_t time_zone,
-                       CivilTime time, int16_t update_mode, int16_t update_rate) {
-    run_solar_orbits(body_on, trails_on, time_zone, time, update_mode, update_rate);
+void show_solar_orbits(MenuSetup& settings, CivilTime time) {
+    run_solar_orbits(settings.body_on, settings.trails_on, settings.time_zone, time,
+                     settings.update_mode, settings.update_rate);
 }
 
-void show_jupiter_moons(int16_t trails_on, int16_t time_zone, CivilTime time, int16_t update_mode,
-                        int16_t update_rate) {
-    run_jupiter_moons(trails_on, time_zone, time, update_mode, update_rate);
+void show_jupiter_moons(const MenuSetup& settings, CivilTime time) {
+    run_jupiter_moons(settings.trails_on, settings.time_zone, time, settings.update_mode,
+                      settings.update_rate);
 }
 
-void show_object_sizes(int16_t object_a, int16_t object_b) {
-    run_object_sizes(object_a, object_b);
+void show_object_sizes(const MenuSetup& settings) {
+    run_object_sizes(settings.size_object_a, settings.size_object_b);
 }

@@ -5,9 +5,15 @@
 
 #include "ephemeris/sky_places.h"
 
-void choose_ephemeris(int& argc, char* argv[], char* const* envp) {
+namespace {
+bool precise_requested = false;
+}  // namespace
+
+void request_precise_ephemeris() { precise_requested = true; }
+
+void choose_ephemeris(char* const* envp) {
     static const char NAME[] = "TELURA_EPHEMERIS=";
-    bool precise = false;
+    bool precise = precise_requested;
     for (char* const* entry = envp; entry && *entry; ++entry) {
         if (std::strncmp(*entry, NAME, sizeof NAME - 1) != 0) continue;
         const char* value = *entry + (sizeof NAME - 1);
@@ -18,14 +24,5 @@ void choose_ephemeris(int& argc, char* argv[], char* const* envp) {
                                  "using the classical ephemeris.\n", value);
         break;
     }
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--precise") == 0)
-            precise = true;
-        else
-            argv[kept++] = argv[i];
-    }
-    if (kept < argc) argv[kept] = nullptr;
-    argc = kept;
     set_ephemeris_mode(precise ? EPHEMERIS_PRECISE : EPHEMERIS_CLASSICAL);
 }

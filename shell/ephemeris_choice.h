@@ -3,8 +3,10 @@
 // classical one is the default.
 #pragma once
 
-// Takes every "--precise" out of the arguments (before the single-letter
-// options are read) and sets the ephemeris mode. A TELURA_EPHEMERIS value
-// other than "precise" or "classical" is reported on the error output and
-// leaves the classical ephemeris.
-void choose_ephemeris(int& argc, char* argv[], char* const* envp);
+// What --precise does (from the table of long options).
+void request_precise_ephemeris();
+
+// Sets the ephemeris mode from --precise and TELURA_EPHEMERIS. A
+// TELURA_EPHEMERIS value other than "precise" or "classical" is reported on
+// the error output and leaves the classical ephemeris.
+void choose_ephemeris(char* const* envp);

@@ -1,15 +1,14 @@
 #include "shell/options.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/pc_system.h"
 #include "services/console_services.h"
 #include "services/menu_setup.h"
 #include "services/program_exit.h"
+#include "shell/option_table.h"
 
 int option_index = 1;
 const char* option_value = nullptr;
@@ -21,24 +20,6 @@ void report_bad_option(int letter) {
     std::fprintf(stderr, "Command line option (%c): %s\n", letter, std::strerror(EINVAL));
     std::fflush(stderr);
 }
-
-// Decimal integer as the usual conversion reads it (leading digits, optional
-// sign, none gives 0), held to the 16 bits of the settings so that a huge
-// number stays huge instead of wrapping round to a small or negative one.
-int16_t read_int16(const char* text) {
-    long value = std::strtol(text ? text : "", nullptr, 10);
-    if (value > SHRT_MAX) value = SHRT_MAX;
-    if (value < SHRT_MIN) value = SHRT_MIN;
-    return static_cast<int16_t>(value);
-}
-
-double read_real(const char* text) { return std::strtod(text ? text : "", nullptr); }
-
-const char* const SVGA_MODE_LINES =
-    "\t\t1 - 640x400x256  Svga/VESA\n"
-    "\t\t2 - 640x480x256  Svga/VESA\n"
-    "\t\t3 - 800x600x256  Svga/VESA\n"
-    "\t\t4 - 1024x768x256 Svga/VESA\n";
 
 const char* const DST_CONFLICT = "'n'  'd' and 'A' options can not be set together\n";
 const char* const GRAPHICS_CONFLICT = "Only ONE graphics mode can be forced at a time\n";
@@ -101,121 +82,30 @@ int next_option(int argc, char* const argv[], const char* letters) {
 }
 
 int apply_options(int argc, char* const argv[], const char*& message) {
-    static char svga_message[256];
     bool error = false;
     bool graphics_seen = false, dst_seen = false;
     int count = 0;
     message = nullptr;
     restart_options();
-
-    auto force_display = [&](ForcedDisplay display) {
-        if (graphics_seen) {
-            message = GRAPHICS_CONFLICT;
-            return false;
-        }
-        graphics_seen = true;
-        setup.forced_display = display;
-        return true;
-    };
-    auto set_dst = [&](DstRule rule) {
-        if (dst_seen) {
-            message = DST_CONFLICT;
-            return false;
-        }
-        dst_seen = true;
-        setup.dst_rule = rule;
-        return true;
-    };
-
     for (int c; (c = next_option(argc, argv, OPTION_LETTERS)) != -1;) {
         ++count;
-        bool ok = true;
-        switch (c) {
-            case 'n': ok = set_dst(DST_DISABLED); break;
-            case 'd': ok = set_dst(DST_EUROPEAN); break;
-            case 'A': ok = set_dst(DST_AUSTRALIAN); break;
-            case 'l':
-                setup.star_magnitude_limit = read_real(option_value);
-                if (setup.star_magnitude_limit < -1.0)
-                    message = "Invalid magnitude limit ( must be >= -1.0 )\n";
-                else if (setup.star_magnitude_limit > 50.0)
-                    message = "Invalid magnitude limit ( must be <= 50.0 )\n";
-                ok = message == nullptr;
-                break;
-            case 'x':
-                setup.star_count_limit = read_int16(option_value);
-                if (setup.star_count_limit < 0) message = "Invalid star count limit ( must be >= 0 )\n";
-                ok = message == nullptr;
-                break;
-            case 'V':
-                if (graphics_seen) {
-                    message = GRAPHICS_CONFLICT;
-                    ok = false;
-                    break;
-                }
-                graphics_seen = true;
-                setup.svga_mode = read_int16(option_value);
-                if (setup.svga_mode == 0) {
-                    setup.forced_display = ForcedDisplay::SVGA16;
-                } else if (setup.svga_mode >= 1 && setup.svga_mode <= 4) {
-                    setup.forced_display = ForcedDisplay::SVGA256;
-                } else {
-                    std::snprintf(svga_message, sizeof svga_message, "%s%s",
-                                  "\tInvalid SVGA mode selected.  Valid SuperVGA modes are:\n",
-                                  SVGA_MODE_LINES);
-                    message = svga_message;
-                    ok = false;
-                }
-                break;
-            case 'v': ok = force_display(ForcedDisplay::VGA); break;
-            case 'e': ok = force_display(ForcedDisplay::EGA); break;
-            case 'E': ok = force_display(ForcedDisplay::EGAMono); break;
-            case 'c': ok = force_display(ForcedDisplay::CGA); break;
-            case 'm': ok = force_display(ForcedDisplay::CGAMono); break;
-            case 'h': ok = force_display(ForcedDisplay::Hercules); break;
-            case 'i': ok = force_display(ForcedDisplay::IBM8514Low); break;
-            case 'I': ok = force_display(ForcedDisplay::IBM8514High); break;
-            case 'C':
-                setup.menu_background = read_int16(option_value);
-                if (setup.menu_background < 0 || setup.menu_background > 6)
-                    message = " \nMenu Background Color must be between 0 and 6\n\n";
-                ok = message == nullptr;
-                break;
-            case 'M': setup.reverse_submenus = 0; break;
-            case 'P':
-                setup.printer_passes = read_int16(option_value);
-                if (setup.printer_passes < 1)
-                    message = "Invalid Printer Pass Count ( must be >= 1 )\n";
-                else if (setup.printer_passes > 1000)
-                    message = "Invalid Printer Pass Count ( must be <= 1000 )\n";
-                ok = message == nullptr;
-                break;
-            case 'X':
-                if (option_value && option_value[0] == 'e')
-                    setup.no_expanded_memory = 1;
-                else if (option_value && option_value[0] == 'x')
-                    setup.no_extended_memory = 1;
-                else
-                    message = "Only 'e' or 'x' valid with -X#\n";
-                ok = message == nullptr;
-                break;
-            case 'S':
-                setup.symbol_set = read_int16(option_value);
-                if (setup.symbol_set < 0 || setup.symbol_set > 2)
-                    message =
-                        "\tInvalid Symbol Set selected.  Valid Symbol Sets are:\n"
-                        "\t\t0 - Default Symbols/Colors\n"
-                        "\t\t1 - Alternate Set 1\n"
-                        "\t\t2 - Alternate Set 2\n";
-                ok = message == nullptr;
-                break;
-            case 's': setup.quick_start = 1; break;
-            default:   // '?' or a letter without an entry
-                error = true;
-                --count;
-                break;
+        const CommandOption* option = c == '?' ? nullptr : find_command_option(c);
+        if (option == nullptr) {   // '?' or a letter without an entry
+            error = true;
+            --count;
+            continue;
         }
-        if (!ok) return -1;
+        // A second option of a group is refused before its value is read.
+        bool& seen = option->group == OptionGroup::Graphics ? graphics_seen : dst_seen;
+        if (option->group != OptionGroup::None) {
+            if (seen) {
+                message = option->group == OptionGroup::Graphics ? GRAPHICS_CONFLICT : DST_CONFLICT;
+                return -1;
+            }
+            seen = true;
+        }
+        message = apply_command_option(*option, option_value, setup);
+        if (message) return -1;
     }
     return (!error && count == argc - 1) ? 0 : 1;
 }

@@ -2,9 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
 #include <unistd.h>
 
 #include "catalogue/star_file.h"
@@ -16,6 +13,7 @@
 #include "menus/setup_files.h"
 #include "platform/console.h"
 #include "platform/pc_system.h"
+#include "services/colours.h"
 #include "services/console_services.h"
 #include "services/data_folder.h"
 #include "services/menu_setup.h"
@@ -23,6 +21,7 @@
 #include "services/multitasker.h"
 #include "services/program_exit.h"
 #include "shell/catalogue_loading.h"
+#include "shell/data_folders.h"
 #include "shell/display_dispatch.h"
 #include "shell/ephemeris_choice.h"
 #include "shell/error_screens.h"
@@ -38,21 +37,7 @@ std::string comet_file_path;
 int break_count = 0;
 
 void find_program_dir(char* const* envp, std::string& destination) {
-    // Only the entry named exactly TELURA counts (not TELURA_VIDEO and the like).
-    static const char NAME[] = "TELURA=";
-    bool found = false;
-    for (char* const* entry = envp; entry && *entry; ++entry) {
-        if (std::strncmp(*entry, NAME, sizeof NAME - 1) == 0) {
-            destination = *entry + (sizeof NAME - 1);
-            found = true;
-            break;
-        }
-    }
-    if (!found) {
-        std::error_code error;
-        destination = std::filesystem::current_path(error).string();
-    }
-    if (destination.empty() || destination.back() != '/') destination += '/';
+    destination = find_data_folders(envp).data_dir;
 }
 
 void on_ctrl_break() {
@@ -64,14 +49,14 @@ void on_ctrl_break() {
     // The break may come while a menu window is open: the message takes the
     // whole screen, whatever text window was in force.
     pc::window(1, 1, 80, 25);
-    pc::textbackground(0);
-    pc::textcolor(12 + 128);
+    pc::textbackground(BLACK);
+    pc::textcolor(LIGHT_RED + BLINK);
     pc::clrscr();
     precise_timer_stop();
     center_text(1, 80, MESSAGE, 12);
     // A pause on the message; a second Ctrl-Break during it ends the run at once.
     if (break_count == 1) pc::wait_ms(3000);
-    pc::textcolor(12);
+    pc::textcolor(LIGHT_RED);
     center_text(1, 80, MESSAGE, 12);
     pc::gotoxy(1, 23);
     pc::exit(0);
@@ -85,16 +70,25 @@ void start_program(int argc, char* argv[]) {
     // The environment is read through `environ`, before TZ is set: the array
     // handed to main may already live on the heap (a preloaded library that
     // set a variable), and setting TZ can move it.
-    find_program_dir(environ, program_dir);
-    choose_ephemeris(argc, argv, environ);
+    const DataFolders folders = find_data_folders(environ);
+    choose_ephemeris(environ);
     setenv("TZ", "", 1);   // the observer's zone is setup.time_zone, never the system's
+    program_dir = folders.data_dir;
+    setup_dir = folders.setup_dir;
+    setup_dir_made_on_save = folders.source == DataSource::Catalogue;
 
     star_file_path = program_dir + "starfile";
     comet_file_path = program_dir + "cometfil";
-    setup_file_path = program_dir + setup.setup_name + ".mnu";
+    setup_file_path = setup_dir + setup.setup_name + ".mnu";
 
     restore_setup_file(true);
     parse_options(argc, argv);
+    // The start-up screen says "STARFILE. not found"; the terminal learns where
+    // the program looked.
+    if (!folders.star_file_found) {
+        std::fprintf(stderr, "%s\n", no_star_file_line(folders).c_str());
+        std::fflush(stderr);
+    }
 
     int buttons = 0;
     if (mouse_reset(buttons) == -1) {
@@ -136,7 +130,7 @@ void start_program(int argc, char* argv[]) {
 
 namespace {
 void show_closing_notice() {
-    pc::textcolor(15);
+    pc::textcolor(WHITE);
     pc::out_printf("TELURA  Planetarium Simulator  Version %s\n\n", VERSION_TEXT);
     pc::out_puts("Thank you for using TELURA.  Clear skies!\n");
 }
@@ -178,27 +172,20 @@ void run_display(int key) {
     switch (key) {
         case 1:
         case 2:
-            show_sky_display(static_cast<int16_t>(key - 1), star_list, setup.body_on,
-                             setup.longitude, setup.latitude, setup.horizon_azimuth,
-                             setup.trails_on, setup.time_zone, time, setup.update_mode,
-                             setup.update_rate, setup.enlarged_stars);
+            show_sky_display(static_cast<int16_t>(key - 1), setup, time);
             break;
         case 3:
             map_window_from_setup(graphics.aspect);
-            show_sky_display(2, star_list, setup.body_on, setup.longitude, setup.latitude,
-                             setup.horizon_azimuth, setup.trails_on, setup.time_zone, time,
-                             setup.update_mode, setup.update_rate, setup.enlarged_stars);
+            show_sky_display(2, setup, time);
             map_window_to_setup();
             break;
         case 4:
-            show_solar_orbits(setup.body_on, setup.trails_on, setup.time_zone, time,
-                              setup.update_mode, setup.update_rate);
+            show_solar_orbits(setup, time);
             break;
         case 5:
-            show_jupiter_moons(setup.trails_on, setup.time_zone, time, setup.update_mode,
-                               setup.update_rate);
+            show_jupiter_moons(setup, time);
             break;
-        case 6: show_object_sizes(setup.size_object_a, setup.size_object_b); break;
+        case 6: show_object_sizes(setup); break;
     }
     close_graphics();
 }

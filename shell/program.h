@@ -7,6 +7,8 @@
 extern std::string comet_file_path;
 extern int break_count;
 
+// The data folder: TELURA, else the current folder when it holds a star
+// file, else the program's own catalogue (see shell/data_folders.h).
 void find_program_dir(char* const* envp, std::string& destination);
 void on_ctrl_break();
 void start_program(int argc, char* argv[]);   // the start-up sequence

@@ -7,12 +7,14 @@
 
 #include "platform/graphics_device.h"
 #include "platform/pc_system.h"
+#include "services/colours.h"
 #include "services/menu_setup.h"
 #include "services/mouse_services.h"
 #include "shell/precise_timer.h"
 #include "sky/graphics_layer.h"
+#include "telura_version.h"
 
-const char* const VERSION_TEXT = "16.10";
+const char* const VERSION_TEXT = TELURA_VERSION_TEXT;
 
 namespace {
 
@@ -70,7 +72,7 @@ void glide_disc() {
     std::vector<uint8_t> corner(pc::gr_image_size(0, 0, d, d));
     std::vector<uint8_t> disc(corner.size());
     pc::gr_get_image(0, 0, d, d, corner.data());
-    set_draw_colour(7);
+    set_draw_colour(LIGHT_GREY);
     set_fill_style(pc::SOLID_FILL, 7);
     // Round on screen: the vertical radius allows for tall pixels.
     int y_radius = static_cast<int>(r / graphics.aspect + 0.5);

@@ -10,13 +10,14 @@
 #include "ephemeris/angles.h"
 #include "ephemeris/sky_places.h"
 #include "platform/graphics_device.h"
+#include "services/colours.h"
 #include "sky/graphics_layer.h"
 #include "sky/projections.h"
 
 namespace {
 
 constexpr int16_t VIEW_HORIZON = 0, VIEW_MAP = 2;   // 1 is the Zenith view
-constexpr int OUTLINE_COLOUR = 10;
+constexpr int OUTLINE_COLOUR = LIGHT_GREEN;
 
 void outline_line(int x1, int y1, int x2, int y2) {
     int end1 = pc::gr_get_pixel(x1, y1), end2 = pc::gr_get_pixel(x2, y2);

@@ -11,6 +11,7 @@
 
 #include "ephemeris/angles.h"
 #include "platform/graphics_device.h"
+#include "services/colours.h"
 #include "services/menu_setup.h"
 #include "services/symbol_tables.h"
 #include "sky/graphics_layer.h"
@@ -176,7 +177,7 @@ void draw_sky_map_frame(bool first_time, int16_t update_mode, int16_t update_rat
                         const MapWindow& window) {
     const double left_ra = window.left_ra, right_ra = window.right_ra;
     const double top_dec = window.top_dec, bottom_dec = window.bottom_dec;
-    set_draw_colour(8);
+    set_draw_colour(DARK_GREY);
     const int max_x = graphics.max_x, max_y = graphics.max_y;
     const int m = map_margin();
     if (first_time) {

@@ -10,6 +10,7 @@
 #include "ephemeris/sun_planets.h"
 #include "platform/console.h"
 #include "platform/pc_system.h"
+#include "services/colours.h"
 #include "services/console_services.h"
 #include "services/menu_setup.h"
 #include "services/mouse_services.h"
@@ -38,8 +39,8 @@ void show_status_hint(int16_t slot, const char* text, int16_t colour) {
 
 namespace {
 
-constexpr int16_t HINT_COLOUR = 4;   // red: left out of printouts
-constexpr int16_t ERASE_COLOUR = 0;
+constexpr int16_t HINT_COLOUR = RED;   // red: left out of printouts
+constexpr int16_t ERASE_COLOUR = BLACK;
 const char* const PICK_PENDING_HINT = "Pick Mode Pending";
 const char* const PRINT_PENDING_HINT = "Print Pending";
 const char* const WAIT_HINT = "Wait ...";
@@ -95,7 +96,7 @@ private:
         redraw_ = false;
         first_after_redraw_ = true;
         for (BodyMark& b : bodies_) b = BodyMark{};
-        for (StarRecord* s = p_.stars ? p_.stars->next : nullptr; s; s = s->next)
+        for (StarRecord* s = star_list ? star_list->next : nullptr; s; s = s->next)
             s->screen_x = -1;
         for (CometRecord* c = comet_list; c; c = c->next) c->screen_x = -1;
         switch (p_.kind) {
@@ -158,7 +159,7 @@ private:
     // False when the user left in the middle of it.
     bool move_stars() {
         const bool horizontal = p_.kind != SKY_MAP;
-        for (StarRecord* s = p_.stars ? p_.stars->next : nullptr; s; s = s->next) {
+        for (StarRecord* s = star_list ? star_list->next : nullptr; s; s = s->next) {
             if (redraw_) break;
             if (s->star_class == SYMBOL_STAR_CLASS_4) continue;
             if (!poll()) return false;

@@ -6,15 +6,13 @@
 #include "services/civil_time.h"
 #include "sky/sky_map_window.h"
 
-struct StarRecord;
-
 enum SkyDisplayKind : int16_t { SKY_HORIZON = 0, SKY_ZENITH = 1, SKY_MAP = 2 };
 
 // What the main loop hands over. body_on and horizon_azimuth are the caller's
-// own fields; the Sky Map works on sky_map_window.
+// own fields; the stars are the catalogue's star_list, and the Sky Map works
+// on sky_map_window.
 struct SkyDisplayParams {
     SkyDisplayKind kind;
-    StarRecord* stars;            // head node of the star list
     int16_t* body_on;             // 11 flags by BodyId
     double longitude, latitude;
     double* horizon_azimuth;      // view direction of the Horizon display

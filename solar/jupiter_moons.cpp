@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/graphics_device.h"
 #include "platform/pc_system.h"
+#include "services/colours.h"
 #include "services/console_services.h"
 #include "services/menu_setup.h"
 #include "services/mouse_services.h"
@@ -29,7 +30,7 @@ namespace {
 struct MoonPoint { int x, y; bool drawn; };
 MoonPoint moon_points[4] = {{-1, 0, false}, {-1, 0, false}, {-1, 0, false}, {-1, 0, false}};
 
-constexpr int16_t ORBIT_COLOUR = 8, LABEL_COLOUR = 8;
+constexpr int16_t ORBIT_COLOUR = DARK_GREY, LABEL_COLOUR = DARK_GREY;
 
 void legend_entry(int moon, int16_t text_x, int16_t circle_x, int16_t y, int16_t justify, int h) {
     draw_text(text_x, y, JUPITER_MOONS[moon].name,

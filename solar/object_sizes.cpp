@@ -7,6 +7,7 @@
 #include "ephemeris/angles.h"
 #include "platform/console.h"
 #include "platform/graphics_device.h"
+#include "services/colours.h"
 #include "services/console_services.h"
 #include "services/menu_setup.h"
 #include "services/symbol_tables.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int16_t TEXT_COLOUR = 8, TOO_SMALL_COLOUR = 4;
+constexpr int16_t TEXT_COLOUR = DARK_GREY, TOO_SMALL_COLOUR = RED;
 
 int16_t object_colour(int n) {
     return SYMBOL_COLOURS[setup.symbol_set][n <= SYMBOL_MOON ? n : SYMBOL_STAR_CLASS_1];

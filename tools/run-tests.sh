@@ -5,7 +5,7 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$top/tools/setup-debian.sh"
-jobs="$(nproc)"
+jobs="${TELURA_JOBS:-$(nproc)}"   # TELURA_JOBS=4 for a shared machine
 
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$top/build" -j"$jobs"

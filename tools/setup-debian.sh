@@ -2,7 +2,8 @@
 # Installs what building, running and testing TELURA need on Debian 12.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev liberfa-dev libgtest-dev googletest
-          python3 xvfb xauth x11-apps imagemagick xdotool python3-ephem)
+          python3 xvfb xauth x11-apps imagemagick xdotool python3-ephem
+          dpkg-dev file desktop-file-utils man-db groff-base mandoc)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -18,6 +18,10 @@ _FOLDERS = []
 atexit.register(lambda: os.environ.get("TELURA_KEEP_RUNS") or
                 [shutil.rmtree(f, ignore_errors=True) for f in _FOLDERS])
 
+# The catalogue files a run's data folder gets from DATA: never whatever else
+# lies there (a setup file saved into the checkout must change no result).
+CATALOGUE = ("starfile", "cometfil")
+
 # Leave only unittest's own arguments for unittest.main().
 sys.argv = sys.argv[:1] + [a for a in sys.argv[1:] if a.startswith("-")]
 
@@ -48,11 +52,15 @@ class Run:
 
 
 def run(script, args=(), env=None, data=True, cwd=None, clock="1992-07-04 20:30:00",
-        timeout=120, stdin=subprocess.DEVNULL, files=None, preexec=None):
+        timeout=120, stdin=subprocess.DEVNULL, files=None, preexec=None, binary=None,
+        user=None):
     """Runs telura with `script` as TELURA_INPUT. `env` entries with the value
     None are removed; `files` maps names to contents written into the run's
-    data directory (a copy of the shipped one when data is True); `preexec`
-    runs in the child before the program starts (limits, for instance)."""
+    data directory (with the shipped catalogue files when data is True); `preexec`
+    runs in the child before the program starts (limits, for instance);
+    `binary` runs another telura than the one under test (an installed one);
+    `user` (a user id, for a test run as root) runs it as that user, with the
+    run's own folder open to it."""
     folder = tempfile.mkdtemp(prefix="telura-e2e-")
     _FOLDERS.append(folder)
     screens = os.path.join(folder, "screens")
@@ -64,18 +72,19 @@ def run(script, args=(), env=None, data=True, cwd=None, clock="1992-07-04 20:30:
     work = os.path.join(folder, "data")
     os.makedirs(work)
     if data and DATA and os.path.isdir(DATA):
-        for name in os.listdir(DATA):
-            src = os.path.join(DATA, name)
-            if os.path.isfile(src):
-                shutil.copy(src, work)
+        for name in CATALOGUE:
+            shutil.copy(os.path.join(DATA, name), work)
     for name, content in (files or {}).items():
         mode = "wb" if isinstance(content, bytes) else "w"
         with open(os.path.join(work, name), mode) as f:
             f.write(content)
     e = {k: v for k, v in os.environ.items()
          if not k.startswith("TELURA") and k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    # Setup files of a run with the program's own catalogue go to a folder of
+    # the run, never to the user's configuration.
     e.update(TELURA_VIDEO="headless", TELURA_INPUT=script_path, TELURA_SCREENS=screens,
-             TELURA_TRACE=trace_path, TELURA=work + "/")
+             TELURA_TRACE=trace_path, TELURA=work + "/",
+             XDG_CONFIG_HOME=os.path.join(folder, "config"))
     if clock:
         e["TELURA_CLOCK"] = clock
     for k, v in (env or {}).items():
@@ -83,13 +92,36 @@ def run(script, args=(), env=None, data=True, cwd=None, clock="1992-07-04 20:30:
             e.pop(k, None)
         else:
             e[k] = v
-    r = subprocess.run([BINARY, *args], env=e, cwd=cwd or work, stdin=stdin,
+    if user is not None:
+        for path in (folder, screens, work):
+            os.chmod(path, 0o777)
+        os.chmod(script_path, 0o644)
+        first = preexec
+
+        def preexec():
+            if first:
+                first()
+            os.setgid(user)
+            os.setuid(user)
+    r = subprocess.run([binary or BINARY, *args], env=e, cwd=cwd or work, stdin=stdin,
                        capture_output=True, timeout=timeout, preexec_fn=preexec)
     trace = []
     if os.path.exists(trace_path):
         with open(trace_path) as f:
             trace = f.read().splitlines()
     return Run(r.returncode, r.stdout.decode("latin-1"), r.stderr.decode("latin-1"), trace, folder)
+
+
+def info_values(r, name):
+    """The values after the colons of the rows of the program information
+    window in the text dump NAME."""
+    values = {}
+    for row in r.text(name):
+        inner = row[8:54]
+        if ":" in inner:
+            label, value = inner.split(":", 1)
+            values[label.strip()] = value.rstrip(" \u2502").strip()
+    return values
 
 
 def preloaded(name):

@@ -27,15 +27,7 @@ def comet_count():
     return sum(1 for line in lines if line and line[0] != "*" and len(line) + 1 >= 5)
 
 
-def info_values(r, name):
-    """The values after the colons of the program information rows."""
-    values = {}
-    for row in r.text(name):
-        inner = row[8:54]
-        if ":" in inner:
-            label, value = inner.split(":", 1)
-            values[label.strip()] = value.rstrip(" \u2502").strip()
-    return values
+info_values = telura_run.info_values
 
 
 def show_info(args=(), files=None, env=None):

@@ -1,5 +1,6 @@
 """Start-up, the main loop, validation, the exit question and Ctrl-Break."""
 import os
+import shutil
 import tempfile
 import unittest
 
@@ -30,7 +31,9 @@ def menu_background(run, name):
 
 class StartUp(unittest.TestCase):
     def test_data_directory_setup_file_then_options(self):
+        # A catalogue folder: the current folder counts when it holds a star file.
         folder = tempfile.mkdtemp(prefix="telura-dir-")
+        shutil.copy(os.path.join(t.DATA, "starfile"), folder)
         with open(os.path.join(folder, "telura.mnu"), "w") as f:
             f.write(setup_file(background=4))
         script = "wait\ndump menu\nkey esc\nkey y\n"

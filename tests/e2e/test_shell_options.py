@@ -1,4 +1,8 @@
 """The command line: the usage text, option errors and their exit statuses."""
+import os
+import shutil
+import subprocess
+import tempfile
 import unittest
 
 import telura_run as t
@@ -48,6 +52,52 @@ class OptionErrors(unittest.TestCase):
                 self.assertEqual(r.trace[0], "beep 5")
                 self.assertEqual(len(r.trace), 2)
                 self.assertRegex(r.trace[-1], r"^exit (-1|255)$")
+
+
+class LongOptions(unittest.TestCase):
+    """--help and --version: no display, no TELURA variables, no files read."""
+
+    def bare(self, *args):
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin")}
+        if "ASAN_OPTIONS" in os.environ:
+            env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"]
+        folder = tempfile.mkdtemp(prefix="telura-long-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        r = subprocess.run([t.BINARY, *args], env=env, cwd=folder, stdin=subprocess.DEVNULL,
+                           capture_output=True, timeout=60)
+        self.assertEqual(os.listdir(folder), [])   # nothing written where it ran
+        return r
+
+    def test_version_and_help_print_on_standard_output_and_exit_0(self):
+        r = self.bare("--version")
+        self.assertEqual((r.returncode, r.stdout, r.stderr), (0, b"TELURA 16.10\n", b""))
+        for args in (["--help"], ["-n", "--help"], ["--help", "-B"]):
+            with self.subTest(args=args):
+                r = self.bare(*args)
+                self.assertEqual((r.returncode, r.stderr), (0, b""))
+                text = r.stdout.decode()
+                self.assertTrue(text.startswith("Usage: telura [OPTION]...\n"), text[:80])
+                # Every option of the usage text on a line of its own, with its range.
+                for line in ("  -n         do not correct for daylight saving time\n",
+                             "  -lMAG      load only stars of magnitude MAG and fainter (-1.0 to 50.0)\n",
+                             "  -PN        strike each printed line N times (1 to 1000)\n",
+                             "  -Xe, -Xx   ", "  -s         ", "  --version  ", "  TELURA_CLOCK "):
+                    self.assertIn(line, text)
+                self.assertIn("man telura", text)
+                self.assertTrue(all(len(l) <= 79 for l in text.splitlines()))
+
+    def test_long_options_after_the_end_of_options_are_words(self):
+        # After "--" a long option is just a word: the usage text follows.
+        r = t.run("", ["--", "--help"])
+        self.assertEqual(r.status, 0)
+        self.assertTrue(r.stderr.startswith(USAGE_START))
+        self.assertEqual(r.stdout, "")
+
+    def test_unwritable_output_is_an_error(self):
+        with open("/dev/full", "w") as full:
+            r = subprocess.run([t.BINARY, "--help"], stdout=full, stderr=subprocess.PIPE, timeout=60)
+        self.assertEqual(r.returncode, 1)
+        self.assertIn(b"write error", r.stderr)
 
 
 if __name__ == "__main__":

@@ -56,26 +56,54 @@ _tables = {}
 
 
 def positions(clock="1992-07-04 20:30:00"):
-    """{body: (alt, az)} and (day number, GMT hours) from the Positions table."""
+    """{body: (alt, az)} and the moment (day number, GMT hours, local sidereal
+    time) from the Positions table."""
     if clock not in _tables:
         r = t.run("key 9\nframes 1\ndump pos\nkey esc\nwait\n" + QUIT, ["-s"], clock=clock)
         assert r.status == 0, r.stderr
         lines = r.text("pos")
-        bodies = {}
+        bodies, places = {}, []
         for line in lines[10:20]:
             f = line.split()
-            bodies[f[0]] = (float(f[-2].rstrip("\u00b0")), float(f[-1].rstrip("\u00b0")))
+            alt, az = float(f[-2].rstrip("\u00b0")), float(f[-1].rstrip("\u00b0"))
+            bodies[f[0]] = (alt, az)
+            ra = int(f[1].rstrip("h")) + int(f[2].rstrip("m")) / 60.0
+            places.append((ra, alt, az))
         day = float(lines[5].split(":")[1].split()[0].replace(",", ""))
         gmt = lines[3].split()[1].split(":")
         hours = int(gmt[0]) + int(gmt[1]) / 60 + int(gmt[2]) / 3600
-        _tables[clock] = bodies, (day, hours)
+        _tables[clock] = bodies, (day, hours, table_sidereal(places))
     return _tables[clock]
 
 
+def table_sidereal(places):
+    """The local sidereal time the table was computed for, in hours: each
+    body's right ascension plus its hour angle, the hour angle from its
+    altitude and azimuth by the spherical triangle of pole, zenith and body;
+    averaged over the bodies, as the table rounds right ascension to the minute."""
+    p = LATITUDE * RAD
+    x = y = 0.0
+    for ra, alt, az in places:
+        a, A = alt * RAD, az * RAD
+        h = math.atan2(-math.sin(A) * math.cos(a),
+                       math.cos(p) * math.sin(a) - math.sin(p) * math.cos(a) * math.cos(A))
+        lst = (ra + h / RAD / 15.0) * 15.0 * RAD
+        x, y = x + math.cos(lst), y + math.sin(lst)
+    return (math.atan2(y, x) / RAD / 15.0) % 24.0
+
+
+def iau_sidereal(moment):
+    """Local mean sidereal time by the IAU 1982 expression (Meeus, Astronomical
+    Algorithms, 12.4), in hours; day number 1.0 is JD 2444239.5."""
+    day, _, _ = moment
+    d = day + 2444238.5 - 2451545.0
+    T = d / 36525.0
+    gmst = 280.46061837 + 360.98564736629 * d + 0.000387933 * T * T - T ** 3 / 38710000.0
+    return (gmst / 15.0 - LONGITUDE / 15.0) % 24.0
+
+
 def sidereal(moment):
-    day, hours = moment
-    gst = (0.0657098 * day - 17.3866 + hours) % 24.0
-    return (gst - LONGITUDE / 15.0) % 24.0
+    return moment[2]
 
 
 def to_equatorial(alt, az, moment):
@@ -232,6 +260,10 @@ class Horizon(SkyCase):
         self.assertEqual(r.trace[-1], "exit 0")
         self.assertEqual(r.trace.count("graphics 640x480x16 640 x 480 VGA"), 3)
         bodies, moment = positions()
+        # The sidereal time of the table is the mean sidereal time within the
+        # two minutes the epoch-1980 expression may differ by.
+        gap = (sidereal(moment) - iau_sidereal(moment) + 12.0) % 24.0 - 12.0
+        self.assertLess(abs(gap), 2.0 / 60.0, (sidereal(moment), iau_sidereal(moment)))
         self.assertEqual(bodies["Sun"], (3.84, 298.82))
         self.assertEqual(bodies["Jup"], (33.31, 246.44))
         self.assertEqual(bodies["Moon"], (29.18, 237.38))

@@ -33,7 +33,7 @@ def edge_pixel(longitude, radius, height, scale):
 def orbit_table():
     """body -> (longitude, radius, height) at the test moment, from the unit-test
     helper built beside the program; None when that program is not there."""
-    helper = os.path.join(os.path.dirname(t.BINARY), "tests", "test_solar_orbits")
+    helper = os.path.join(os.path.dirname(t.BINARY), "tests", "test_solar")
     if not os.path.exists(helper):
         return None
     with tempfile.TemporaryDirectory() as folder:

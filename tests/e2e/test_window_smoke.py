@@ -118,9 +118,9 @@ class WindowSmoke(unittest.TestCase):
             self.skipTest("xdotool is not installed: keys were not typed into the window")
         folder = tempfile.mkdtemp(prefix="telura-window-")
         trace = os.path.join(folder, "trace")
-        env = self.env(TELURA_TRACE=trace, TELURA_CLOCK="1992-07-04 20:30:00")
-        if telura_run.DATA:
-            env["TELURA"] = telura_run.DATA + "/"
+        # The program's own catalogue, with setup files in a folder of the test.
+        env = self.env(TELURA_TRACE=trace, TELURA_CLOCK="1992-07-04 20:30:00",
+                       XDG_CONFIG_HOME=os.path.join(folder, "config"))
         p = subprocess.Popen([telura_run.BINARY, "-s"], env=env, cwd=folder, stdin=subprocess.DEVNULL,
                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         try:

@@ -1,8 +1,9 @@
 // Starts the emulated PC headless for a unit test program: a scratch folder
-// under /tmp holds the input script, the trace and the screen dumps, and the
-// wall clock stands at 4 July 1992 20:30:00. With TELURA_TEST_SCREENS set the
+// under $TMPDIR holds the input script, the trace and the screen dumps, and
+// the wall clock stands at 4 July 1992 20:30:00. With TELURA_TEST_SCREENS set the
 // dumps go there instead and each graphics screen is dumped as it closes.
 #pragma once
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -10,11 +11,11 @@
 #include <unistd.h>
 
 #include "platform/pc_system.h"
+#include "support/scratch_dir.h"
 
 // Returns the scratch folder.
 inline std::string start_headless_pc(const std::string& script) {
-    char folder[] = "/tmp/telura-test-XXXXXX";
-    const std::string dir = mkdtemp(folder);
+    const std::string dir = make_scratch_dir("telura-test");
     std::ofstream(dir + "/script.txt") << script;
     const char* keep = std::getenv("TELURA_TEST_SCREENS");
     setenv("TELURA_VIDEO", "headless", 1);

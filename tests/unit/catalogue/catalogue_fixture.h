@@ -21,40 +21,16 @@
 #include "shell/catalogue_loading.h"
 #include "shell/error_screens.h"
 #include "sky/graphics_layer.h"
-#include "support/headless_pc.h"
+#include "support/test_pc.h"
 
-inline std::string& scratch_dir() {
-    static std::string dir;
-    return dir;
-}
-
-class CatalogueEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        scratch_dir() = start_headless_pc("# no input\n");
-        install_error_handlers();   // as start-up does: faults end the run
-    }
-};
-
-// Registered once for the whole test program, whichever file includes this.
+// Registered once for the whole test program, whichever file includes this;
+// the program's error handlers are installed as start-up does: faults end the run.
 inline ::testing::Environment* const catalogue_environment =
-    ::testing::AddGlobalTestEnvironment(new CatalogueEnvironment);
+    add_headless_pc("# no input\n", install_error_handlers);
 
-// The VGA screen, open for the length of a test.
-struct VgaScreen {
-    MenuSetup saved = setup;
-    VgaScreen() {
-        setup.forced_display = ForcedDisplay::VGA;
-        ok = register_graphics_drivers() == 0 && open_graphics() == 0;
-    }
-    ~VgaScreen() {
-        close_graphics();
-        setup = saved;
-    }
-    bool ok = false;
-};
+using VgaScreen = TestScreen;
 
-inline std::string scratch_file(const std::string& name) { return scratch_dir() + "/" + name; }
+inline std::string scratch_file(const std::string& name) { return headless_folder() + "/" + name; }
 
 inline std::string write_file(const std::string& name, const std::string& bytes) {
     const std::string path = scratch_file(name);

@@ -18,6 +18,7 @@
 
 #include "catalogue/comet_file.h"
 #include "catalogue/star_file.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -96,8 +97,7 @@ std::string kstars_file(const std::vector<KStar>& stars) {
 class Converter : public ::testing::Test {
 protected:
     void SetUp() override {
-        char folder[] = "/tmp/telura-converter-XXXXXX";
-        root = mkdtemp(folder);
+        root = make_scratch_dir("telura-converter");
         const std::string kstars = make_dir(root, "kstars");
         const std::string celestial = make_dir(root, "celestial");
         // Out of HR order on purpose; the second star has no designation.

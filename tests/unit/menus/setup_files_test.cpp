@@ -1,4 +1,5 @@
 #include "menus/setup_files.h"
+#include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -19,9 +20,7 @@ namespace {
 class SetupFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char name[] = "/tmp/telura-setup-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dir = name;
+        dir = make_scratch_dir("telura-setup");
     }
     void TearDown() override { (void)!std::system(("rm -rf '" + dir + "'").c_str()); }
 

@@ -20,43 +20,16 @@
 #include "platform/pc_system.h"
 #include "services/menu_setup.h"
 #include "services/mouse_services.h"
-#include "shell/program.h"
 #include "sky/graphics_layer.h"
-#include "support/headless_pc.h"
+#include "support/test_pc.h"
 
 constexpr int SCRIPT_MOTION_X = 16, SCRIPT_MOTION_Y = -8;
 
-class PickEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        start_headless_pc("frames 2000000000\nmove " + std::to_string(SCRIPT_MOTION_X) + " " +
-                          std::to_string(SCRIPT_MOTION_Y) + "\nframes 2000000000\n");
-    }
-};
-
 inline ::testing::Environment* const pick_environment =
-    ::testing::AddGlobalTestEnvironment(new PickEnvironment);
+    add_headless_pc("frames 2000000000\nmove " + std::to_string(SCRIPT_MOTION_X) + " " +
+                    std::to_string(SCRIPT_MOTION_Y) + "\nframes 2000000000\n");
 
-struct PickScreen {
-    MenuSetup saved = setup;
-    std::string saved_path = star_file_path;
-    StarRecord* saved_list = star_list;
-    CometRecord* saved_comets = comet_list;
-    explicit PickScreen(ForcedDisplay display = ForcedDisplay::VGA) {
-        setup.forced_display = display;
-        ok = register_graphics_drivers() == 0 && open_graphics() == 0;
-        pc::clear_keys();
-    }
-    ~PickScreen() {
-        close_graphics();
-        pc::clear_keys();
-        setup = saved;
-        star_file_path = saved_path;
-        star_list = saved_list;
-        comet_list = saved_comets;
-    }
-    bool ok = false;
-};
+using PickScreen = TestScreen;
 
 // A star list of (ra hours, dec degrees) in this order, all drawn (class 12).
 struct StarListFixture {
@@ -83,20 +56,7 @@ struct StarListFixture {
     }
 };
 
-inline CometRecord halley() {
-    CometRecord c{};
-    c.comet_kind = 16;
-    c.perihelion_date = 1986.11;
-    c.perihelion_longitude = 170.0;
-    c.node_longitude = 58.0;
-    c.period_years = 76.0;
-    c.semi_major_axis = 17.9;
-    c.eccentricity = 0.967;
-    c.inclination = 162.0;
-    std::strcpy(c.comet_name, "Halley");
-    c.screen_x = c.screen_y = -1;
-    return c;
-}
+inline CometRecord halley() { return periodic_test_comet("Halley"); }
 
 // Screen pixels (screen coordinates) of a rectangle, row by row.
 inline std::vector<int> screen_pixels(int left, int top, int right, int bottom) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "services/console_services.h"
+#include "shell/data_folders.h"
 #include "shell/program.h"
 
 namespace {
@@ -32,14 +33,18 @@ TEST(Console, MenuKeysOfChords) {
 }
 
 TEST(ProgramDir, OnlyTheVariableNamedTeluraCounts) {
-    const std::string cwd = std::filesystem::current_path().string();
+    // Without TELURA: the current folder when it holds a star file, else the
+    // checkout's catalogue of a program in the build tree.
+    std::string cwd = std::filesystem::current_path().string();
+    cwd += cwd == "/" ? "" : "/";
+    const std::string own = holds_star_file(cwd) ? cwd : std::string(TELURA_SOURCE_DIR) + "/data/";
     struct Case { std::vector<const char*> env; std::string dir; };
     const std::vector<Case> cases = {
         {{"HOME=/home/a", "TELURA=/sky"}, "/sky/"},
         {{"TELURA=/sky/"}, "/sky/"},
         {{"TELURA_VIDEO=headless", "TELURA=/data/stars"}, "/data/stars/"},
-        {{"TELURA_VIDEO=headless", "TELURAX=/x"}, cwd == "/" ? "/" : cwd + "/"},
-        {{}, cwd == "/" ? "/" : cwd + "/"},
+        {{"TELURA_VIDEO=headless", "TELURAX=/x"}, own},
+        {{}, own},
         {{"TELURA="}, "/"},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "services/menu_setup.h"
+#include "shell/option_table.h"
 #include "shell/options.h"
 
 namespace {
@@ -54,6 +55,13 @@ TEST(Options, AppliesChecksAndRefusesMalformedCommandLines) {
         {{"-l-1"}, 0, nullptr, [](const MenuSetup& s) { return s.star_magnitude_limit == -1.0; }},
         {{"-l-1.01"}, -1, "Invalid magnitude limit ( must be >= -1.0 )\n", nullptr},
         {{"-l51"}, -1, "Invalid magnitude limit ( must be <= 50.0 )\n", nullptr},
+        // Reals are decimal only: "nan", "inf" and hexadecimal read as 0, an
+        // exponent is kept, and a value too large for a double is still refused.
+        {{"-lnan"}, 0, nullptr, [](const MenuSetup& s) { return s.star_magnitude_limit == 0.0; }},
+        {{"-l-inf"}, 0, nullptr, [](const MenuSetup& s) { return s.star_magnitude_limit == 0.0; }},
+        {{"-l0x1p4"}, 0, nullptr, [](const MenuSetup& s) { return s.star_magnitude_limit == 0.0; }},
+        {{"-l+2.5e1"}, 0, nullptr, [](const MenuSetup& s) { return s.star_magnitude_limit == 25.0; }},
+        {{"-l1e999"}, -1, "Invalid magnitude limit ( must be <= 50.0 )\n", nullptr},
         {{"-x0"}, 0, nullptr, [](const MenuSetup& s) { return s.star_count_limit == 0; }},
         {{"-x-1"}, -1, "Invalid star count limit ( must be >= 0 )\n", nullptr},
         // A count beyond 16 bits saturates instead of wrapping round to a small limit.
@@ -97,6 +105,25 @@ TEST(Options, AppliesChecksAndRefusesMalformedCommandLines) {
         }
         if (c.check) {
             EXPECT_TRUE(c.check(setup));
+        }
+    }
+}
+
+// The scanner's letters and the table of options describe the same options.
+TEST(Options, TableHoldsEveryLetterOfTheScanner) {
+    std::string letters;
+    for (std::size_t i = 0; i < COMMAND_OPTION_COUNT; ++i) {
+        const CommandOption& option = COMMAND_OPTIONS[i];
+        SCOPED_TRACE(std::string(1, option.letter));
+        const char* found = std::strchr(OPTION_LETTERS, option.letter);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found[1] == ':', option.value != OptionValue::None);
+        EXPECT_EQ(find_command_option(option.letter), &option);
+        letters += option.letter;
+    }
+    for (const char* p = OPTION_LETTERS; *p; ++p) {
+        if (*p != ':') {
+            EXPECT_NE(letters.find(*p), std::string::npos) << *p;
         }
     }
 }

@@ -1,4 +1,4 @@
-// The displayed moment of a sky frame and the rule of its date line.
+// The date line of the displayed moment: what it shows and where it stands.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,22 +13,7 @@ namespace {
 // 4 July 1992, 20:30 daylight time at 93.21 W, zone 6: 01:30 GMT on the 5th.
 const CivilTime EVENING = {7, 5, 1992, 1, 30, 0};
 
-TEST(DisplayedMoment, LocalDateAndSiderealTime) {
-    const DisplayedMoment m = displayed_moment_of(EVENING, 6, 93.21);
-    EXPECT_DOUBLE_EQ(m.gmt_hours, 1.5);
-    EXPECT_EQ(m.local.month, 7);
-    EXPECT_EQ(m.local.day, 4);
-    EXPECT_EQ(m.local.year, 1992);
-    EXPECT_DOUBLE_EQ(m.local_hours, 20.5);
-    // Mean sidereal time then, from the IAU expression: 20.387 h at Greenwich,
-    // 14.173 h at 93.21 W; the epoch-1980 formula agrees within two minutes.
-    EXPECT_NEAR(m.sidereal_hours, 14.173, 0.033);
-    // A day later the sidereal time has gained about four minutes.
-    const DisplayedMoment next = displayed_moment_of({7, 6, 1992, 1, 30, 0}, 6, 93.21);
-    EXPECT_NEAR(next.sidereal_hours - m.sidereal_hours, 0.0657, 0.0005);
-}
-
-TEST(DisplayedMoment, DateLineShowsLocalOrSiderealTime) {
+TEST(DateLineRules, ShowsLocalOrSiderealTime) {
     const DisplayedMoment m = displayed_moment_of(EVENING, 6, 93.21);
     char text[DATE_LINE_SIZE];
     EXPECT_DOUBLE_EQ(date_line_hours(m, false), 20.5);
@@ -43,7 +28,7 @@ TEST(DisplayedMoment, DateLineShowsLocalOrSiderealTime) {
     EXPECT_NE(sidereal.find(" Sidereal"), std::string::npos) << sidereal;
 }
 
-TEST(DisplayedMoment, DateLinePositionWithTrails) {
+TEST(DateLineRules, PositionWithTrails) {
     struct Case {
         bool trails, first;
         int position;

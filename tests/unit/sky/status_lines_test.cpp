@@ -13,30 +13,12 @@
 #include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
 #include "sky/status_lines.h"
-#include "support/headless_pc.h"
+#include "support/headless_platform.h"
 #include "timecal/time_stepping.h"
 
 namespace {
 
-class Headless : public ::testing::Environment {
-public:
-    void SetUp() override {
-        start_headless_pc("# no input\n");
-    }
-};
-::testing::Environment* const platform = ::testing::AddGlobalTestEnvironment(new Headless);
-
-struct VgaScreen {
-    MenuSetup saved = setup;
-    bool ok;
-    VgaScreen() {
-        setup.forced_display = ForcedDisplay::VGA;
-        ok = register_graphics_drivers() == 0 && open_graphics() == 0;
-    }
-    ~VgaScreen() {
-        if (ok) close_graphics();
-        setup = saved;
-    }
+struct VgaScreen : TestScreen {
     std::vector<uint8_t> pixels() const { return pc::screen().pixels; }
 };
 

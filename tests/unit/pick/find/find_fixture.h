@@ -20,47 +20,15 @@
 #include "platform/input.h"
 #include "platform/pc_system.h"
 #include "services/menu_setup.h"
-#include "shell/program.h"
 #include "sky/graphics_layer.h"
-#include "support/headless_pc.h"
+#include "support/test_pc.h"
 
-inline std::string& find_scratch() {
-    static std::string dir;
-    return dir;
-}
+// Key tests never end the script; a wait with no key pushed does.
+inline ::testing::Environment* const find_environment = add_headless_pc("frames 2000000000\n");
 
-class FindEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        // Key tests never end the script; a wait with no key pushed does.
-        find_scratch() = start_headless_pc("frames 2000000000\n");
-    }
-};
+inline std::string& find_scratch() { return headless_folder(); }
 
-inline ::testing::Environment* const find_environment =
-    ::testing::AddGlobalTestEnvironment(new FindEnvironment);
-
-// The VGA screen and the settings, put back after the test; no keys left over.
-struct FindScreen {
-    MenuSetup saved = setup;
-    std::string saved_path = star_file_path;
-    StarRecord* saved_list = star_list;
-    CometRecord* saved_comets = comet_list;
-    FindScreen() {
-        setup.forced_display = ForcedDisplay::VGA;
-        ok = register_graphics_drivers() == 0 && open_graphics() == 0;
-        pc::clear_keys();
-    }
-    ~FindScreen() {
-        close_graphics();
-        pc::clear_keys();
-        setup = saved;
-        star_file_path = saved_path;
-        star_list = saved_list;
-        comet_list = saved_comets;
-    }
-    bool ok = false;
-};
+using FindScreen = TestScreen;
 
 inline void type_keys(const std::string& keys) {
     for (unsigned char c : keys) pc::push_key(c);
@@ -126,17 +94,7 @@ struct FixtureComets {
     explicit FixtureComets(const std::vector<const char*>& names) : comets(names.size()) {
         for (size_t i = 0; i < names.size(); ++i) {
             CometRecord& c = comets[i];
-            c = CometRecord{};
-            c.comet_kind = 16;
-            c.perihelion_date = 1986.11;
-            c.perihelion_longitude = 170.0;
-            c.node_longitude = 58.0;
-            c.period_years = 76.0;
-            c.semi_major_axis = 17.9;
-            c.eccentricity = 0.967;
-            c.inclination = 162.0;
-            std::strncpy(c.comet_name, names[i], sizeof c.comet_name - 1);
-            c.screen_x = c.screen_y = -1;
+            c = periodic_test_comet(names[i]);
             c.next = i + 1 < names.size() ? &comets[i + 1] : nullptr;
         }
         comet_list = comets.empty() ? nullptr : &comets[0];

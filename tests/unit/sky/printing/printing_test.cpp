@@ -21,38 +21,28 @@
 #include "sky/graphics_layer.h"
 #include "sky/printing.h"
 #include "sky/sky_display.h"
-#include "support/headless_pc.h"
+#include "support/test_pc.h"
 
 namespace {
-
-std::string folder;
 
 // The emulated PC headless. The input script lets the tests run (a frame
 // count never reached) and, at the first wait (the time-out prompt), takes a
 // picture of the screen and presses Esc.
-class PrintingPlatform : public ::testing::Environment {
-public:
-    void SetUp() override {
-        std::string script = "frames 2000000000\ndump timeout\nkey esc\n";
-        for (int i = 0; i < 20; ++i) script += "frames 2000000000\n";
-        unsetenv("TELURA_PRINTER");
-        unsetenv("TELURA_TEST_SCREENS");   // the time-out picture is read from this folder
-        folder = start_headless_pc(script);
-    }
-    void TearDown() override {
-        for (const char* f : {"/script.txt", "/trace", "/timeout.png", "/printer.out"})
-            std::remove((folder + f).c_str());
-        rmdir(folder.c_str());
-    }
-};
-::testing::Environment* const platform = ::testing::AddGlobalTestEnvironment(new PrintingPlatform);
+std::string printing_script() {
+    std::string script = "frames 2000000000\ndump timeout\nkey esc\n";
+    for (int i = 0; i < 20; ++i) script += "frames 2000000000\n";
+    unsetenv("TELURA_PRINTER");
+    unsetenv("TELURA_TEST_SCREENS");   // the time-out picture is read from the scratch folder
+    return script;
+}
+::testing::Environment* const platform = add_headless_pc(printing_script());
 
 std::vector<uint8_t> read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 std::string trace_text() {
-    auto bytes = read_file(folder + "/trace");
+    auto bytes = read_file(headless_folder() + "/trace");
     return std::string(bytes.begin(), bytes.end());
 }
 
@@ -132,7 +122,7 @@ protected:
         opened_ = true;
     }
     void SetUp() override {
-        out_ = folder + "/printer.out";
+        out_ = headless_folder() + "/printer.out";
         std::remove(out_.c_str());
         setenv("TELURA_PRINTER", out_.c_str(), 1);
     }
@@ -256,7 +246,7 @@ TEST_F(Printing, NoPrinterShowsTheTimeoutUntilEsc) {
     // status line, from x = max_x / 2 + 40 on.
     int w = 0, h = 0;
     std::vector<uint8_t> rgb;
-    ASSERT_TRUE(read_png(folder + "/timeout.png", w, h, rgb));
+    ASSERT_TRUE(read_png(headless_folder() + "/timeout.png", w, h, rgb));
     int left = w, right = -1, top = h, bottom = -1;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -272,7 +262,7 @@ TEST_F(Printing, NoPrinterShowsTheTimeoutUntilEsc) {
     EXPECT_EQ(trace_text().substr(trace_before.size()).find("print"), std::string::npos);
 
     // Esc at the prompt: print_screen gives up with nothing sent.
-    setenv("TELURA_PRINTER", (folder + "/no-such-folder/out").c_str(), 1);
+    setenv("TELURA_PRINTER", (headless_folder() + "/no-such-folder/out").c_str(), 1);
     pc::push_key(27);
     print_screen();
     EXPECT_EQ(screen(), before);

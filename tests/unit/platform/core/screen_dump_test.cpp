@@ -13,6 +13,7 @@
 #include "platform/screen.h"
 #include "platform/screen_dump.h"
 #include "script_fixture.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ std::string read_file(const std::string& path) {
 struct Folder {
     std::string path;
     Folder() {
-        char dir[] = "/tmp/telura-dump-XXXXXX";
-        path = mkdtemp(dir);
+        path = make_scratch_dir("telura-dump");
     }
     ~Folder() {
         for (const char* f : {"/a.txt", "/a.attr", "/g.png"}) std::remove((path + f).c_str());

@@ -5,29 +5,16 @@
 #include <utility>
 #include <vector>
 
-#include "headless_platform.h"
 #include "platform/graphics_device.h"
 #include "platform/screen.h"
 #include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
+#include "support/headless_platform.h"
 
 namespace {
 
-::testing::Environment* const platform = ::testing::AddGlobalTestEnvironment(new HeadlessPlatform);
 
-struct Opened {
-    MenuSetup saved = setup;
-    explicit Opened(ForcedDisplay forced, int svga_mode = 0) {
-        setup.forced_display = forced;
-        setup.svga_mode = static_cast<int16_t>(svga_mode);
-        ok = register_graphics_drivers() == 0 && open_graphics() == 0;
-    }
-    ~Opened() {
-        if (ok) close_graphics();
-        setup = saved;
-    }
-    bool ok = false;
-};
+using Opened = TestScreen;
 
 // Bounding box of the pixels differing from colour 0.
 struct Box { int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1; };

@@ -20,8 +20,6 @@
 
 namespace {
 
-::testing::Environment* const pc_environment =
-    ::testing::AddGlobalTestEnvironment(new HeadlessPc);
 
 const int16_t ALL_ON[11] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 const DayNumber JULY_5_1992 = day_number_of(7, 5, 1992, 1, 30, 0);   // 20:30 CDT on the 4th

@@ -12,6 +12,7 @@
 #include "platform/pc_system.h"
 #include "platform/trace.h"
 #include "script_fixture.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -102,9 +103,8 @@ std::string read_file(const std::string& path) {
 }
 
 TEST(LazyScriptDeathTest, AUsedUpScriptEndsTheRunWithStatus3) {
-    char dir[] = "/tmp/telura-lazy-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    std::string trace_path = std::string(dir) + "/trace";
+    const std::string dir = make_scratch_dir("telura-lazy");
+    std::string trace_path = dir + "/trace";
     EXPECT_EXIT(
         {
             std::string why;
@@ -117,7 +117,7 @@ TEST(LazyScriptDeathTest, AUsedUpScriptEndsTheRunWithStatus3) {
         ::testing::ExitedWithCode(3), "");
     EXPECT_EQ(read_file(trace_path), "script exhausted\nexit 3\n");
     std::remove(trace_path.c_str());
-    rmdir(dir);
+    rmdir(dir.c_str());
 }
 
 }  // namespace

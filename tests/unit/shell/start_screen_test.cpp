@@ -13,22 +13,11 @@
 #include "shell/precise_timer.h"
 #include "shell/start_screen.h"
 #include "sky/graphics_layer.h"
+#include "support/headless_platform.h"
 
 namespace {
 
-struct Display {
-    MenuSetup saved = setup;
-    explicit Display(ForcedDisplay forced, int svga_mode = 0) {
-        setup.forced_display = forced;
-        setup.svga_mode = static_cast<int16_t>(svga_mode);
-        ok = register_graphics_drivers() == 0 && open_graphics() == 0;
-    }
-    ~Display() {
-        if (ok) close_graphics();
-        setup = saved;
-    }
-    bool ok = false;
-};
+using Display = TestScreen;
 
 using Pixels = std::set<std::pair<int, int>>;
 

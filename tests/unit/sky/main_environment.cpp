@@ -1,0 +1,2 @@
+// The suite runs on the emulated PC started headless.
+#include "support/headless_platform.h"

@@ -1,6 +1,0 @@
-// The suite runs on the emulated PC started headless.
-#include "unit/sky_graphics/headless_platform.h"
-
-namespace {
-::testing::Environment* const platform = ::testing::AddGlobalTestEnvironment(new HeadlessPlatform);
-}
