@@ -42,9 +42,9 @@ TEST(PrecisePlaces, ApparentSunAndPlanetsOfWorkedExamples) {
         int body;
         double jd_tt, ra, dec, distance, tolerance_arcsec;
     } cases[] = {
-        // Ex. 25.b: the Sun, 1992 October 13.0 TD (full theory; the Earth by
-        // eraEpv00 agrees to a few milliarcseconds).
-        {"Sun", 0, 2448908.5, hours(13, 13, 30.749), degrees(-1, 7, 47, 1.74), 0.99760853, 0.3},
+        // Ex. 25.b: the Sun, 1992 October 13.0 TD, by the VSOP87 series (the
+        // Earth by eraEpv00 agrees to a few milliarcseconds), at 0.997608 AU.
+        {"Sun", 0, 2448908.5, hours(13, 13, 30.749), degrees(-1, 7, 47, 1.74), 0.997608, 0.3},
         // Ex. 33.a: Venus, 1992 December 20.0 TD; eraPlan94 is good to a few
         // arc seconds.
         {"Venus", 2, 2448976.5, hours(21, 4, 41.454), degrees(-1, 18, 53, 16.84), 0.910947, 3.0},
@@ -55,7 +55,7 @@ TEST(PrecisePlaces, ApparentSunAndPlanetsOfWorkedExamples) {
         ApparentPlace p;
         ASSERT_TRUE(precise_planet_place(c.body, instant, nullptr, p));
         EXPECT_LT(separation(p.ra, p.dec, c.ra, c.dec), c.tolerance_arcsec) << c.what;
-        EXPECT_NEAR(p.distance, c.distance, 2e-5) << c.what;
+        EXPECT_NEAR(p.distance, c.distance, 1e-5) << c.what;   // eraPlan94: 1100 km for Venus
     }
 }
 
@@ -74,9 +74,9 @@ TEST(PrecisePlaces, MoonOfWorkedExample) {
 }
 
 TEST(PrecisePlaces, TopocentricMoonCarriesTheParallax) {
-    // The same moment seen from the equator with the Moon overhead-ish versus
-    // geocentric: the shift is the parallax times the sine of the zenith
-    // distance, never more than the horizontal parallax (about 0.99 deg here).
+    // The same moment from 45 N on the Greenwich meridian and from the
+    // Earth's centre: the shift is the parallax times the sine of the zenith
+    // distance, never more than the horizontal parallax (0.99 deg here).
     PreciseInstant instant;
     make_precise_instant_tt(2448724.5, instant);
     ApparentPlace geo, topo;
