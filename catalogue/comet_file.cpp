@@ -8,6 +8,8 @@
 #include <new>
 
 #include "catalogue/load_errors.h"
+#include "ephemeris/comet_orbits.h"
+#include "platform/decimal_numbers.h"
 #include "platform/regular_file.h"
 
 CometRecord* comet_list = nullptr;
@@ -27,59 +29,66 @@ bool next_line(std::FILE* file, char (&line)[COMET_LINE_MAX + 1]) {
     return true;
 }
 
-// Elements from which no orbit can be computed: a number that is none ("nan",
-// "inf"), a period of 0, an eccentricity below 0, a perihelion distance of 0
-// or less. Their positions would come out as no number at all and carry that
-// into the screen coordinates and the Sky Map window.
-bool computable(const double* numbers, int n, const CometRecord& c) {
-    for (int i = 0; i < n; ++i)
-        if (!std::isfinite(numbers[i])) return false;
-    if (c.comet_kind == 16) return c.period_years != 0.0 && c.eccentricity >= 0.0;
-    return c.perihelion_distance > 0.0;
+bool blank(char c) { return c != '\0' && std::isspace(static_cast<unsigned char>(c)); }
+
+// The numbers after the line's letter, each a decimal number ended by white
+// space (or the end of the line); false when one is missing or is no such
+// number ("nan", "inf", hexadecimal, "12abc").
+bool read_numbers(const char*& p, double* numbers, int count) {
+    for (int i = 0; i < count; ++i) {
+        while (blank(*p)) ++p;
+        const char* end;
+        numbers[i] = pc::decimal_real(p, &end);
+        if (end == p || (*end != '\0' && !blank(*end))) return false;
+        p = end;
+    }
+    return true;
+}
+
+// The name: one word, of which the first COMET_NAME_MAX characters are kept.
+bool read_name(const char* p, char (&name)[COMET_NAME_MAX + 1]) {
+    while (blank(*p)) ++p;
+    int n = 0;
+    while (*p != '\0' && !blank(*p) && n < COMET_NAME_MAX) name[n++] = *p++;
+    name[n] = '\0';
+    return n > 0;
 }
 
 }  // namespace
 
 bool read_comet_line(const char* line, CometRecord& comet) {
     if (line[0] == '*' || std::strlen(line) < 5) return false;
-    // The name is one word; a longer one keeps its first COMET_NAME_MAX characters.
-    static_assert(COMET_NAME_MAX == 21, "the formats below read at most 21 name characters");
     char name[COMET_NAME_MAX + 1] = "";
+    const char* p = line + 1;   // after the letter that gives the kind
     if (std::toupper(static_cast<unsigned char>(line[0])) == 'P') {
-        double date, perihelion_longitude, node, period, axis, e, inclination;
-        if (std::sscanf(line, "%*c %lf %lf %lf %lf %lf %lf %lf %21s", &date, &perihelion_longitude,
-                        &node, &period, &axis, &e, &inclination, name) != 8)
-            return false;
-        const double numbers[] = {date, perihelion_longitude, node, period, axis, e, inclination};
+        double n[7];   // date, perihelion longitude, node, period, axis, eccentricity, inclination
+        if (!read_numbers(p, n, 7) || !read_name(p, name)) return false;
         comet.comet_kind = 16;
-        comet.perihelion_date = date;
-        comet.perihelion_longitude = perihelion_longitude;
-        comet.node_longitude = node;
-        comet.period_years = period;
-        comet.semi_major_axis = axis;
-        comet.eccentricity = e;
-        comet.inclination = inclination;
+        comet.perihelion_date = n[0];
+        comet.perihelion_longitude = n[1];
+        comet.node_longitude = n[2];
+        comet.period_years = n[3];
+        comet.semi_major_axis = n[4];
+        comet.eccentricity = n[5];
+        comet.inclination = n[6];
         comet.perihelion_distance = 0.0;
-        if (!computable(numbers, 7, comet)) return false;
     } else {
-        double date, q, argument, node, inclination;
-        if (std::sscanf(line, "%*c %lf %lf %lf %lf %lf %21s", &date, &q, &argument, &node,
-                        &inclination, name) != 6)
-            return false;
-        const double numbers[] = {date, q, argument, node, inclination};
+        double n[5];   // date, perihelion distance, argument of perihelion, node, inclination
+        if (!read_numbers(p, n, 5) || !read_name(p, name)) return false;
         comet.comet_kind = 17;
-        comet.perihelion_date = date;
-        comet.perihelion_longitude = argument + node;
-        comet.node_longitude = node;
+        comet.perihelion_date = n[0];
+        comet.perihelion_longitude = n[2] + n[3];
+        comet.node_longitude = n[3];
         comet.period_years = 0.0;
         comet.semi_major_axis = 0.0;
         comet.eccentricity = 0.0;
-        comet.inclination = inclination;
-        comet.perihelion_distance = q;
-        if (!computable(numbers, 5, comet)) return false;
+        comet.inclination = n[4];
+        comet.perihelion_distance = n[1];
     }
     std::memcpy(comet.comet_name, name, sizeof comet.comet_name);
-    return true;
+    // Elements that give no orbit are left out, as a line with numbers
+    // missing is: their positions would be no numbers at all.
+    return comet_orbit_is_usable(comet);
 }
 
 CometRecord* load_comet_file(const char* path, int16_t& count) {

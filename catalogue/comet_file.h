@@ -18,6 +18,6 @@ CometRecord* load_comet_file(const char* path, int16_t& count);
 
 // Reads one line into `comet` (next and the screen position untouched): true
 // for a comet, false for a comment, a short line, one with fields missing or
-// one whose elements give no orbit (a number that is none, a period of 0, an
-// eccentricity below 0, a perihelion distance of 0 or less).
+// not decimal numbers, or one whose elements give no usable orbit (see
+// comet_orbit_is_usable).
 bool read_comet_line(const char* line, CometRecord& comet);

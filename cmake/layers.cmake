@@ -81,3 +81,22 @@ function(telura_link_used target)
     target_link_libraries(${target} PRIVATE telura_${dir})
   endforeach()
 endfunction()
+
+# The link check: for every library a small program that links all of its
+# objects (not only those something asks for) against the libraries it
+# depends on and nothing else. A call into a layer the library does not
+# depend on, even one declared by hand instead of through a header, is then
+# an undefined symbol and the build fails.
+function(telura_layer_link_checks)
+  if(CMAKE_VERSION VERSION_LESS 3.24)
+    message(STATUS "Layer link check needs CMake 3.24; left out")
+    return()
+  endif()
+  set(main ${CMAKE_CURRENT_BINARY_DIR}/layer_check_main.cpp)
+  file(WRITE ${main} "int main() { return 0; }\n")
+  foreach(name ${TELURA_SUBSYSTEMS})
+    add_executable(layer_check_${name} ${main})
+    target_link_libraries(layer_check_${name} PRIVATE
+                          "$<LINK_LIBRARY:WHOLE_ARCHIVE,telura_${name}>")
+  endforeach()
+endfunction()

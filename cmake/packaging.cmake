@@ -12,6 +12,18 @@ add_custom_command(
   COMMENT "Writing the manual page telura.1")
 add_custom_target(man_page ALL DEPENDS ${TELURA_MAN_PAGE} ${TELURA_MAN_PAGE}.gz)
 
+# The changelog, signed by the package's maintainer and compressed as Debian
+# keeps it.
+set(TELURA_PACKAGE_MAINTAINER "TELURA developers <telura@invalid>" CACHE STRING
+    "Maintainer field of the Debian package (whoever publishes it names themselves)")
+configure_file(docs/changelog.in ${PROJECT_BINARY_DIR}/changelog @ONLY)
+set(TELURA_CHANGELOG ${PROJECT_BINARY_DIR}/changelog.gz)
+add_custom_command(
+  OUTPUT ${TELURA_CHANGELOG}
+  COMMAND gzip -9n -k -f ${PROJECT_BINARY_DIR}/changelog
+  DEPENDS ${PROJECT_BINARY_DIR}/changelog)
+add_custom_target(changelog ALL DEPENDS ${TELURA_CHANGELOG})
+
 install(TARGETS telura RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/starfile data/cometfil data/cometfil.all DESTINATION ${CMAKE_INSTALL_DATADIR}/telura)
 install(FILES ${TELURA_MAN_PAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
@@ -20,7 +32,7 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/data/icons/hicolor)
   install(DIRECTORY data/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
           FILES_MATCHING PATTERN "*.png")
 endif()
-install(FILES README.md docs/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/telura)
+install(FILES README.md docs/copyright ${TELURA_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/telura)
 file(GLOB TELURA_PICTURES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.png)
 if(TELURA_PICTURES)
   install(FILES ${TELURA_PICTURES} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/telura/docs)
@@ -28,7 +40,7 @@ endif()
 
 set(CPACK_PACKAGE_NAME telura)
 set(CPACK_PACKAGE_VENDOR "TELURA developers")
-set(CPACK_PACKAGE_CONTACT "TELURA developers <telura@invalid>")
+set(CPACK_PACKAGE_CONTACT "${TELURA_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "planetarium simulator in the manner of a DOS PC program")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "TELURA computes, for an observer and a moment, the places of the Sun, Moon,\n"

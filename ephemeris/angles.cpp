@@ -26,6 +26,8 @@ double wrap_hours(double x) {
 }  // namespace
 
 void minute_parts(double magnitude, int& whole, int& minutes) {
+    // No number, or none an int holds, shows as 0 rather than a wrapped count.
+    if (!(std::fabs(magnitude) < 1e9)) magnitude = 0.0;
     double x = magnitude + MINUTE_ROUNDING;
     double w = std::trunc(x);
     whole = static_cast<int>(w);

@@ -204,6 +204,35 @@ void comet_distances(const CometRecord& c, DayNumber day_number, double& sun_dis
     earth_distance = guarded_sqrt((xe - x) * (xe - x) + (ye - y) * (ye - y));
 }
 
+bool comet_orbit_is_usable(const CometRecord& c) {
+    const double elements[] = {c.perihelion_date, c.perihelion_longitude, c.node_longitude,
+                               c.period_years,    c.semi_major_axis,      c.eccentricity,
+                               c.inclination,     c.perihelion_distance};
+    for (double v : elements)
+        if (!std::isfinite(v)) return false;
+    if (c.comet_kind == PERIODIC_COMET) {
+        if (c.period_years == 0.0 || !(c.semi_major_axis > 0.0) || c.eccentricity < 0.0)
+            return false;
+        if (c.eccentricity >= 1.0) return true;
+    } else if (!(c.perihelion_distance > 0.0)) {
+        return false;
+    }
+    const DayNumber first = day_number_of(1, 1, FIRST_ACCEPTED_YEAR, 0, 0, 0);
+    const DayNumber last = day_number_of(12, 31, LAST_ACCEPTED_YEAR, 23, 59, 59);
+    for (int i = 0; i < ORBIT_CHECK_MOMENTS; ++i) {
+        const DayNumber d = first + (last - first) * i / (ORBIT_CHECK_MOMENTS - 1);
+        double lon, lat, phase, sun, earth, h_lon, radius, height, h_lat;
+        comet_position(c, d, lon, lat, phase);
+        comet_distances(c, d, sun, earth);
+        comet_orbit_position(c, d, h_lon, radius, height, h_lat);
+        const double values[] = {lon, lat, phase, sun, earth, h_lon, radius, height, h_lat};
+        for (double v : values)
+            if (!std::isfinite(v)) return false;
+        if (!(sun > 0.0 && earth > 0.0)) return false;
+    }
+    return true;
+}
+
 double comet_magnitude(const CometRecord& c, DayNumber day_number) {
     if (precise_ephemeris()) return precise_comet_magnitude(c, day_number);
     double sun_distance, earth_distance;

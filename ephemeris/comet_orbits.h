@@ -31,5 +31,14 @@ void comet_distances(const CometRecord& comet, DayNumber day_number,
                      double& sun_distance, double& earth_distance);
 double comet_magnitude(const CometRecord& comet, DayNumber day_number);
 
+// Whether the elements give a usable orbit: every element a number, a
+// periodic comet with a period other than 0, a semi-major axis above 0 and an
+// eccentricity of at least 0, a parabolic one with a perihelion distance
+// above 0, and finite positions and distances above 0 at moments spread over
+// the accepted years. (An eccentricity of 1 or more is the comet file's to
+// refuse; it is not looked at here.)
+bool comet_orbit_is_usable(const CometRecord& comet);
+constexpr int ORBIT_CHECK_MOMENTS = 41;               // every 5 years, 1901 to 2100
+
 double solve_kepler(double e, double mean_anomaly);   // radians in and out
 double solve_parabolic(double w);                     // tan(v / 2)

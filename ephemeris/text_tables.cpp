@@ -165,7 +165,7 @@ int read_waiting_key() {
 void run_table(const char* lead, const char* blank_lines,
                void (*rows)(const DisplayedMoment&, const TableArgs&), CivilTime time,
                const TableArgs& a) {
-    bool auto_update = false, quit = false;
+    bool auto_update = false, quit = false, time_held = false;
     cursor_show(false);
     pc::textbackground(BLACK);
     while (!quit) {
@@ -175,7 +175,8 @@ void run_table(const char* lead, const char* blank_lines,
         const DisplayedMoment t = displayed_moment_of(time, a.time_zone, a.longitude);
         write_heading(lead, t, a);
         rows(t, a);
-        if (a.update_mode != 0) step_time(time, a.update_mode, a.update_rate);
+        if (a.update_mode != 0 && step_time_or_hold(time, a.update_mode, a.update_rate, time_held))
+            beep(1);
         if (auto_update) {
             if (key_ready()) {
                 read_waiting_key();

@@ -1,6 +1,7 @@
 #include "pick/find_object.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 #include "catalogue/star_file.h"
@@ -118,6 +119,11 @@ int16_t find_object(int16_t kind, DayNumber day, MapWindow& map_window, double l
     double alt = 0.0, az = 0.0;
     if (kind == KIND_HORIZON || kind == KIND_ZENITH)
         equatorial_to_horizontal(ra, dec, latitude, longitude, day, gmt_hours, alt, az);
+    // A position that is no number aims nothing: not the view, not the window.
+    if (!std::isfinite(ra) || !std::isfinite(dec) || !std::isfinite(alt) || !std::isfinite(az)) {
+        tell("Nothing found", "Press any Key", nullptr);
+        return 0;
+    }
 
     bool changed = false;
     int16_t x = -1, y = -1;

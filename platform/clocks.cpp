@@ -106,6 +106,15 @@ WallClock wall_clock() {
     return WallClock{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
 }
 
+bool universal_clock(WallClock& utc) {
+    if (frozen) return false;
+    const time_t now = std::time(nullptr);
+    struct tm t{};
+    gmtime_r(&now, &t);
+    utc = WallClock{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
+    return true;
+}
+
 double monotonic_seconds() {
     std::chrono::duration<double> d = std::chrono::steady_clock::now() - monotonic_origin;
     return d.count() + monotonic_extra;

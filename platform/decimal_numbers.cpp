@@ -13,7 +13,8 @@ bool digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-double decimal_real(const char* text) {
+double decimal_real(const char* text, const char** end) {
+    if (end) *end = text;
     if (text == nullptr) return 0.0;
     const char* p = text;
     while (blank(*p)) ++p;
@@ -32,6 +33,7 @@ double decimal_real(const char* text) {
         if (*p == '+' || *p == '-') number += *p++;
         while (digit(*p)) number += *p++;
     }
+    if (end) *end = p;
     // Only the decimal characters collected above reach the conversion.
     const double value = std::strtod(number.c_str(), nullptr);
     if (std::isinf(value)) return value < 0 ? -DBL_MAX : DBL_MAX;

@@ -9,7 +9,9 @@ namespace pc {
 // at most one point, an optional exponent. No digits give 0; hexadecimal,
 // "inf" and "nan" are not numbers here (they give 0 too). A value too large
 // for a double gives the largest finite one of its sign, never an infinity.
-double decimal_real(const char* text);
+// When `end` is given it receives the first character after the number, or
+// `text` itself when no number was there (so a caller can tell 0 from nothing).
+double decimal_real(const char* text, const char** end = nullptr);
 
 // The leading decimal integer of `text` (blanks, an optional sign, digits; no
 // digits give 0), held to the range of 16 bits so that a huge number stays

@@ -33,13 +33,20 @@ void nosound();                 // speaker off
 
 struct WallClock { int year, month, day, hour, minute, second; };
 WallClock wall_clock();         // local civil time of the user (or TELURA_CLOCK)
+// Universal time from the system, to the second; false (and `utc` untouched)
+// while the clock is frozen, whose value is then the observer's local time.
+bool universal_clock(WallClock& utc);
 double monotonic_seconds();     // steady clock, well below 1 ms resolution
 
 // First parallel port. A job is the bytes between begin and end; end writes
-// "print N" to the trace. put_byte returns false on time-out (no printer).
+// "print N" to the trace. put_byte returns false on time-out: no printer, or
+// one that has not taken the bytes before it (the byte is not sent then).
+// flush hands on what is still held, false on time-out; end drops what a
+// destination never took. None of them blocks for longer than a time-out.
 void printer_begin_job();
 bool printer_put_byte(uint8_t byte);
 bool printer_ready();
+bool printer_flush();
 void printer_end_job();
 
 // Runs the interactive command interpreter `command` in the terminal the

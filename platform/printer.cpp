@@ -1,49 +1,158 @@
-// The first parallel port. TELURA_PRINTER names where the bytes go: a file
-// or device (each job appended) or "|command", a command line of the user's
-// own that receives each job on its standard input. Unset, no printer
-// answers and every byte times out.
+// The first parallel port. TELURA_PRINTER names what is attached:
+//   NAME.pdf, NAME.png  each page drawn as the printer would print it, one
+//                       file a page: NAME.pdf, NAME-2.pdf, ...
+//   pdf|COMMAND         each page piped as a PDF to a run of COMMAND
+//   |COMMAND            the printer bytes piped to COMMAND, one run a job
+//   any other path      the printer bytes appended to that file or device
+// Unset, no printer answers and every byte times out.
+//
+// Bytes are collected and written in large blocks without blocking. A
+// destination that does not take them makes the port time out, as a busy
+// printer does, so the program can show its prompt and see Esc. A command
+// that ends early only breaks its pipe: no SIGPIPE reaches the program.
+#include <cctype>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <fcntl.h>
+#include <map>
+#include <poll.h>
+#include <pthread.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
+#include "platform/escp_interpreter.h"
+#include "platform/page_drawing.h"
 #include "platform/pc_system.h"
 
 namespace pc {
 
 namespace {
 
-struct Job {
-    bool open = false;
-    int fd = -1;
-    pid_t child = -1;
-    bool failed = false;
-    long bytes = 0;
+constexpr size_t BLOCK = 64 * 1024;     // bytes collected before a write
+constexpr int TIMEOUT_MS = 50;          // how long the port waits for a busy destination
+
+enum class Kind { None, RawFile, RawCommand, PdfFile, PngFile, PdfCommand };
+
+struct Destination {
+    Kind kind = Kind::None;
+    std::string target;                 // path or command line
 };
 
-Job job;
-
-std::string setting() {
-    const char* v = std::getenv("TELURA_PRINTER");
-    return v ? v : "";
-}
-
-bool write_all(int fd, const uint8_t* data, size_t n) {
-    while (n > 0) {
-        ssize_t w = ::write(fd, data, n);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return false;
-        data += w;
-        n -= static_cast<size_t>(w);
-    }
+bool ends_with(const std::string& s, const char* tail) {
+    const std::string t = tail;
+    if (s.size() < t.size()) return false;
+    for (size_t i = 0; i < t.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - t.size() + i])) != t[i]) return false;
     return true;
 }
 
+Destination destination() {
+    const char* v = std::getenv("TELURA_PRINTER");
+    std::string where = v ? v : "";
+    if (where.empty()) return {};
+    if (where.compare(0, 4, "pdf|") == 0) return {Kind::PdfCommand, where.substr(4)};
+    if (where[0] == '|') return {Kind::RawCommand, where.substr(1)};
+    if (ends_with(where, ".pdf")) return {Kind::PdfFile, where};
+    if (ends_with(where, ".png")) return {Kind::PngFile, where};
+    return {Kind::RawFile, where};
+}
+
+double real_seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool is_page(Kind k) { return k == Kind::PdfFile || k == Kind::PngFile || k == Kind::PdfCommand; }
+
+// write() with SIGPIPE held back: a closed pipe gives EPIPE only.
+ssize_t write_quietly(int fd, const uint8_t* data, size_t n) {
+    sigset_t pipe_signal, old;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_signal, &old);
+    ssize_t w = ::write(fd, data, n);
+    const int error = errno;
+    if (w < 0 && error == EPIPE) {
+        sigset_t pending;
+        sigpending(&pending);
+        if (sigismember(&pending, SIGPIPE)) {
+            const timespec now{0, 0};
+            sigtimedwait(&pipe_signal, nullptr, &now);
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    errno = error;
+    return w;
+}
+
+std::vector<pid_t> commands_running;    // finished ones are collected without waiting
+
+void collect_finished_commands() {
+    for (size_t i = 0; i < commands_running.size();) {
+        int status;
+        pid_t r = waitpid(commands_running[i], &status, WNOHANG);
+        if (r == 0 || (r < 0 && errno == EINTR)) {
+            ++i;
+        } else {
+            commands_running.erase(commands_running.begin() + static_cast<long>(i));
+        }
+    }
+}
+
+// Bytes on their way to a file descriptor (non-blocking).
+struct Output {
+    int fd = -1;
+    pid_t command = -1;
+    std::vector<uint8_t> bytes;
+    size_t sent = 0;
+    bool broken = false;
+
+    size_t waiting() const { return bytes.size() - sent; }
+
+    // Writes what the destination takes, waiting for it at most `wait_ms`;
+    // true when nothing is left.
+    bool drain(int wait_ms) {
+        const double deadline = real_seconds() + wait_ms / 1000.0;
+        while (waiting() > 0 && !broken) {
+            ssize_t w = write_quietly(fd, bytes.data() + sent, waiting());
+            if (w > 0) {
+                sent += static_cast<size_t>(w);
+                continue;
+            }
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+                broken = true;
+                break;
+            }
+            const int left = static_cast<int>((deadline - real_seconds()) * 1000);
+            if (left <= 0) break;
+            pollfd p{fd, POLLOUT, 0};
+            poll(&p, 1, left);
+        }
+        if (sent == bytes.size()) {
+            bytes.clear();
+            sent = 0;
+        } else if (sent >= BLOCK) {
+            bytes.erase(bytes.begin(), bytes.begin() + static_cast<long>(sent));
+            sent = 0;
+        }
+        return waiting() == 0;
+    }
+
+    void close() {
+        if (fd >= 0) ::close(fd);
+        if (command > 0) commands_running.push_back(command);
+        *this = Output();
+    }
+};
+
 // Starts `command` through /bin/sh -c with a pipe to its standard input.
-bool start_command(const std::string& command) {
+bool start_command(const std::string& command, Output& out) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return false;
     pid_t pid = fork();
@@ -60,24 +169,104 @@ bool start_command(const std::string& command) {
         _exit(127);
     }
     ::close(fds[0]);
-    job.fd = fds[1];
-    job.child = pid;
+    fcntl(fds[1], F_SETFL, fcntl(fds[1], F_GETFL) | O_NONBLOCK);
+    out.fd = fds[1];
+    out.command = pid;
     return true;
+}
+
+void complain(const std::string& why) {
+    std::fprintf(stderr, "TELURA: %s\n", why.c_str());
+    std::fflush(stderr);
+}
+
+std::map<std::string, int> pages_written;   // by target, for this run
+
+// NAME.pdf, NAME-2.pdf, NAME-3.pdf, ...
+std::string numbered(const std::string& path, int n) {
+    if (n <= 1) return path;
+    const size_t slash = path.rfind('/');
+    size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) dot = path.size();
+    return path.substr(0, dot) + "-" + std::to_string(n) + path.substr(dot);
+}
+
+struct Job {
+    bool open = false;
+    Destination where;
+    bool failed = false;                        // the file or command could not be opened
+    long bytes = 0;
+    Output out;                                 // raw bytes, or the PDF of a page command
+    std::deque<std::vector<uint8_t>> documents; // PDFs waiting for their run of the command
+    EscpInterpreter printer;
+};
+
+Job job;
+
+void connect() {
+    job.failed = false;
+    switch (job.where.kind) {
+    case Kind::None:
+        job.failed = true;
+        break;
+    case Kind::RawCommand:
+        job.failed = job.where.target.empty() || !start_command(job.where.target, job.out);
+        break;
+    case Kind::RawFile:
+        job.out.fd = ::open(job.where.target.c_str(),
+                            O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+        job.failed = job.out.fd < 0;
+        break;
+    case Kind::PdfCommand:
+        job.failed = job.where.target.empty();
+        break;
+    case Kind::PdfFile:
+    case Kind::PngFile:
+        break;
+    }
 }
 
 void open_job() {
     if (job.open) return;
     job = Job{};
     job.open = true;
-    std::string where = setting();
-    if (where.empty()) {
-        job.failed = true;
-    } else if (where[0] == '|') {
-        job.failed = !start_command(where.substr(1));
-    } else {
-        job.fd = ::open(where.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-        job.failed = job.fd < 0;
+    job.where = destination();
+    collect_finished_commands();
+    connect();
+}
+
+// Sends what is waiting: the raw bytes, or the PDFs one run of the command
+// each. True when everything has been taken.
+bool pump(int wait_ms) {
+    for (;;) {
+        if (job.out.fd >= 0 && !job.out.drain(wait_ms)) return false;
+        if (job.where.kind != Kind::PdfCommand || job.documents.empty()) return !job.out.broken;
+        job.out.close();
+        if (!start_command(job.where.target, job.out)) return false;
+        job.out.bytes = std::move(job.documents.front());
+        job.documents.pop_front();
     }
+}
+
+void finish_page() {
+    const PrintedPage& page = job.printer.page();
+    std::string complaint, why;
+    const Paper paper = paper_named(std::getenv("TELURA_PAPER"), complaint);
+    static bool paper_told = false;
+    if (!complaint.empty() && !paper_told) complain(complaint);
+    paper_told = paper_told || !complaint.empty();
+    bool ok = true;
+    if (job.where.kind == Kind::PdfCommand) {
+        std::vector<uint8_t> pdf;
+        ok = page_pdf_bytes(page, paper, pdf, why);
+        if (ok) job.documents.push_back(std::move(pdf));
+        pump(0);
+    } else {
+        const std::string path = numbered(job.where.target, ++pages_written[job.where.target]);
+        ok = job.where.kind == Kind::PdfFile ? write_page_pdf(page, paper, path, why)
+                                             : write_page_png(page, paper, path, why);
+    }
+    if (!ok) complain(why);
 }
 
 }  // namespace
@@ -88,38 +277,59 @@ void printer_begin_job() {
 }
 
 bool printer_ready() {
-    std::string where = setting();
-    if (where.empty()) return false;
-    if (where[0] == '|') return where.size() > 1;
-    if (job.open) return !job.failed;
-    if (::access(where.c_str(), W_OK) == 0) return true;
+    const Destination where = destination();
+    switch (where.kind) {
+    case Kind::None:
+        return false;
+    case Kind::RawCommand:
+    case Kind::PdfCommand:
+        return !where.target.empty();
+    case Kind::PdfFile:
+    case Kind::PngFile:
+        return true;
+    case Kind::RawFile:
+        break;
+    }
+    if (job.open) {
+        if (job.failed && job.bytes == 0) connect();    // the file may be there now
+        return !job.failed;
+    }
+    if (::access(where.target.c_str(), W_OK) == 0) return true;
     if (errno != ENOENT) return false;
-    size_t slash = where.rfind('/');          // a new file: its folder must be writable
-    std::string folder = slash == std::string::npos ? "." : where.substr(0, slash + 1);
+    const size_t slash = where.target.rfind('/');       // a new file: its folder must be writable
+    const std::string folder = slash == std::string::npos ? "." : where.target.substr(0, slash + 1);
     return ::access(folder.c_str(), W_OK) == 0;
 }
 
 bool printer_put_byte(uint8_t byte) {
     open_job();
     if (job.failed) return false;
-    if (!write_all(job.fd, &byte, 1)) {
-        job.failed = true;
-        return false;
+    if (is_page(job.where.kind)) {
+        ++job.bytes;
+        if (job.printer.feed(byte)) finish_page();
+        return true;
     }
+    if (job.out.waiting() >= BLOCK && !job.out.drain(0) && job.out.waiting() >= BLOCK)
+        job.out.drain(TIMEOUT_MS);
+    if (job.out.broken || job.out.waiting() >= BLOCK) return false;
+    job.out.bytes.push_back(byte);
     ++job.bytes;
     return true;
 }
 
+bool printer_flush() {
+    if (!job.open) return true;
+    if (job.failed) return false;
+    return pump(TIMEOUT_MS);
+}
+
 void printer_end_job() {
     if (!job.open) return;
-    bool configured = !setting().empty();
-    if (job.fd >= 0) ::close(job.fd);
-    if (job.child > 0) {
-        int status;
-        while (waitpid(job.child, &status, 0) < 0 && errno == EINTR) {
-        }
-    }
-    if (configured) trace("print " + std::to_string(job.bytes));
+    if (is_page(job.where.kind) && !job.failed && job.printer.page_unfinished()) finish_page();
+    pump(0);            // what is still not taken is dropped
+    job.out.close();
+    collect_finished_commands();
+    if (job.where.kind != Kind::None) trace("print " + std::to_string(job.bytes));
     job = Job{};
 }
 

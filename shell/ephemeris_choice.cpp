@@ -21,7 +21,8 @@ void choose_ephemeris(char* const* envp) {
             precise = true;
         else if (*value && std::strcmp(value, "classical") != 0)
             std::fprintf(stderr, "TELURA_EPHEMERIS=%s is not known (precise or classical); "
-                                 "using the classical ephemeris.\n", value);
+                                 "using the %s ephemeris.\n", value,
+                         precise ? "precise" : "classical");
         break;
     }
     set_ephemeris_mode(precise ? EPHEMERIS_PRECISE : EPHEMERIS_CLASSICAL);

@@ -3,10 +3,10 @@
 // classical one is the default.
 #pragma once
 
-// What --precise does (from the table of long options).
+// What --precise does: asks for the precise ephemeris.
 void request_precise_ephemeris();
 
 // Sets the ephemeris mode from --precise and TELURA_EPHEMERIS. A
 // TELURA_EPHEMERIS value other than "precise" or "classical" is reported on
-// the error output and leaves the classical ephemeris.
+// the error output and leaves the classical ephemeris (unless --precise).
 void choose_ephemeris(char* const* envp);

@@ -1,10 +1,15 @@
 #include "shell/error_screens.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "catalogue/star_file.h"
 #include "platform/console.h"
+#include "platform/graphics_device.h"
+#include "platform/screen.h"
+#include "services/colours.h"
 #include "services/console_services.h"
 #include "services/program_exit.h"
 #include "sky/graphics_layer.h"
@@ -14,13 +19,62 @@ void install_error_handlers() {
     set_catalogue_error_handler(report_catalogue_error);
 }
 
+namespace {
+
+const char* const MATH_MESSAGE[] = {"TELURA has encountered an internal Math error.",
+                                    "If problem is reproducable, please send me the details.", "",
+                                    "Press a key"};
+constexpr int MATH_MESSAGE_LINES = 4;
+
+void wait_for_key() {
+    if (pc::getch() == 0) pc::getch();   // an extended key: its scan code too
+}
+
+// The math-error message in a box in the middle of the graphics screen, so
+// that a running display never waits for a key without saying why; the
+// picture under the box comes back after the key.
+void show_math_error_on_graphics() {
+    int left, top, right, bottom;
+    bool clip;
+    pc::gr_get_viewport(left, top, right, bottom, clip);
+    int16_t h = 0, w = 0;
+    measure_text("W", pc::DEFAULT_FONT, 0, 1, 1, h, w);
+    int columns = 0;
+    for (const char* line : MATH_MESSAGE) columns = std::max(columns, static_cast<int>(std::strlen(line)));
+    const int box_w = std::min((columns + 4) * w, static_cast<int>(graphics.max_x));
+    const int box_h = std::min((2 * MATH_MESSAGE_LINES + 3) * h, static_cast<int>(graphics.max_y));
+    const int x0 = (graphics.max_x - box_w) / 2, y0 = (graphics.max_y - box_h) / 2;
+    const int x1 = x0 + box_w, y1 = y0 + box_h;
+    void* saved = std::malloc(pc::gr_image_size(x0, y0, x1, y1));
+    if (saved) pc::gr_get_image(x0, y0, x1, y1, saved);
+    pc::gr_set_viewport(x0, y0, x1, y1, true);
+    pc::gr_clear_viewport();
+    pc::gr_set_viewport(0, 0, graphics.max_x, graphics.max_y, true);
+    const TextStyle style{pc::DEFAULT_FONT, 1, 1, pc::CENTER_TEXT, pc::TOP_TEXT, WHITE};
+    for (int i = 0; i < MATH_MESSAGE_LINES; ++i)
+        draw_text(static_cast<int16_t>(graphics.max_x / 2), static_cast<int16_t>(y0 + (2 + 2 * i) * h),
+                  MATH_MESSAGE[i], style);
+    wait_for_key();
+    if (saved) {
+        pc::gr_put_image(x0, y0, saved, pc::COPY_PUT);
+        std::free(saved);
+    }
+    pc::gr_set_viewport(left, top, right, bottom, clip);
+}
+
+}  // namespace
+
 int report_math_error(MathErrorRecord& error) {
     if (quiet_arc_cosine(error)) return 1;
+    if (pc::screen().graphics) {
+        show_math_error_on_graphics();
+        return 0;
+    }
     pc::gotoxy(1, 10);
-    pc::out_puts("\n TELURA has encountered an internal Math error.\n");
-    pc::out_puts(" If problem is reproducable, please send me the details.\n");
-    pc::out_puts("\n\nPress a key\n");
-    if (pc::getch() == 0) pc::getch();   // an extended key: its scan code too
+    pc::out_printf("\n %s\n", MATH_MESSAGE[0]);
+    pc::out_printf(" %s\n", MATH_MESSAGE[1]);
+    pc::out_printf("\n\n%s\n", MATH_MESSAGE[3]);
+    wait_for_key();
     cursor_show(true);
     return 0;
 }

@@ -36,7 +36,7 @@ void show_version() {
 const LongOption LONG_OPTIONS[] = {
     {"--help", "show this help and exit", show_help},
     {"--version", "show the version and exit", show_version},
-    {"--precise", "use the precise ephemeris (ERFA), not the classical one",
+    {"--precise", "precise positions (ERFA) instead of the classical methods",
      request_precise_ephemeris},
 };
 const int LONG_OPTION_COUNT = sizeof LONG_OPTIONS / sizeof LONG_OPTIONS[0];
@@ -49,10 +49,10 @@ const EnvironmentVariable ENVIRONMENT_VARIABLES[] = {
     {"TELURA_SCALE", "window scale: a whole factor, or fit (the default)"},
     {"TELURA_INPUT", "input script of a headless run"},
     {"TELURA_SCREENS", "folder for screen dumps (default: the current folder)"},
-    {"TELURA_CLOCK", "YYYY-MM-DD HH:MM:SS, a frozen clock of local time"},
-    {"TELURA_EPHEMERIS", "set to precise for the precise ephemeris, as --precise"},
+    {"TELURA_CLOCK", "YYYY-MM-DD HH:MM:SS, a frozen local clock of the observer"},
     {"TELURA_MOUSE", "set to none for a PC without a mouse"},
     {"TELURA_PRINTER", "where printed pages go: a file, a device or |command"},
+    {"TELURA_EPHEMERIS", "precise: as --precise; classical: the default"},
     {"TELURA_TRACE", "file for the event trace"},
     {"TELURA_DUMP_CLOSE", "dump each graphics screen as PREFIXn.png before it closes"},
     {"XDG_CONFIG_HOME", "holds telura/, the setup files of TELURA's own catalogue"},

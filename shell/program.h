@@ -1,5 +1,5 @@
-// The shell of the run: where the data files are, what was loaded, the exit,
-// Ctrl-Break, the start-up sequence and the main loop.
+// The program on top of the layers: the comet file of the run, Ctrl-Break,
+// the start-up sequence and the main loop.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -9,4 +9,3 @@
 int validate_setup();
 // The checks alone, in order: applies the clamps to `s` and returns the messages.
 std::vector<std::string> setup_faults(MenuSetup& s);
-constexpr int FIRST_ACCEPTED_YEAR = 1901, LAST_ACCEPTED_YEAR = 2100;

@@ -3,7 +3,8 @@
 // double density, every screen row two printer columns. Three strokes per
 // band, each 2/216 inch lower than the last: every colour once, light grey
 // and white again, white a third time. Red (colour 4) is the colour of the
-// transient hints and is left out.
+// transient hints and is left out. A printer that stops taking bytes gets
+// the same time-out prompt as one that does not answer; Esc gives up.
 #include "sky/printing.h"
 
 #include <vector>
@@ -23,10 +24,26 @@ constexpr uint8_t ESC = 27, LINE_FEED = 10, CARRIAGE_RETURN = 13, FORM_FEED = 12
 constexpr uint8_t PROBE = 2;
 const char* const TIMEOUT_TEXT = "Timeout, Check Printer";
 
-// Sends the probe byte; true when the printer timed out.
-bool probe_timed_out() { return !(pc::printer_ready() && pc::printer_put_byte(PROBE)); }
-
 bool esc_waiting() { return key_ready() && pc::getch() == KEY_ESC; }
+
+// Repeats `attempt` while the printer times out, showing the prompt; false
+// when the user gave up with Esc.
+template <class Attempt>
+bool until_printer_answers(Attempt attempt) {
+    bool timed_out = !attempt();
+    while (timed_out) {
+        if (esc_waiting()) return false;
+        show_status_hint(2, TIMEOUT_TEXT, 4);
+        pc::wait_ms(500);           // the time the port takes to give up
+        timed_out = !attempt();
+        show_status_hint(2, TIMEOUT_TEXT, 0);
+    }
+    return true;
+}
+
+// Set when the user gave up on a printer that stopped taking bytes: the rest
+// of the print is not sent.
+bool given_up = false;
 
 void send_line_spacing(uint8_t spacing) {
     const uint8_t bytes[] = {ESC, '3', spacing, LINE_FEED, CARRIAGE_RETURN};
@@ -55,22 +72,21 @@ void strike(const std::vector<uint8_t>& buffer, int passes) {
 
 }  // namespace
 
-void printer_send(uint8_t byte) { pc::printer_put_byte(byte); }
+// A byte the printer does not take is offered again, with the time-out
+// prompt, until it is taken or the user gives up.
+void printer_send(uint8_t byte) {
+    if (given_up) return;
+    given_up = !until_printer_answers([byte] { return pc::printer_put_byte(byte); });
+}
 
 int16_t printer_ready() {
-    bool timed_out = probe_timed_out();
-    while (timed_out) {
-        if (esc_waiting()) return -1;
-        show_status_hint(2, TIMEOUT_TEXT, 4);
-        pc::wait_ms(500);           // the time the port takes to give up
-        timed_out = probe_timed_out();
-        show_status_hint(2, TIMEOUT_TEXT, 0);
-    }
-    return 0;
+    auto probe = [] { return pc::printer_ready() && pc::printer_put_byte(PROBE); };
+    return until_printer_answers(probe) ? 0 : -1;
 }
 
 void print_screen() {
     pc::printer_begin_job();
+    given_up = false;
     if (printer_ready() == -1) {
         pc::printer_end_job();
         return;
@@ -78,6 +94,7 @@ void print_screen() {
     const int rows = graphics.max_y + 1;
     const int passes = setup.printer_passes;
     std::vector<uint8_t> all(rows), light(rows), white(rows);
+    bool stopped = false;           // Esc between print lines
     for (int n = graphics.max_x; n >= 7; n -= 8) {
         for (int y = graphics.max_y; y >= 0; --y) {
             uint8_t a = 0, l = 0, w = 0;
@@ -99,13 +116,15 @@ void print_screen() {
         send_line_spacing(2);
         strike(white, passes);
         send_line_spacing(20);
+        if (given_up) break;
         if (esc_waiting()) {
-            printer_send(FORM_FEED);
-            pc::printer_end_job();
-            return;
+            stopped = true;
+            break;
         }
     }
     printer_send(FORM_FEED);
+    // The page is out once the printer has taken every byte.
+    if (!given_up) given_up = !until_printer_answers([] { return pc::printer_flush(); });
     pc::printer_end_job();
-    beep(5);
+    if (!given_up && !stopped) beep(5);
 }

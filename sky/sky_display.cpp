@@ -87,8 +87,9 @@ private:
         if (!poll()) return false;
         if (pick_pending_ && !redraw_) enter_pick_mode();
         if (print_pending_) print();
-        if (p_.update_mode != 0)
-            step_time(p_.time, p_.update_mode, p_.update_rate);
+        if (p_.update_mode != 0 &&
+            step_time_or_hold(p_.time, p_.update_mode, p_.update_rate, time_held_))
+            beep(1);
         return true;
     }
 
@@ -310,6 +311,7 @@ private:
     bool trails_, enlarged_;
     bool redraw_ = true, first_after_redraw_ = false;
     bool pick_pending_ = false, print_pending_ = false;
+    bool time_held_ = false;    // the stepped moment reached the end of the accepted years
     int chord_direction_ = 1;
     BodyMark bodies_[BODY_COUNT];
     DisplayedMoment moment_{};

@@ -1,6 +1,7 @@
 #include "sky/sky_map_window.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "ephemeris/angles.h"
 #include "services/menu_setup.h"
@@ -114,6 +115,9 @@ void map_window_from_setup(double aspect) {
 
 void map_window_to_setup() {
     const MapWindow& window = sky_map_window;
+    // A window that is no numbers leaves the settings as they were.
+    for (double edge : {window.left_ra, window.right_ra, window.top_dec, window.bottom_dec})
+        if (!std::isfinite(edge)) return;
     double c, w;
     if (window.left_ra > window.right_ra) {
         c = (window.left_ra + window.right_ra) / 2.0;

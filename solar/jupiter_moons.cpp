@@ -104,6 +104,7 @@ int16_t run_jupiter_moons(int16_t trails_on, int16_t time_zone, CivilTime time,
     bool trails = trails_on != 0;
     view.width = SIZE_OBJECTS[SIZE_JUPITER].diameter_km * view.zoom;
     draw_moon_base(view.width, view.tilt, view.show_orbits);
+    bool time_held = false;
     bool first_frame = true;
 
     for (;;) {
@@ -152,7 +153,8 @@ int16_t run_jupiter_moons(int16_t trails_on, int16_t time_zone, CivilTime time,
         pc::gr_set_write_mode(pc::COPY_PUT);
 
         draw_update_status(update_mode, update_rate);
-        if (update_mode != 0) step_time(time, update_mode, update_rate);
+        if (update_mode != 0 && step_time_or_hold(time, update_mode, update_rate, time_held))
+            beep(1);
         pc::frame_end();
     }
 }

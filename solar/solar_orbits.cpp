@@ -48,6 +48,7 @@ int16_t run_orbit_view(OrbitView view, int16_t* body_on, int16_t trails_on, int1
     bool trails = trails_on != 0;
     bool first_frame = true;
     bool pick_requested = false;
+    bool time_held = false;
     clear_orbit_view(points);
     draw_scale_label(scale);
 
@@ -105,7 +106,8 @@ int16_t run_orbit_view(OrbitView view, int16_t* body_on, int16_t trails_on, int1
             context.orbit_scale = orbit_scale;
             if (display_hooks.pick_mode) display_hooks.pick_mode(context);
         }
-        if (update_mode != 0) step_time(time, update_mode, update_rate);
+        if (update_mode != 0 && step_time_or_hold(time, update_mode, update_rate, time_held))
+            beep(1);
         pc::frame_end();
     }
 }

@@ -22,3 +22,6 @@ double hours_of_day(int hour, int minute, int second);
 // Length of a month (1..12) in a year, February 29 days in leap years.
 int month_length(int month, int year);
 int full_year(int year);                                // 92 -> 1992
+// The years whose day numbers follow the calendar exactly: the settings and
+// the stepped moments of the displays stay inside them.
+constexpr int FIRST_ACCEPTED_YEAR = 1901, LAST_ACCEPTED_YEAR = 2100;

@@ -72,6 +72,17 @@ void local_to_gmt(const LocalDate& local, CivilTime& gmt, int zone) {
 }
 
 double read_clock_gmt(CivilTime& gmt, int zone) {
+    // The system knows universal time whatever its own zone: the observer's
+    // local time is derived from it (gmt_to_local) with the observer's zone
+    // and rule, never the machine's.
+    pc::WallClock utc;
+    if (pc::universal_clock(utc)) {
+        gmt = {static_cast<int16_t>(utc.month), static_cast<int16_t>(utc.day),
+               static_cast<int16_t>(utc.year),  static_cast<int16_t>(utc.hour),
+               static_cast<int16_t>(utc.minute), static_cast<int16_t>(utc.second)};
+        return hours_of_day(gmt.hour, gmt.minute, gmt.second);
+    }
+    // A frozen clock is the observer's local civil time, as a DOS PC's clock was.
     const pc::WallClock now = pc::wall_clock();
     int16_t m = static_cast<int16_t>(now.month), d = static_cast<int16_t>(now.day);
     int16_t y = static_cast<int16_t>(now.year), h = static_cast<int16_t>(now.hour + zone);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/console.h"
-
 #include "timecal/calendar.h"
 #include "timecal/clock_dst.h"
 
@@ -60,6 +59,19 @@ void step_time(CivilTime& time, int mode, int rate) {
     }
     time = {static_cast<int16_t>(mo), static_cast<int16_t>(d), static_cast<int16_t>(y),
             static_cast<int16_t>(h), static_cast<int16_t>(mi), static_cast<int16_t>(s)};
+}
+
+bool step_time_or_hold(CivilTime& time, int mode, int rate, bool& held) {
+    CivilTime next = time;
+    step_time(next, mode, rate);
+    const int full = full_year(next.year);
+    if (full < FIRST_ACCEPTED_YEAR || full > LAST_ACCEPTED_YEAR) {
+        const bool first = !held;
+        held = true;
+        return first;
+    }
+    time = next;
+    return false;
 }
 
 static void status_text(char* buffer, size_t size, int mode, int rate, bool prefix_always) {

@@ -11,6 +11,11 @@ constexpr size_t DATE_LINE_SIZE = 48;                    // room for any date li
 
 // Adds rate units of the mode and carries every field into range.
 void step_time(CivilTime& time, int mode, int rate);
+// A display's step: as step_time, but a step that would take the moment out
+// of the accepted years (1901..2100) is not taken and sets `held`, so the
+// display stays at its last moment inside them. True only for the first
+// step refused while `held` was false: the display beeps once.
+bool step_time_or_hold(CivilTime& time, int mode, int rate, bool& held);
 const char* update_status_text(int mode, int rate);      // static buffer
 // The update status line: "Updating: " and the mode, or "Real Time" alone.
 char* format_update_status(int mode, int rate, char* buffer, size_t size = DATE_LINE_SIZE);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: unit tests, end-to-end tests and the
 # window smoke test, then the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer, then the fuzzers (clang) for a fixed number of
+# inputs each.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$top/tools/setup-debian.sh"
@@ -16,3 +17,8 @@ cmake --build "$top/build-sanitize" -j"$jobs"
 (cd "$top/build-sanitize" && \
  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
  ctest --output-on-failure -j"$jobs")
+
+cmake -S "$top" -B "$top/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+      -DCMAKE_CXX_COMPILER=clang++ -DTELURA_FUZZ=ON >/dev/null
+cmake --build "$top/build-fuzz" -j"$jobs" --target fuzzers
+(cd "$top/build-fuzz" && ctest --output-on-failure -j"$jobs" -L fuzz)

@@ -2,8 +2,10 @@
 # Installs what building, running and testing TELURA need on Debian 12.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev liberfa-dev libgtest-dev googletest
+          libcairo2-dev poppler-utils
           python3 xvfb xauth x11-apps imagemagick xdotool python3-ephem
-          dpkg-dev file desktop-file-utils man-db groff-base mandoc)
+          dpkg-dev file desktop-file-utils man-db groff-base mandoc
+          clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -137,7 +137,9 @@ def preloaded(name):
             "ASAN_OPTIONS": (asan + ":" if asan else "") + "verify_asan_link_order=0"}
 
 
-def read_indexed_png(path):
+def read_indexed_png(path, colour_type=3):
+    """(width, height, palette, rows) of an 8-bit indexed PNG, or of an 8-bit
+    grey one with colour_type 0 (palette empty)."""
     import struct
     import zlib
     with open(path, "rb") as f:
@@ -149,7 +151,7 @@ def read_indexed_png(path):
         body = b[pos + 8:pos + 8 + n]
         if kind == b"IHDR":
             width, height, depth, ctype = struct.unpack(">IIBB", body[:10])
-            assert depth == 8 and ctype == 3, "not 8-bit indexed"
+            assert depth == 8 and ctype == colour_type, "not 8-bit of colour type %d" % colour_type
         elif kind == b"PLTE":
             palette = [tuple(body[i:i + 3]) for i in range(0, n, 3)]
         elif kind == b"IDAT":

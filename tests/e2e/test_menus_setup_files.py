@@ -131,7 +131,7 @@ class SetupFiles(unittest.TestCase):
         self.assertTrue(read_text(os.path.join(data, "telura.mnu")).startswith("new\r\n"))
 
     def test_save_beyond_the_file_size_limit_shows_the_red_message(self):
-        # The limit is below one setup file: the write fails, nothing kills the
+        # No file may grow (ulimit -f 0): the write fails, nothing kills the
         # program, the old file stays. The trace goes to a pipe, which has no limit.
         import resource
         import tempfile
@@ -141,7 +141,7 @@ class SetupFiles(unittest.TestCase):
             f.write(old)
         r = t.run(SAVE + "key enter\ntype new\nkey enter\nkey x\n" + QUIT, data=False,
                   env={"TELURA": data + "/", "TELURA_TRACE": "/dev/stderr"},
-                  preexec=lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (50, 50)))
+                  preexec=lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (0, 0)))
         self.assertEqual(r.status, 0, r.stderr)
         trace = r.stderr.splitlines()
         self.assertIn("beep 3", trace[trace.index("text"):])     # the red message's beeps

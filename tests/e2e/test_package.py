@@ -53,7 +53,7 @@ class DebianPackage(unittest.TestCase):
         paths = ["./usr/bin/telura", "./usr/share/telura/starfile", "./usr/share/telura/cometfil",
                  "./usr/share/telura/cometfil.all", "./usr/share/man/man1/telura.1.gz",
                  "./usr/share/applications/telura.desktop", "./usr/share/doc/telura/README.md",
-                 "./usr/share/doc/telura/copyright"]
+                 "./usr/share/doc/telura/copyright", "./usr/share/doc/telura/changelog.gz"]
         paths += ["./usr/share/icons/hicolor/%s/apps/telura.png" % s for s in ICON_SIZES]
         for path in paths:
             self.assertIn(" " + path + "\n", listing)

@@ -31,8 +31,8 @@ class PreciseEphemerisTest(unittest.TestCase):
     def test_help_describes_the_choice(self):
         r = run("", args=["--help"])
         self.assertEqual(r.status, 0, r.stderr)
-        self.assertIn("  --precise  use the precise ephemeris (ERFA), not the classical one", r.stdout)
-        self.assertIn("  TELURA_EPHEMERIS   set to precise for the precise ephemeris", r.stdout)
+        self.assertIn("  --precise  precise positions (ERFA) instead of the classical methods", r.stdout)
+        self.assertIn("  TELURA_EPHEMERIS   precise: as --precise; classical: the default", r.stdout)
 
     def test_positions_move_to_the_reference(self):
         # 4 July 1992 20:30 CDT (5 July 01:30 UT) at 45.05 N, 93.21 W. Jupiter

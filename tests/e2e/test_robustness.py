@@ -1,5 +1,6 @@
-"""Odd input that once broke a run: comet lines whose elements give no orbit,
-and a comet whose perihelion lies beyond the calendar's years."""
+"""Odd input that once broke a run: comet lines whose elements give no orbit
+(no numbers, finite but extreme ones, no semi-major axis), and a comet whose
+perihelion lies beyond the calendar's years."""
 import re
 import unittest
 
@@ -14,6 +15,15 @@ NO_ORBIT = [
     "P 1986.11 170.0 58.15 76.0 17.94 -1 162.24 zero\n",       # eccentricity below 0
     "H 1992.5 nan 111.8 58.1 30.0 zero\n",                     # numbers that are none
     "P 1986.11 170.0 inf 76.0 17.94 0.967 162.24 zero\n",
+    # Finite but extreme elements, and a semi-major axis of 0 or less (or
+    # hexadecimal text that would read as 0).
+    "P 1e308 170.0 58.15 76.0 17.94 0.967 162.24 zero\n",
+    "H -1e308 0.5 111.8 58.1 30.0 zero\n",
+    "P 1986.11 170.0 58.15 1e-308 17.94 0.967 162.24 zero\n",
+    "H 1992.5 1e-308 111.8 58.1 30.0 zero\n",
+    "P 1986.11 170.0 58.15 1e308 1e308 0.5 162.24 zero\n",
+    "P 1986.11 170.0 58.15 76.0 0 0.5 162.24 zero\n",
+    "P 1986.11 170.0 58.15 76.0 0x1p-10740 0.5 162.24 zero\n",
 ]
 
 # Find "zero*" on the Sky Map, take the first offer and let the map move to

@@ -13,13 +13,13 @@ USAGE_END = "*** NOTE ***:  OPTIONS ARE CASE SENSITIVE."
 
 class UsageText(unittest.TestCase):
     def test_malformed_command_lines_show_the_usage_text(self):
-        for args in (["-nv"], ["-l", "1.3"], ["star"], ["-B"]):
+        for args in (["-nv"], ["-l", "1.3"], ["star"], ["-B"], ["-?"]):
             with self.subTest(args=args):
                 r = t.run("", args)
                 self.assertEqual(r.status, 0, r.stderr)
                 body = r.stderr
-                if args == ["-B"]:
-                    first = "Command line option (B): Invalid argument\n"
+                if args in (["-B"], ["-?"]):
+                    first = "Command line option (%s): Invalid argument\n" % args[0][1]
                     self.assertTrue(body.startswith(first), body[:80])
                     body = body[len(first):]
                 self.assertTrue(body.startswith(USAGE_START), body[:80])

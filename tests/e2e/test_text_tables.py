@@ -184,6 +184,24 @@ class TablesTest(unittest.TestCase):
         self.assertEqual(r.text("p4")[24].rstrip(), "Press any Key (L) to Update  ( A-Auto "
                                                      "Update (R), Escape-Quit (L-R) ) ...")
 
+    def test_running_clock_is_universal_time_whatever_the_machines_zone(self):
+        # The default observer is in zone 6 (U.S. rule); the machine keeps
+        # UTC, India's time or New York's. GMT is the true universal time and
+        # the local time is 6 hours behind it (5 while daylight saving holds).
+        import datetime
+        for tz in ("UTC0", "IST-5:30", "EST5EDT,M3.2.0,M11.1.0"):
+            with self.subTest(tz=tz):
+                r = run("key 9\nwait\ndump p\n" + EXIT, clock=None, env={"TZ": tz})
+                now = datetime.datetime.now(datetime.timezone.utc).replace(tzinfo=None)
+                self.assertEqual(r.status, 0, r.stderr)
+                lines = r.text("p")
+                gmt = datetime.datetime.strptime(lines[3].strip(), "%m/%d/%Y   %H:%M:%S GMT")
+                self.assertLess(abs((now - gmt).total_seconds()), 60)
+                local_text = lines[2][len("The following are for   "):].rstrip()
+                local = datetime.datetime.strptime(local_text[:21], "%m/%d/%Y   %H:%M:%S")
+                behind = 5 if local_text.endswith("DST") else 6
+                self.assertEqual(gmt - local, datetime.timedelta(hours=behind))
+
     def test_mouse_equivalents(self):
         # Right button: auto update; any button stops it; left and right quit.
         script = "key 7\nwait\nchord LR\nwait\ndump menu\nkey esc\nkey y\n"
@@ -197,6 +215,31 @@ class TablesTest(unittest.TestCase):
         self.assertEqual(r.text("auto")[24].rstrip(), "Press any Key (ANY) to STOP Auto Updating")
         self.assertTrue(r.text("stopped")[24].startswith("Press any Key (L) to Update"))
         self.assertTrue(r.text("again")[24].startswith("Press any Key (L) to Update"))
+
+
+class YearStepsTest(unittest.TestCase):
+    def test_stepping_stops_at_the_end_of_the_accepted_years_with_one_beep(self):
+        # From 30 June 2100 at +60 years a refresh: the moment stays in 2100,
+        # one beep, and the keys still work (stop, one more refresh, quit).
+        years = "key tab\nkey enter\ntype 6\nkey enter\ntype 60\nkey enter\nkey esc\n"
+        script = (years + "key 9\nwait\nkey a\nframes 4\ndump auto\nkey x\nwait\nkey enter\n"
+                  "wait\ndump again\n" + EXIT)
+        r = run(script, clock="2100-06-30 20:30:00")
+        self.assertEqual(r.status, 0, r.stderr + "\n".join(r.trace))
+        for name in ("auto", "again"):
+            self.assertTrue(r.text(name)[2].startswith("The following are for   06/30/2100   "
+                                                       "20:30:00 DST"), r.text(name)[2])
+        self.assertEqual(r.trace.count("beep 1"), 1)
+
+    def test_graphic_displays_hold_the_moment_too(self):
+        # Horizon, Sky Map, Solar Orbits (past its view form), Jupiter's moons,
+        # from 1901 at -60 years a frame.
+        years = "key tab\nkey enter\ntype 6\nkey enter\ntype -60\nkey enter\nkey esc\n"
+        for keys in ("1", "3", "4\nkey esc", "5"):
+            with self.subTest(display=keys[0]):
+                r = run(years + "key %s\nframes 5\n" % keys + EXIT, clock="1901-06-30 20:30:00")
+                self.assertEqual(r.status, 0, r.stderr + "\n".join(r.trace))
+                self.assertEqual(r.trace.count("beep 1"), 1)
 
 
 class DayStepsTest(unittest.TestCase):

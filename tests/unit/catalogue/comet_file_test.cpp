@@ -54,6 +54,20 @@ TEST(ReadCometLine, ElementsThatGiveNoOrbitAreSkipped) {
         "H nan 0.5 111.8 58.1 30.0 NotANumber\n",
         "H 1992.5 0.5 111.8 58.1 -inf Infinite\n",
         "P 1986.11 170.0 58.15 76.0 inf 0.967 162.24 Infinite\n",
+        // Finite but extreme: no position over the calendar's years is a number.
+        "P 1e308 170.0 58.15 76.0 17.94 0.967 162.24 FarDate\n",
+        "P -1e308 170.0 58.15 76.0 17.94 0.967 162.24 FarDate\n",
+        "H 1e308 0.5 111.8 58.1 30.0 FarDate\n",
+        "P 1986.11 170.0 58.15 1e-308 17.94 0.967 162.24 TinyPeriod\n",
+        "H 1992.5 1e-308 111.8 58.1 30.0 TinyDistance\n",
+        "P 1986.11 170.0 58.15 1e308 1e308 0.5 162.24 Huge\n",
+        // A periodic orbit needs a semi-major axis above 0.
+        "P 1986.11 170.0 58.15 76.0 0 0.5 162.24 NoAxis\n",
+        "P 1986.11 170.0 58.15 76.0 -3 0.5 162.24 NegativeAxis\n",
+        // Numbers are decimal: hexadecimal (here 0 and then "x1p-10740") is none.
+        "P 1986.11 170.0 58.15 76.0 0x1p-10740 0.5 162.24 Hexadecimal\n",
+        "P 1986.11 170.0 58.15 76.0 0x11 0.5 162.24 Hexadecimal\n",
+        "H 1992.5 0.5 111.8 58.1 30.0x Glued\n",
     };
     for (const char* line : lines) {
         CometRecord comet{};

@@ -158,6 +158,10 @@ TEST(Formatting, MinuteRounding) {
         {6.5083, " 6h 30m", "+06\370 30'"},
         {5.991, " 5h 59m", "+05\370 59'"},    // 59.46 minutes: never 60
         {-23.441884, nullptr, "-23\370 27'"},   // 26.51 minutes
+        // No number (or none an int holds) never wraps into a count like -2147483648h.
+        {std::nan(""), " 0h 00m", "+00\370 00'"},
+        {-HUGE_VAL, " 0h 00m", "-00\370 00'"},
+        {1e300, " 0h 00m", "+00\370 00'"},
     };
     for (const Case& c : cases) {
         if (c.ra) {

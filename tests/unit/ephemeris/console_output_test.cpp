@@ -12,7 +12,10 @@
 #include "ephemeris/math_error.h"
 #include "platform/console.h"
 #include "platform/pc_system.h"
+#include "platform/graphics_device.h"
 #include "shell/error_screens.h"
+#include "sky/graphics_layer.h"
+#include "support/indexed_png.h"
 
 namespace {
 
@@ -37,12 +40,15 @@ protected:
         started = true;
         std::string script = testing::TempDir() + "ephemeris_console.script";
         if (FILE* f = std::fopen(script.c_str(), "w")) {
-            std::fputs("key x\nkey up\nkey y\n", f);
+            // Each test may run alone in its own process: the graphics test
+            // finds its dump before whichever key comes first.
+            std::fputs("dump matherror\nkey x\nkey up\nkey y\ndump matherror\nkey z\n", f);
             std::fclose(f);
         }
         setenv("TELURA_VIDEO", "headless", 1);
         setenv("TELURA_INPUT", script.c_str(), 1);
         setenv("TELURA_MOUSE", "none", 1);
+        setenv("TELURA_SCREENS", testing::TempDir().c_str(), 1);
         pc::start();
         pc::text_mode();
         install_error_handlers();
@@ -92,6 +98,38 @@ TEST_F(ConsoleOutput, OtherMathErrorsShowTheMessageAndWaitForAKey) {
     EXPECT_EQ(errors, "sqrt: DOMAIN error\n");
     EXPECT_TRUE(pc::kbhit());              // "y" is next, no scan code left over
     EXPECT_EQ(pc::getch(), 'y');
+}
+
+TEST_F(ConsoleOutput, OnTheGraphicsScreenTheMessageIsABoxThatGoesAwayWithTheKey) {
+    // A display runs: a wait for a key must show why it waits.
+    ASSERT_TRUE(register_graphics_drivers() == 0 && open_graphics() == 0);
+    pc::gr_set_fill_style(pc::SOLID_FILL, 1);
+    pc::gr_bar(0, 0, graphics.max_x, graphics.max_y);
+    testing::internal::CaptureStderr();
+    const double result = guarded_log10(-1.0);   // the script dumps the screen, then "z"
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "log10: DOMAIN error\n");
+    EXPECT_TRUE(std::isnan(result));
+    const int cx = graphics.max_x / 2, cy = graphics.max_y / 2;
+    EXPECT_EQ(pc::gr_get_pixel(cx, cy), 1);      // the picture is back
+    close_graphics();
+    pc::text_mode();
+
+    // While it waited: a black box in the middle with white text, the rest as it was.
+    const std::string path = testing::TempDir() + "matherror.png";
+    IndexedPicture picture;
+    ASSERT_TRUE(read_indexed_png(path, picture));
+    std::remove(path.c_str());
+    int white = 0, black = 0;
+    for (int y = cy - 30; y <= cy + 30; ++y)
+        for (int x = cx - 200; x <= cx + 200; ++x) {
+            const uint8_t p = picture.at(x, y);
+            white += p == 15;
+            black += p == 0;
+        }
+    EXPECT_GT(white, 200);
+    EXPECT_GT(black, white);
+    EXPECT_EQ(picture.at(0, 0), 1);
+    EXPECT_EQ(picture.at(picture.width - 1, picture.height - 1), 1);
 }
 
 }  // namespace

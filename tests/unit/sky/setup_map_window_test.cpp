@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "services/menu_setup.h"
 #include "sky/sky_map_window.h"
 
@@ -75,6 +77,21 @@ TEST(SkyMapWindow, PannedWindowIsConvertedBack) {
     sky_map_window.left_ra = 1.0, sky_map_window.right_ra = 22.0, sky_map_window.top_dec = 40.0, sky_map_window.bottom_dec = 20.0;
     map_window_to_setup();   // across 0h: centre 23h 30m, width 3h
     expect_fields({23, 30, '+', 30, 0, 3, 0});
+}
+
+TEST(SkyMapWindow, AWindowOfNoNumbersLeavesTheSettings) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double bad : {nan, inf}) {
+        setup = MenuSetup{};
+        put({12, 34, '-', 16, 43, 6, 30});
+        sky_map_window = {bad, 4.5, 30.0, -50.5};
+        map_window_to_setup();
+        expect_fields({12, 34, '-', 16, 43, 6, 30});
+        sky_map_window = {10.0, 4.5, bad, -50.5};
+        map_window_to_setup();
+        expect_fields({12, 34, '-', 16, 43, 6, 30});
+    }
 }
 
 }  // namespace

@@ -60,6 +60,34 @@ TEST(StepTime, EveryModeWithItsCarries) {
             << "mode " << c.mode << " rate " << c.rate << " from " << c.from;
 }
 
+TEST(StepTimeOrHold, StopsAtTheLastMomentInsideTheAcceptedYears) {
+    const struct { Moment from; int mode, rate; Moment to; bool held; } cases[] = {
+        {{6, 30, 2100, 12, 0, 0}, 6, 60, {6, 30, 2100, 12, 0, 0}, true},     // not 2160, nor a wrap
+        {{6, 30, 2040, 12, 0, 0}, 6, 60, {6, 30, 2100, 12, 0, 0}, false},
+        {{12, 31, 2100, 23, 59, 59}, 1, 1, {12, 31, 2100, 23, 59, 59}, true},
+        {{1, 1, 1901, 0, 0, 0}, 1, -1, {1, 1, 1901, 0, 0, 0}, true},
+        {{1, 1, 1901, 0, 0, 1}, 1, -1, {1, 1, 1901, 0, 0, 0}, false},
+        {{12, 15, 2100, 0, 0, 0}, 5, 1, {12, 15, 2100, 0, 0, 0}, true},
+        {{1, 1, 1, 0, 0, 0}, 4, -1, {1, 1, 1, 0, 0, 0}, true},              // year 1 is 1901
+        {{6, 30, 150, 0, 0, 0}, 6, 50, {6, 30, 200, 0, 0, 0}, false},       // 2050 + 50
+    };
+    for (const auto& c : cases) {
+        CivilTime t{static_cast<int16_t>(c.from.month), static_cast<int16_t>(c.from.day),
+                    static_cast<int16_t>(c.from.year), static_cast<int16_t>(c.from.hour),
+                    static_cast<int16_t>(c.from.minute), static_cast<int16_t>(c.from.second)};
+        bool held = false;
+        const bool beep = step_time_or_hold(t, c.mode, c.rate, held);
+        EXPECT_EQ((Moment{t.month, t.day, t.year, t.hour, t.minute, t.second}), c.to)
+            << "from " << c.from;
+        EXPECT_EQ(held, c.held) << "from " << c.from;
+        EXPECT_EQ(beep, c.held) << "from " << c.from;
+        // Once held, later refused steps no longer ask for a beep.
+        if (held) {
+            EXPECT_FALSE(step_time_or_hold(t, c.mode, c.rate, held));
+        }
+    }
+}
+
 TEST(StepTime, IllegalModeWritesItsMessageAndAddsNothing) {
     pc::text_mode();
     const Moment from{7, 4, 1992, 20, 30, 0};

@@ -21,6 +21,7 @@
 #include "platform/pc_system.h"
 #include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
+#include "support/star_records.h"
 #include "support/test_pc.h"
 
 // Key tests never end the script; a wait with no key pushed does.
@@ -50,21 +51,9 @@ struct FixtureStar {
 
 // Writes a star file of these records and points star_file_path at it.
 inline void write_star_file(const std::vector<FixtureStar>& stars, const std::string& tail = "") {
-    std::string bytes(4, '\0');
-    const float version = 6.5f;
-    std::memcpy(&bytes[0], &version, 4);
-    for (const FixtureStar& s : stars) {
-        uint8_t r[STAR_RECORD_SIZE] = {};
-        const auto ra = static_cast<uint16_t>(s.ra * 2000.0 + 0.5);
-        const auto dec = static_cast<int16_t>(s.dec * 100.0 + (s.dec < 0 ? -0.5 : 0.5));
-        r[2] = ra & 0xFF, r[3] = ra >> 8;
-        r[4] = static_cast<uint16_t>(dec) & 0xFF, r[5] = static_cast<uint16_t>(dec) >> 8;
-        std::strncpy(reinterpret_cast<char*>(r + 6), s.constellation, 16);
-        std::strncpy(reinterpret_cast<char*>(r + 23), s.name, 19);
-        r[43] = static_cast<uint8_t>((s.magnitude + 1.46) * 10.0 + 0.5);
-        std::memcpy(r + 44, "SS", 2);
-        bytes.append(reinterpret_cast<char*>(r), sizeof r);
-    }
+    std::string bytes = version_bytes(6.5f);
+    for (const FixtureStar& s : stars)
+        bytes += star_record(s.ra, s.dec, s.magnitude, s.constellation, s.name, "SS", "");
     bytes += tail;
     star_file_path = find_scratch() + "/starfile";
     std::ofstream(star_file_path, std::ios::binary) << bytes;
