@@ -11,7 +11,6 @@
 #include <cmath>
 
 #include "ephemeris/delta_t.h"
-#include "timecal/calendar.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ constexpr double SUN_EARTH_GM = 0.01720209895 * 0.01720209895 * (1.0 + 3.003e-6)
 // The Earth between whole days of TT: eraEpv00 once at the nearest whole day
 // (noon TT), carried to the instant by its velocity and its acceleration
 // towards the Sun and the Moon there. Over half a day the neglected third
-// derivative moves it by 16 km (0.02" at the Sun), and a display or a
+// derivative moves it by 18 km at most (0.025" at the Sun), and a display or a
 // rise-set search that stays within the day calls eraEpv00 once.
 struct EarthNode {
     double tt = 1e30;
@@ -68,10 +67,6 @@ void finish(PreciseInstant& out, const PreciseInstant* frame_from) {
     }
     out.gast = eraGst06(J2000, out.ut, J2000, out.tt, out.npb);
 }
-
-}  // namespace
-
-namespace {
 
 // Day number of 1 January of a year by the program's count.
 double first_of_year(int year) {
