@@ -6,7 +6,6 @@
 #include "ephemeris/angle_printing.h"
 #include "ephemeris/angles.h"
 #include "ephemeris/displayed_moment.h"
-#include "ephemeris/moon.h"
 #include "ephemeris/rise_set.h"
 #include "ephemeris/sky_places.h"
 #include "ephemeris/sun_planets.h"

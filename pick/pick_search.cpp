@@ -8,7 +8,6 @@
 #include "ephemeris/sky_places.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/math_error.h"
-#include "ephemeris/moon.h"
 #include "ephemeris/sun_planets.h"
 #include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
