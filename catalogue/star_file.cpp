@@ -2,12 +2,14 @@
 // objects. Loading keeps only what drawing needs; the rest is read on demand.
 #include "catalogue/star_file.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
 #include "catalogue/load_errors.h"
+#include "ephemeris/angles.h"
 #include "platform/regular_file.h"
 
 StarRecord* star_list = nullptr;
@@ -115,11 +117,17 @@ int16_t read_star_record(int16_t index, StarFileRecord& record) {
 void classify_stars(StarList* head, double c1, double c2, double c3, int16_t stars_on) {
     for (StarRecord* star = head ? head->next : nullptr; star; star = star->next) {
         star->screen_x = -1;
+        star->ra_hours = star_ra_hours(*star);
+        star->dec_degrees = star_dec_degrees(*star);
+        star->magnitude = star_magnitude(*star);
+        const double d = star->dec_degrees * RAD_PER_DEG;
+        star->sin_dec = std::sin(d);
+        star->cos_dec = std::cos(d);
         if (!stars_on) {
             star->star_class = 14;
             continue;
         }
-        const double m = star_magnitude(*star);
+        const double m = star->magnitude;
         star->star_class = m < c1 ? 11 : m < c2 ? 12 : m < c3 ? 13 : 14;
     }
 }

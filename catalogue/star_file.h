@@ -16,6 +16,10 @@ struct StarRecord {
     int16_t dec_code;         // declination in degrees x 100
     uint8_t magnitude_code;   // (magnitude + 1.46) x 10
     int16_t screen_x, screen_y;   // where the symbol was last drawn, -1: not drawn
+    // What the displays take from the codes, set by classify_stars: right
+    // ascension (hours), declination (degrees), magnitude, and the sine and
+    // cosine of the declination in radians.
+    double ra_hours, dec_degrees, magnitude, sin_dec, cos_dec;
     StarRecord* next;
 };
 using StarList = StarRecord;
@@ -64,4 +68,7 @@ StarList* read_star_file(const char* star_path, int16_t& star_count, double magn
 int16_t read_star_record(int16_t index, void* buffer);
 int16_t read_star_record(int16_t index, StarFileRecord& record);
 
+// Before a sky display: the brightness class of every star by the three
+// magnitude cutoffs (14, not drawn, for all when stars_on is 0), no symbol
+// drawn yet, and the display's numbers of each star.
 void classify_stars(StarList* head, double c1, double c2, double c3, int16_t stars_on);

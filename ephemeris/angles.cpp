@@ -146,33 +146,20 @@ double observer_lst(double longitude, double gmt_hours, DayNumber day_number) {
 
 }  // namespace
 
+ObserverFrame observer_frame(double latitude, double longitude, DayNumber day_number,
+                             double gmt_hours) {
+    ObserverFrame o;
+    o.lst = observer_lst(longitude, gmt_hours, day_number);
+    observer_latitude(latitude, o.sin_phi, o.cos_phi);
+    return o;
+}
+
 void equatorial_to_horizontal(double ra, double dec, double latitude, double longitude,
                               DayNumber day_number, double gmt_hours,
                               double& altitude, double& azimuth) {
-    // The hour angle as hour_angle_of gives it.
-    double ha = observer_lst(longitude, gmt_hours, day_number) - ra;
-    if (ha < 0.0)
-        ha += 24.0;
-    else if (ha >= 24.0)
-        ha -= 24.0;
-    double h = ha * 15.0 * RAD_PER_DEG;
     double d = dec * RAD_PER_DEG;
-    double sin_phi, cos_phi;
-    observer_latitude(latitude, sin_phi, cos_phi);
-    double sin_d = std::sin(d), cos_d = std::cos(d);
-    double sin_h = std::sin(h), cos_h = std::cos(h);
-    double sin_a = cos_h * cos_d * cos_phi + sin_d * sin_phi;
-    double a = fast_asin(sin_a);
-    double cos_a;
-    if (sin_a > 1.0 || sin_a < -1.0 || sin_a == 1.0 || sin_a == -1.0) {
-        sin_a = std::sin(a);   // at the zenith or the nadir: keep cos a off exact zero
-        cos_a = std::cos(a);
-    } else {
-        cos_a = std::sqrt((1.0 - sin_a) * (1.0 + sin_a));
-    }
-    double az = fast_acos((sin_d - sin_a * sin_phi) / (cos_a * cos_phi)) * DEG_PER_RAD;
-    altitude = a * DEG_PER_RAD;
-    azimuth = sin_h < 0.0 ? az : 360.0 - az;
+    horizontal_of(observer_frame(latitude, longitude, day_number, gmt_hours), ra, std::sin(d),
+                  std::cos(d), altitude, azimuth);
 }
 
 void horizontal_to_equatorial(double altitude, double azimuth, double latitude, double longitude,

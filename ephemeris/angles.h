@@ -3,6 +3,9 @@
 // interface; right ascension, hour angle, sidereal time and time of day in
 // hours 0..24; observer longitude positive west. All operations are stateless.
 #pragma once
+#include <cmath>
+
+#include "ephemeris/math_error.h"
 #include "services/civil_time.h"
 
 constexpr double RAD_PER_DEG = 0.017453292519943295;
@@ -34,6 +37,53 @@ double gmt_of_gst(double gst, DayNumber day_number);
 void equatorial_to_horizontal(double ra, double dec, double latitude, double longitude,
                               DayNumber day_number, double gmt_hours,
                               double& altitude, double& azimuth);
+
+// The observer's half of equatorial_to_horizontal, the same for every object
+// of one frame: the local sidereal time and the latitude's sine and cosine.
+struct ObserverFrame {
+    double lst, sin_phi, cos_phi;
+};
+ObserverFrame observer_frame(double latitude, double longitude, DayNumber day_number,
+                             double gmt_hours);
+// The object's half, with the declination given by its sine and cosine (of
+// dec * RAD_PER_DEG): the altitude first, then, when it is wanted, the
+// azimuth from what the altitude left. Together the same result as
+// equatorial_to_horizontal, bit for bit.
+struct AltitudeTerms {
+    double sin_a, cos_a, sin_h, sin_d;
+};
+inline double altitude_of(const ObserverFrame& o, double ra, double sin_d, double cos_d,
+                          AltitudeTerms& t) {
+    // The hour angle as hour_angle_of gives it.
+    double ha = o.lst - ra;
+    if (ha < 0.0)
+        ha += 24.0;
+    else if (ha >= 24.0)
+        ha -= 24.0;
+    double h = ha * 15.0 * RAD_PER_DEG;
+    double sin_h = std::sin(h), cos_h = std::cos(h);
+    double sin_a = cos_h * cos_d * o.cos_phi + sin_d * o.sin_phi;
+    double a = fast_asin(sin_a);
+    double cos_a;
+    if (sin_a > 1.0 || sin_a < -1.0 || sin_a == 1.0 || sin_a == -1.0) {
+        sin_a = std::sin(a);   // at the zenith or the nadir: keep cos a off exact zero
+        cos_a = std::cos(a);
+    } else {
+        cos_a = std::sqrt((1.0 - sin_a) * (1.0 + sin_a));
+    }
+    t = {sin_a, cos_a, sin_h, sin_d};
+    return a * DEG_PER_RAD;
+}
+inline double azimuth_of(const ObserverFrame& o, const AltitudeTerms& t) {
+    double az = fast_acos((t.sin_d - t.sin_a * o.sin_phi) / (t.cos_a * o.cos_phi)) * DEG_PER_RAD;
+    return t.sin_h < 0.0 ? az : 360.0 - az;
+}
+inline void horizontal_of(const ObserverFrame& o, double ra, double sin_d, double cos_d,
+                          double& altitude, double& azimuth) {
+    AltitudeTerms t;
+    altitude = altitude_of(o, ra, sin_d, cos_d, t);
+    azimuth = azimuth_of(o, t);
+}
 void horizontal_to_equatorial(double altitude, double azimuth, double latitude, double longitude,
                               DayNumber day_number, double gmt_hours,
                               double& ra, double& dec);

@@ -15,6 +15,10 @@ public:
     // one arrives or the picture needs presenting (a wait).
     virtual void ask(Ask kind) = 0;
     virtual void frame_end() = 0;
+    // How many of the program's next tests between the objects of a frame
+    // may be left out, as they could find nothing and change nothing: the
+    // program does not ask before the count is used up or the frame ends.
+    virtual long tests_to_leave_out() { return 0; }
     // A delay of `ms`; `waits`: the program has nothing else to do meanwhile.
     virtual void delay(int ms, bool waits) = 0;
     virtual void sound(int hz) = 0;            // 0: speaker off

@@ -1,6 +1,7 @@
 // The headless backend: no window; input comes from the script, delays only
 // move the monotonic clock, the speaker is silent.
 #include <chrono>
+#include <climits>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -18,6 +19,9 @@ public:
     explicit HeadlessBackend(std::vector<ScriptItem> items) : script_(std::move(items)) {}
     void ask(Ask kind) override { script_.advance(kind == Ask::Wait); }
     void frame_end() override { script_.frame_end(); }
+    // Held by `frames` or `wait`, the script runs no line before the frame
+    // ends or the program waits.
+    long tests_to_leave_out() override { return script_.stopped() ? LONG_MAX : 0; }
     void delay(int ms, bool waits) override {
         if (ms > 0) advance_monotonic(ms / 1000.0);
         if (waits) script_.advance(true, false);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/input.h"
 #include "platform/mouse_model.h"
 #include "platform/screen.h"
@@ -247,6 +248,11 @@ uint8_t attr_at(int x, int y) {
 bool kbhit() {
     ask_input(Ask::Test);
     return key_pending();
+}
+
+long input_tests_to_leave_out() {
+    if (key_pending() || mouse_script_press_pending()) return 0;
+    return backend().tests_to_leave_out();
 }
 
 int getch() {

@@ -43,6 +43,13 @@ uint8_t attr_at(int x, int y);
 
 // Keyboard: DOS codes; an extended key reads as 0, then its scan code.
 bool kbhit();                                       // a test: never waits
+// How many of its next key-ready tests and mouse queries between the objects
+// of a frame (each object's test counting as one) a display loop may leave
+// out, as they could find nothing: 0 while input is pending; without limit
+// while a headless script is held by `frames` or `wait` (until the frame
+// ends). Asked again when the count is used up; the frame's last test is
+// always made.
+long input_tests_to_leave_out();
 int getch();                                        // a wait when no key is pending; no echo
 
 }  // namespace pc

@@ -35,6 +35,9 @@ public:
     // when the script is used up: it needs no input to end.
     void advance(bool waits, bool ends_when_used_up = true);
     void frame_end();
+    // Stopped at `frames` or `wait`: a test runs no line before the next
+    // frame end or wait.
+    bool stopped() const { return frames_left_ > 0 || waiting_for_wait_; }
 
 private:
     void run(const ScriptItem& item);

@@ -79,10 +79,13 @@ void replace_label(MapLabel& label, const char* text, int16_t x, int16_t y, int1
 
 }  // namespace
 
+double horizon_lowest_altitude() { return 0.0; }
+double zenith_lowest_altitude() { return setup.zenith_angle; }
+
 void project_horizon(double alt, double az, double view_azimuth, int16_t kind, bool trails,
                      int16_t& x, int16_t& y, int16_t moon_phase, bool enlarged, double magnitude) {
     not_visible(x, y);
-    if (alt < 0.0) return;
+    if (alt < horizon_lowest_altitude()) return;
     double lo = view_azimuth - 90.0, hi = view_azimuth + 90.0;
     bool wraps = lo < 0.0;
     if (hi > 360.0) {
@@ -101,7 +104,7 @@ void project_horizon(double alt, double az, double view_azimuth, int16_t kind, b
 void project_zenith(double alt, double az, int16_t kind, bool trails, int16_t& x, int16_t& y,
                     int16_t moon_phase, bool enlarged, double magnitude) {
     not_visible(x, y);
-    double zenith_angle = setup.zenith_angle;
+    double zenith_angle = zenith_lowest_altitude();
     if (alt < zenith_angle) return;
     double r = std::cos(alt * RAD_PER_DEG) / std::cos(zenith_angle * RAD_PER_DEG);
     double a = az - 90.0;

@@ -10,6 +10,11 @@
 
 constexpr double MAP_MARGIN = 0.12;          // Sky Map side margin, fraction of max_x
 
+// Below these altitudes the Horizon and the Zenith display show nothing:
+// project_horizon and project_zenith give x = y = -1 whatever the azimuth.
+double horizon_lowest_altitude();
+double zenith_lowest_altitude();
+
 void project_horizon(double alt, double az, double view_azimuth, int16_t kind, bool trails,
                      int16_t& x, int16_t& y, int16_t moon_phase, bool enlarged, double magnitude);
 void project_zenith(double alt, double az, int16_t kind, bool trails, int16_t& x, int16_t& y,

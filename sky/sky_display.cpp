@@ -1,5 +1,7 @@
 #include "sky/sky_display.h"
 
+#include <cmath>
+
 #include "catalogue/comet_file.h"
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
@@ -78,7 +80,7 @@ private:
         if (redraw_) rebuild();
         if (p_.update_mode == 0)
             read_clock_gmt(p_.time, p_.time_zone);
-        moment_ = displayed_moment_of(p_.time, p_.time_zone, p_.longitude);
+        new_moment();
         show_date_line();
         if (!redraw_) move_bodies();
         if (!move_stars()) return false;
@@ -121,6 +123,12 @@ private:
         show_status_hint(2, WAIT_HINT, colour);
     }
 
+    void new_moment() {
+        moment_ = displayed_moment_of(p_.time, p_.time_zone, p_.longitude);
+        observer_ = observer_frame(p_.latitude, p_.longitude, moment_.day_number,
+                                   moment_.gmt_hours);
+    }
+
     void show_date_line() {
         const int position = date_line_position(trails_, first_after_redraw_);
         draw_date_line(moment_, sidereal_shown, position);
@@ -133,10 +141,24 @@ private:
             project_sky_map(ra, dec, kind, trails_, x, y, phase, window_, enlarged_, magnitude);
             return;
         }
-        double alt, az;
-        equatorial_to_horizontal(ra, dec, p_.latitude, p_.longitude, moment_.day_number,
-                                 moment_.gmt_hours, alt, az);
-        if (p_.kind == SKY_HORIZON)
+        const double d = dec * RAD_PER_DEG;
+        place_horizontal(kind, ra, std::sin(d), std::cos(d), x, y, phase, magnitude);
+    }
+
+    // The same on the Horizon or the Zenith display, with the declination
+    // given by its sine and cosine. Below the display's lowest altitude the
+    // azimuth is not needed.
+    void place_horizontal(int16_t kind, double ra, double sin_dec, double cos_dec, int16_t& x,
+                          int16_t& y, int16_t phase, double magnitude) {
+        AltitudeTerms terms;
+        const double alt = altitude_of(observer_, ra, sin_dec, cos_dec, terms);
+        const bool horizon = p_.kind == SKY_HORIZON;
+        if (alt < (horizon ? horizon_lowest_altitude() : zenith_lowest_altitude())) {
+            x = y = -1;
+            return;
+        }
+        const double az = azimuth_of(observer_, terms);
+        if (horizon)
             project_horizon(alt, az, view_, kind, trails_, x, y, phase, enlarged_, magnitude);
         else
             project_zenith(alt, az, kind, trails_, x, y, phase, enlarged_, magnitude);
@@ -158,20 +180,46 @@ private:
 
     // False when the user left in the middle of it.
     bool move_stars() {
-        const bool horizontal = p_.kind != SKY_MAP;
+        const bool precise = precise_ephemeris();
+        if (p_.kind == SKY_MAP) return precise ? move_stars_on<false, true>() : move_stars_on<false, false>();
+        return precise ? move_stars_on<true, true>() : move_stars_on<true, false>();
+    }
+
+    // Input is tested before each star, except for the tests the platform
+    // says could find nothing. The precise ephemeris moves each star to its
+    // place of the moment.
+    template <bool horizontal, bool precise>
+    bool move_stars_on() {
+        const double lowest = p_.latitude - 90.0, highest = p_.latitude + 90.0;
+        long leave_out = 0;
         for (StarRecord* s = star_list ? star_list->next : nullptr; s; s = s->next) {
             if (redraw_) break;
             if (s->star_class == SYMBOL_STAR_CLASS_4) continue;
-            if (!poll()) return false;
-            if (redraw_) break;
-            double ra, dec;
-            star_sky_place(star_ra_hours(*s), star_dec_degrees(*s), moment_.day_number, ra, dec);
-            if (horizontal && (dec < p_.latitude - 90.0 || dec > p_.latitude + 90.0)) continue;
-            const double magnitude = star_magnitude(*s);
+            if (leave_out > 0) {
+                --leave_out;
+            } else {
+                if (!poll()) return false;
+                if (redraw_) break;
+                leave_out = pc::input_tests_to_leave_out();
+            }
+            double ra = s->ra_hours, dec = s->dec_degrees;
+            double sin_dec = s->sin_dec, cos_dec = s->cos_dec;
+            if (precise) star_sky_place(s->ra_hours, s->dec_degrees, moment_.day_number, ra, dec);
+            if (horizontal && (dec < lowest || dec > highest)) continue;
+            if (precise && horizontal) {
+                const double d = dec * RAD_PER_DEG;
+                sin_dec = std::sin(d);
+                cos_dec = std::cos(d);
+            }
             if (s->screen_x != -1)
                 redraw_symbol_at(s->screen_x, s->screen_y, s->star_class, trails_, 0, enlarged_,
-                                 magnitude);
-            place(s->star_class, ra, dec, s->screen_x, s->screen_y, 0, magnitude);
+                                 s->magnitude);
+            if (horizontal)
+                place_horizontal(s->star_class, ra, sin_dec, cos_dec, s->screen_x, s->screen_y, 0,
+                                 s->magnitude);
+            else
+                project_sky_map(ra, dec, s->star_class, trails_, s->screen_x, s->screen_y, 0,
+                                window_, enlarged_, s->magnitude);
         }
         return true;
     }
@@ -253,7 +301,7 @@ private:
             case SKY_SIDEREAL:
                 sidereal_shown = !sidereal_shown;
                 beep(1);
-                moment_ = displayed_moment_of(p_.time, p_.time_zone, p_.longitude);
+                new_moment();
                 show_date_line();
                 break;
         }
@@ -314,6 +362,7 @@ private:
     int chord_direction_ = 1;
     BodyMark bodies_[BODY_COUNT];
     DisplayedMoment moment_{};
+    ObserverFrame observer_{};
 };
 
 }  // namespace

@@ -71,6 +71,36 @@ TEST(LazyScript, WaitHoldsTheScriptUntilTheProgramWaits) {
     EXPECT_EQ(pc::getch(), 'b');
 }
 
+// A display leaves out tests between stars only while they could find
+// nothing: never with input pending or lines due to run.
+TEST(LazyScript, TestsLeftOutOnlyWhileFramesOrWaitHoldTheScript) {
+    fresh_pc("frames 2\nkey up\nchord LC\nwait\nkey b\n");
+    EXPECT_EQ(pc::input_tests_to_leave_out(), 0) << "frames line not run yet";
+    EXPECT_FALSE(pc::kbhit());
+    EXPECT_GT(pc::input_tests_to_leave_out(), 1000000) << "held by frames 2";
+    pc::frame_end();
+    EXPECT_GT(pc::input_tests_to_leave_out(), 1000000) << "one frame still to pass";
+    pc::frame_end();
+    EXPECT_EQ(pc::input_tests_to_leave_out(), 0) << "the key line is due";
+    EXPECT_TRUE(pc::kbhit());
+    EXPECT_EQ(pc::getch(), 0);
+    EXPECT_EQ(pc::input_tests_to_leave_out(), 0) << "scan code of the extended key pending";
+    EXPECT_EQ(pc::getch(), 72);
+    EXPECT_FALSE(pc::kbhit());                  // runs the chord line
+    EXPECT_EQ(pc::input_tests_to_leave_out(), 0) << "chord pending";
+    int count, x, y;
+    EXPECT_EQ(pc::mouse_press_info(0, count, x, y) & 1, 1);
+    EXPECT_EQ(pc::mouse_press_info(0, count, x, y) & 1, 0);   // asked again: released
+    EXPECT_FALSE(pc::kbhit());                  // runs the wait line
+    EXPECT_GT(pc::input_tests_to_leave_out(), 1000000) << "held by wait";
+    pc::frame_end();
+    EXPECT_GT(pc::input_tests_to_leave_out(), 1000000) << "a frame end does not release a wait";
+    pc::idle();
+    EXPECT_TRUE(pc::kbhit());
+    EXPECT_EQ(pc::input_tests_to_leave_out(), 0);
+    EXPECT_EQ(pc::getch(), 'b');
+}
+
 TEST(LazyScript, DelaysMoveTheMonotonicClockWithoutSleeping) {
     fresh_pc();
     double before = pc::monotonic_seconds();
