@@ -48,7 +48,7 @@ const double (*ecliptic_to_gcrs(double equinox))[3] {
 }  // namespace
 
 void comet_heliocentric(const CometRecord& c, double equinox, double tt, double pos[3]) {
-    const double t = tt + DAY_OF_J2000 - perihelion_day(c);   // days since perihelion
+    const double t = tt + DAY_OF_J2000 - true_day_number(perihelion_day(c));   // days since perihelion
     double v, r;
     if (c.comet_kind == 16) {
         const double a = c.semi_major_axis, e = c.eccentricity;

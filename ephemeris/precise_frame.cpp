@@ -23,7 +23,7 @@ constexpr double SUN_EARTH_GM = 0.01720209895 * 0.01720209895 * (1.0 + 3.003e-6)
 // The Earth between whole days of TT: eraEpv00 once at the nearest whole day
 // (noon TT), carried to the instant by its velocity and its acceleration
 // towards the Sun and the Moon there. Over half a day the neglected third
-// derivative moves it by 16 km (0.02" at the Sun), and a display or a
+// derivative moves it by 18 km at most (0.025" at the Sun), and a display or a
 // rise-set search that stays within the day calls eraEpv00 once.
 struct EarthNode {
     double tt = 1e30;
@@ -68,12 +68,45 @@ void finish(PreciseInstant& out, const PreciseInstant* frame_from) {
     out.gast = eraGst06(J2000, out.ut, J2000, out.tt, out.npb);
 }
 
+// Day number of 1 January of a year by the program's count.
+double first_of_year(int year) {
+    const long l = year - 1980L;
+    const long leap = l >= 0 ? (l + 3) / 4 : -((-l) / 4);
+    return 365.0 * l + leap + 1.0;
+}
+
+bool skipped_century(int year) { return year % 100 == 0 && year % 400 != 0; }
+
+constexpr int CENTURY_SEARCH = 400;   // centuries either way of 1980
+
 }  // namespace
+
+double true_day_number(DayNumber d) {
+    // Before 1901: one day less counted for each skipped century year from
+    // the date's year to 1979; from 2101: one more for each from 1980 on.
+    double shift = 0.0;
+    for (int k = 0, y = 1900; k < CENTURY_SEARCH && d < first_of_year(y + 1); ++k, y -= 100)
+        if (skipped_century(y)) shift += 1.0;
+    for (int k = 0, y = 2100; k < CENTURY_SEARCH && d >= first_of_year(y + 1); ++k, y += 100)
+        if (skipped_century(y)) shift -= 1.0;
+    return d + shift;
+}
+
+DayNumber program_day_number(double true_day) {
+    DayNumber d = true_day;
+    for (int step = 0; step < 3; ++step) d = true_day - (true_day_number(d) - d);
+    // At each shift the program's count leaves out one day number (the day
+    // after 31 December of the century year maps on the next one); of the two
+    // that give the true day, the later is the real date.
+    for (int k = 2; k >= -2; --k)
+        if (true_day_number(d + k) == true_day) return d + k;
+    return d;
+}
 
 void make_precise_instant(DayNumber day_number, PreciseInstant& out,
                           const PreciseInstant* frame_from) {
     out.day_number = day_number;
-    out.ut = day_number - DAY_OF_J2000;
+    out.ut = true_day_number(day_number) - DAY_OF_J2000;
     out.delta_t = delta_t_seconds(decimal_year_of_jd(J2000 + out.ut));
     out.tt = out.ut + out.delta_t / 86400.0;
     finish(out, frame_from);
@@ -83,7 +116,7 @@ void make_precise_instant_tt(double jd_tt, PreciseInstant& out) {
     out.tt = jd_tt - J2000;
     out.delta_t = delta_t_seconds(decimal_year_of_jd(jd_tt));
     out.ut = out.tt - out.delta_t / 86400.0;
-    out.day_number = out.ut + DAY_OF_J2000;
+    out.day_number = program_day_number(out.ut + DAY_OF_J2000);
     finish(out, nullptr);
 }
 

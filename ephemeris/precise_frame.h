@@ -28,6 +28,14 @@ struct PreciseInstant {
     double gast = 0.0;              // Greenwich apparent sidereal time, radians
 };
 
+// The program's day numbers count leap days by the every-fourth-year rule
+// between 1980 and the date, which agrees with the calendar from 1901 to
+// 2100; beyond, each century year the rule takes for a leap year (1900, 1800,
+// 2100, ...) shifts them by a day. These give the true count of days since
+// 0h GMT on 31 December 1979 for a day number and back.
+double true_day_number(DayNumber day_number);
+DayNumber program_day_number(double true_day);
+
 // The instant of a day number (UT). With frame_from, its precession-nutation
 // matrix is reused instead of computed (for searches over a day, in which it
 // changes by less than 0.3").

@@ -14,7 +14,6 @@ constexpr double J2000 = 2451545.0;
 // Mean obliquity of J2000.0 (IAU 2006), the ecliptic of the Pluto series and
 // of the phase sense.
 constexpr double OBLIQUITY_J2000 = 84381.406 * ERFA_DAS2R;
-constexpr int LIGHT_TIME_STEPS = 3;   // for bodies given by position only
 
 // eraPlan94's numbering of the planets by BodyId.
 int plan94_number(int body) {
@@ -63,11 +62,11 @@ bool planet_heliocentric(int body, double tt, double pos[3]) {
 
 void place_from_heliocentric(HeliocentricSource source, const void* context,
                              const PreciseInstant& instant, const Observer* observer,
-                             ApparentPlace& place) {
+                             ApparentPlace& place, int steps) {
     double off[3];
     observer_offset(instant, observer, off);
     double tau = 0.0;
-    for (int step = 0; step < LIGHT_TIME_STEPS; ++step) {
+    for (int step = 0; step < steps; ++step) {
         source(context, instant.tt - tau, place.heliocentric);
         for (int i = 0; i < 3; ++i)
             place.astrometric[i] = place.heliocentric[i] - instant.earth_helio[0][i] - off[i];
@@ -115,7 +114,7 @@ bool precise_planet_place(int body, const PreciseInstant& instant, const Observe
         return true;
     }
     if (body == 9) {
-        place_from_heliocentric(pluto_source, nullptr, instant, observer, place);
+        place_from_heliocentric(pluto_source, nullptr, instant, observer, place, 2);
         return true;
     }
     int np = plan94_number(body);

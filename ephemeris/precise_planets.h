@@ -32,9 +32,11 @@ bool precise_planet_place(int body, const PreciseInstant& instant, const Observe
 // A body given by its heliocentric position for a TT (days from J2000.0):
 // light time by iteration, annual aberration, topocentric for an observer.
 using HeliocentricSource = void (*)(const void* context, double tt, double pos[3]);
+// `steps` evaluations of the source: 2 suffice for a slow body (Pluto moves
+// 0.003" in the light time's own error), 3 for a comet near the Earth.
 void place_from_heliocentric(HeliocentricSource source, const void* context,
                              const PreciseInstant& instant, const Observer* observer,
-                             ApparentPlace& place);
+                             ApparentPlace& place, int steps = 3);
 // The last step for a body whose observer-relative astrometric vector and
 // heliocentric vector are filled in: aberration when asked, the place of date,
 // distances and phase angles.

@@ -70,7 +70,6 @@ public:
         return (a.t * fb - b.t * fa) / (fb - fa);
     }
 
-
 private:
     int body_;
     Observer observer_;

@@ -1,6 +1,9 @@
 // The ephemeris in use and the places the displays take from it.
 #include "ephemeris/sky_places.h"
 
+#include <erfa.h>
+#include <erfam.h>
+
 #include <cmath>
 
 #include "ephemeris/angles.h"
@@ -36,6 +39,34 @@ const StarTransform& star_transform(DayNumber d) {
         filled = true;
     }
     return transform;
+}
+
+// A heliocentric GCRS vector in the ecliptic and equinox of the day number:
+// longitude (degrees 0..360), distance in the ecliptic plane, height.
+void ecliptic_of_date(DayNumber d, const double gcrs[3], double& longitude, double& projected,
+                      double& height) {
+    static double matrix[3][3];
+    static DayNumber cached = 0.0;
+    static bool filled = false;
+    if (!filled || cached != d) {
+        eraEcm06(2451545.0, precise_instant(d).tt, matrix);
+        cached = d;
+        filled = true;
+    }
+    double v[3];
+    eraRxp(matrix, const_cast<double*>(gcrs), v);
+    longitude = eraAnp(std::atan2(v[1], v[0])) * ERFA_DR2D;
+    projected = std::hypot(v[0], v[1]);
+    height = v[2];
+}
+
+void heliocentric_now(int body, DayNumber d, double pos[3]) {
+    const PreciseInstant& instant = precise_instant(d);
+    if (body == BODY_EARTH) {
+        for (int i = 0; i < 3; ++i) pos[i] = instant.earth_helio[0][i];
+    } else if (!planet_heliocentric(body, instant.tt, pos)) {
+        pos[0] = pos[1] = pos[2] = 0.0;
+    }
 }
 
 }  // namespace
@@ -134,3 +165,37 @@ void precise_comet_distances(const CometRecord& comet, DayNumber d, double& sun_
 }
 
 double precise_sidereal_time(DayNumber d) { return apparent_sidereal_time(precise_instant(d)); }
+
+void body_orbit_place(int body, DayNumber d, double& longitude, double& radius) {
+    if (mode == EPHEMERIS_PRECISE) {
+        double pos[3], projected, height;
+        heliocentric_now(body, d, pos);
+        ecliptic_of_date(d, pos, longitude, projected, height);
+        radius = vector_length(pos);
+        return;
+    }
+    orbit_position(body, d, longitude, radius);
+}
+
+double body_orbit_height(int body, DayNumber d) {
+    if (mode == EPHEMERIS_PRECISE) {
+        double pos[3], longitude, projected, height;
+        heliocentric_now(body, d, pos);
+        ecliptic_of_date(d, pos, longitude, projected, height);
+        return height;
+    }
+    double longitude, latitude, phase, height = 0.0;
+    planet_position(body, d, longitude, latitude, phase, height);
+    return height;
+}
+
+void comet_orbit_place(const CometRecord& comet, DayNumber d, double& longitude, double& radius,
+                       double& height) {
+    if (mode == EPHEMERIS_PRECISE) {
+        double pos[3];
+        comet_heliocentric(comet, CATALOGUE_EQUINOX, precise_instant(d).tt, pos);
+        ecliptic_of_date(d, pos, longitude, radius, height);
+        return;
+    }
+    comet_orbit_position(comet, d, longitude, radius, height);
+}

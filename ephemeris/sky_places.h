@@ -28,6 +28,17 @@ void star_sky_place(double ra, double dec, DayNumber day_number, double& out_ra,
 void star_catalogue_place(double ra, double dec, DayNumber day_number, double& out_ra,
                           double& out_dec);
 
+// The orbit views: a planet's (BodyId 1..9, the Earth too) heliocentric
+// ecliptic longitude (degrees 0..360) and distance from the Sun (AU), its
+// height above the ecliptic (AU), and a comet's longitude, distance projected
+// on the ecliptic and height. Classical: orbit_position, planet_position and
+// comet_orbit_position; precise: the geometric heliocentric positions of the
+// moment in the ecliptic and equinox of date.
+void body_orbit_place(int body, DayNumber day_number, double& longitude, double& radius);
+double body_orbit_height(int body, DayNumber day_number);
+void comet_orbit_place(const CometRecord& comet, DayNumber day_number, double& longitude,
+                       double& radius, double& height);
+
 // The precise counterparts of body_magnitude, body_distances,
 // comet_magnitude, comet_distances and greenwich_sidereal_time, which turn
 // to them in the precise mode.

@@ -6,7 +6,6 @@
 #include "ephemeris/angle_printing.h"
 #include "ephemeris/angles.h"
 #include "ephemeris/displayed_moment.h"
-#include "ephemeris/moon.h"
 #include "ephemeris/rise_set.h"
 #include "ephemeris/sky_places.h"
 #include "ephemeris/sun_planets.h"
@@ -57,12 +56,6 @@ void write_heading(const char* lead, const DisplayedMoment& t, const TableArgs& 
                 update_status_text(a.update_mode, a.update_rate));
 }
 
-// Right ascension and declination of a body for the moment; phase is the
-// planet's phase angle or the Moon's elongation.
-void body_equatorial(int body, DayNumber d, double& ra, double& dec, double& phase) {
-    body_sky_place(body, d, ra, dec, phase);
-}
-
 void distances_rows(const DisplayedMoment& t, const TableArgs& a) {
     pc::cputs("1 AU (Astronomical Units) = 92.96 MM (Million Miles)\n\r\n\r");
     pc::cputs("Body    Distance (AU)   Distance (AU)     Distance (MM)     Distance (MM)\n\r");
@@ -93,7 +86,7 @@ void positions_rows(const DisplayedMoment& t, const TableArgs& a) {
     for (int body = BODY_SUN; body <= BODY_MOON; ++body) {
         if (body == BODY_EARTH || !a.body_on[body]) continue;
         double ra, dec, phase, altitude, azimuth;
-        body_equatorial(body, t.day_number, ra, dec, phase);
+        body_sky_place(body, t.day_number, ra, dec, phase);
         row_colour(body);
         print_body_name(body);
         pc::cputs("        ");
@@ -115,7 +108,7 @@ void rise_set_rows(const DisplayedMoment& t, const TableArgs& a) {
     for (int body = BODY_SUN; body <= BODY_MOON; ++body) {
         if (body == BODY_EARTH || !a.body_on[body]) continue;
         double ra, dec, phase;
-        body_equatorial(body, t.day_number, ra, dec, phase);
+        body_sky_place(body, t.day_number, ra, dec, phase);
         row_colour(body);
         print_body_name(body);
         pc::cputs("        ");

@@ -9,7 +9,6 @@
 #include "ephemeris/sky_places.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/comet_record.h"
-#include "ephemeris/moon.h"
 #include "ephemeris/sun_planets.h"
 #include "pick/find_search.h"
 #include "pick/pick_cursor.h"

@@ -4,7 +4,6 @@
 #include "ephemeris/angles.h"
 #include "ephemeris/sky_places.h"
 #include "ephemeris/comet_orbits.h"
-#include "ephemeris/moon.h"
 #include "ephemeris/sun_planets.h"
 #include "pick/info_panel.h"
 #include "pick/object_info.h"

@@ -8,7 +8,6 @@
 #include "ephemeris/sky_places.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/math_error.h"
-#include "ephemeris/moon.h"
 #include "ephemeris/sun_planets.h"
 #include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
@@ -188,7 +187,7 @@ int16_t nearest_orbit_body(const int16_t* body_on, int16_t orbit_scale, DayNumbe
         // The Sun sits at radius 0, where every longitude is the same point:
         // only the radius tells how far the pick point is from it.
         double lon = longitude, r = 0.0;
-        if (body != BODY_SUN) orbit_position(body, day_number, lon, r);
+        if (body != BODY_SUN) body_orbit_place(body, day_number, lon, r);
         const double dist = orbit_pick_distance(longitude, radius, lon, r, orbit_scale);
         if (better(dist, distance)) {
             distance = dist;
@@ -221,7 +220,7 @@ CometRecord* nearest_orbit_comet(int16_t orbit_scale, double longitude, double r
     double chosen_lon = 0, chosen_r = 0;
     for (CometRecord* c = comet_list; c; c = c->next) {
         double lon, r, height;
-        comet_orbit_position(*c, day_number, lon, r, height);
+        comet_orbit_place(*c, day_number, lon, r, height);
         const double dist = orbit_pick_distance(longitude, radius, lon, r, orbit_scale);
         if (better(dist, distance)) {
             distance = dist;

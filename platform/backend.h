@@ -33,6 +33,7 @@ void set_backend(std::unique_ptr<Backend> b);
 
 // Headless with the script `text`; false, with `why`, when a line is unreadable.
 bool start_headless_script(const std::string& text, std::string& why);
+std::unique_ptr<Backend> make_headless_backend(const std::string& text, std::string& why);
 std::unique_ptr<Backend> make_sdl_backend(std::string& why);   // null on failure
 
 }  // namespace pc

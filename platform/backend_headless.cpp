@@ -47,10 +47,16 @@ void set_backend(std::unique_ptr<Backend> b) {
     if (b) current() = std::move(b);
 }
 
-bool start_headless_script(const std::string& text, std::string& why) {
+std::unique_ptr<Backend> make_headless_backend(const std::string& text, std::string& why) {
     std::vector<ScriptItem> items;
-    if (!parse_script(text, items, why)) return false;
-    set_backend(std::unique_ptr<Backend>(new HeadlessBackend(std::move(items))));
+    if (!parse_script(text, items, why)) return nullptr;
+    return std::unique_ptr<Backend>(new HeadlessBackend(std::move(items)));
+}
+
+bool start_headless_script(const std::string& text, std::string& why) {
+    std::unique_ptr<Backend> b = make_headless_backend(text, why);
+    if (!b) return false;
+    set_backend(std::move(b));
     return true;
 }
 

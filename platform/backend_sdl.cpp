@@ -1,11 +1,15 @@
-// The window backend (SDL2). The emulated screen is shown as a 4:3 picture,
-// scaled by a whole factor where the window allows, letterboxed in black.
-// Text mode draws the 8 x 16 font with blinking attributes and a blinking
-// cursor; the mouse pointer is drawn over the picture, never into it.
+// The window backend (SDL2). The emulated screen is shown as a 4:3 picture
+// that fits the window (see window_scale.h), letterboxed in black. Text mode
+// draws the 8 x 16 font with blinking attributes and a blinking cursor; the
+// mouse pointer is drawn over the picture, never into it.
 //
 // Frames are presented when something changed, at most once a refresh of
 // the display; only the changed part of the picture is sent to the window,
-// so that a blinking cursor costs little. Waits sleep on the event queue.
+// so that a blinking cursor costs little. Waits sleep on the event queue; a
+// running display is paced (TELURA_FPS) by sleeping there at each frame end.
+//
+// Host keys, never passed to the program: Alt+Enter and F11 fullscreen,
+// Ctrl+F5 screenshot, Ctrl+F8 speaker off and on, Ctrl+F10 pointer release.
 #include <SDL.h>
 
 #include <fcntl.h>
@@ -14,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -22,9 +27,15 @@
 #include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/fonts.h"
+#include "platform/frame_pacer.h"
 #include "platform/input.h"
 #include "platform/mouse_model.h"
+#include "platform/pc_system.h"
+#include "platform/pointer_capture.h"
 #include "platform/screen.h"
+#include "platform/screenshot.h"
+#include "platform/text_cells.h"
+#include "platform/window_scale.h"
 #include "platform/window_icon.h"
 
 namespace pc {
@@ -62,7 +73,6 @@ int extended_scan(SDL_Keycode key, Uint16 mod) {
         case SDLK_PAGEDOWN: return 81;
         case SDLK_INSERT: return 82;
         case SDLK_DELETE: return 83;
-        case SDLK_F11: return 133;
         case SDLK_F12: return 134;
         default: break;
     }
@@ -85,30 +95,49 @@ int extended_scan(SDL_Keycode key, Uint16 mod) {
     return -1;
 }
 
-class SdlBackend : public Backend {
+// Colour a / 256 of the way from p to q (XRGB pixels).
+inline uint32_t mix(uint32_t p, uint32_t q, unsigned a) {
+    const unsigned b = 256 - a;
+    uint32_t rb = (p & 0xFF00FFu) * b + (q & 0xFF00FFu) * a;
+    uint32_t g = (p & 0x00FF00u) * b + (q & 0x00FF00u) * a;
+    return ((rb >> 8) & 0xFF00FFu) | ((g >> 8) & 0x00FF00u);
+}
+
+class SdlBackend : public Backend, private PacingHost {
 public:
     bool open(std::string& why);
     ~SdlBackend() override { close(); }
 
     void ask(Ask kind) override;
-    void frame_end() override { poll(false); }
+    void frame_end() override;
     void delay(int ms, bool waits) override;
     void sound(int hz) override;
     void keep_alive(int ms) override;
     void close() override;
 
 private:
+    // PacingHost
+    double now() override { return seconds_now(); }
+    bool wait_for_input(double seconds) override;
+
     void pump();
     void poll(bool force);
     void handle(const SDL_Event& e);
     void key_down(const SDL_KeyboardEvent& k);
+    bool host_key(SDL_Keycode key, Uint16 mod);
     void pointer_at(int wx, int wy);
+    void pointer_by(int dx, int dy);
+    void update_pointer_mode(double now);
     void sleep_events(double seconds);
     double next_due() const;
     bool wants_present(double now);
+    bool present_due(double now) const;
     void present(double now);
     void layout();
     void set_icon();
+    void toggle_fullscreen();
+    void take_screenshot();
+    void toggle_sound();
     struct Box {
         int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
         void widen(int a, int b, int c, int d) {
@@ -123,8 +152,14 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* canvas_ = nullptr;              // window-sized, 32-bit
+    ScaleSetting scale_;
     double refresh_ = 1.0 / 60.0;
-    double last_pump_ = -1.0, last_present_ = -1.0;
+    FramePacer pacer_;
+    double last_pump_ = -1.0, last_present_ = -1.0, last_frame_end_ = -1.0;
+    // Tests between two looks at the host: grows while tests come quickly.
+    int test_stride_ = 1;
+    double last_test_look_ = 0.0;
+    bool input_arrived_ = false;                 // a key or button came in
     bool full_redraw_ = true;
     uint64_t shown_generation_ = ~0ull;
     int shown_text_phase_ = -1, shown_cursor_phase_ = -1;
@@ -135,13 +170,25 @@ private:
     int pic_w_ = 0, pic_h_ = 0;
     bool pic_graphics_ = false;
     uint32_t cell_key_[25][80] = {};             // what each text cell shows
+    std::vector<uint8_t> shown_index_;           // graphics: the colour indices shown
+    uint8_t shown_palette_[256][3] = {};
+    int arrow_top_ = -1, arrow_bottom_ = -1;     // rows the arrow was drawn over
     SDL_Rect dest_{0, 0, 0, 0};
-    std::vector<int> x_map_, y_map_;             // window column/row -> picture column/row
+    AxisMap x_axis_, y_axis_;                    // window column/row -> picture column/row
+    std::vector<uint32_t> row_a_, row_b_;
 
+    // The host pointer.
+    PointerCapture capture_;
+    bool relative_ = false;                      // SDL's relative mode is on
+    int host_cursor_ = -1;                       // shown (1) or hidden (0) over the window
+    int swallowed_buttons_ = 0;                  // presses that captured the pointer
     double pointer_x_ = 0, pointer_y_ = 0;        // driver coordinates with fractions
+    double motion_x_ = 0, motion_y_ = 0;          // captured motion not yet a whole unit
 
     SDL_AudioDeviceID audio_ = 0;
     bool audio_failed_ = false;
+    bool muted_ = false;
+    int asked_hz_ = 0;
     std::atomic<int> tone_hz_{0};
     double tone_phase_ = 0;
     int audio_rate_ = 44100;
@@ -153,33 +200,43 @@ bool SdlBackend::open(std::string& why) {
     // The window's own framebuffer (shared memory on X11): small updates of a
     // blinking cursor stay small, and no OpenGL worker threads are started.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!parse_scale_setting(std::getenv("TELURA_SCALE"), scale_, why)) return false;
+    const char* sound = std::getenv("TELURA_SOUND");
+    if (sound && *sound) {
+        if (std::strcmp(sound, "off") == 0) muted_ = true;
+        else if (std::strcmp(sound, "on") != 0)
+            std::fprintf(stderr, "TELURA: TELURA_SOUND must be off or on, not \"%s\"; the speaker is on\n", sound);
+    }
+    const char* full = std::getenv("TELURA_FULLSCREEN");
+    bool fullscreen = false;
+    if (full && *full) {
+        if (std::strcmp(full, "1") == 0) fullscreen = true;
+        else if (std::strcmp(full, "0") != 0)
+            std::fprintf(stderr, "TELURA: TELURA_FULLSCREEN must be 1 or 0, not \"%s\"; starting in a window\n", full);
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         why = std::string("cannot open the window: ") + SDL_GetError();
         return false;
     }
-    int scale = 0;
-    if (const char* s = std::getenv("TELURA_SCALE"); s && *s) {
-        char* end = nullptr;
-        long v = std::strtol(s, &end, 10);
-        if (*end != '\0' || v < 1 || v > 16) {
-            why = std::string("TELURA_SCALE must be a whole factor from 1 to 16, not \"") + s + "\"";
-            SDL_Quit();
-            return false;
-        }
-        scale = static_cast<int>(v);
-    }
     SDL_DisplayMode mode;
-    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
-        refresh_ = 1.0 / mode.refresh_rate;
-    if (scale == 0) {
-        SDL_Rect usable{0, 0, 640, 480};
-        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-        scale = 1;
-        // Leave room for the window's frame.
-        while (640 * (scale + 1) <= usable.w - 16 && 480 * (scale + 1) <= usable.h - 48) ++scale;
-    }
-    window_ = SDL_CreateWindow("TELURA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale,
-                               480 * scale, SDL_WINDOW_RESIZABLE);
+    int display_rate = 60;                       // a display that reports none: a virtual X server
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) display_rate = mode.refresh_rate;
+    refresh_ = 1.0 / display_rate;
+    std::string warning;
+    pacer_.set_rate(frames_per_second(std::getenv("TELURA_FPS"), display_rate, warning));
+    if (!warning.empty()) std::fprintf(stderr, "TELURA: %s\n", warning.c_str());
+
+    SDL_Rect usable{0, 0, 640, 480};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    // Room for the window's frame and title bar.
+    Size room{std::max(usable.w - 16, 320), std::max(usable.h - 48, 240)};
+    bool reduced = false;
+    Size start = start_window_size(scale_, room, reduced);
+    if (reduced)
+        std::fprintf(stderr, "TELURA: TELURA_SCALE=%d does not fit the desktop (%dx%d); the window starts at %dx%d\n",
+                     scale_.factor, usable.w, usable.h, start.w, start.h);
+    window_ = SDL_CreateWindow("TELURA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, start.w, start.h,
+                               SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window_) {
         why = std::string("cannot open the window: ") + SDL_GetError();
         SDL_Quit();
@@ -187,7 +244,6 @@ bool SdlBackend::open(std::string& why) {
     }
     SDL_SetWindowMinimumSize(window_, 320, 240);
     set_icon();
-    SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     layout();
     poll(true);
@@ -219,14 +275,17 @@ void SdlBackend::close() {
     if (canvas_) SDL_FreeSurface(canvas_);
     canvas_ = nullptr;
     if (window_) {
+        if (relative_) {
+            SDL_SetRelativeMouseMode(SDL_FALSE);
+            SDL_SetWindowMouseGrab(window_, SDL_FALSE);
+        }
         SDL_DestroyWindow(window_);
         window_ = nullptr;
         SDL_Quit();
     }
 }
 
-// Window size -> the 4:3 picture rectangle and the maps from window pixels
-// to picture pixels.
+// Window size -> the 4:3 picture rectangle.
 void SdlBackend::layout() {
     if (!window_) return;
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
@@ -236,18 +295,11 @@ void SdlBackend::layout() {
         if (canvas_) SDL_FreeSurface(canvas_);
         canvas_ = SDL_CreateRGBSurfaceWithFormat(0, ww, wh, 32, SDL_PIXELFORMAT_XRGB8888);
     }
-    int w = pic_w_ > 0 ? pic_w_ : 640;
-    int k = 1;
-    while (w * (k + 1) <= ww && w * (k + 1) * 3 / 4 <= wh) ++k;
-    int pw = w * k, ph = pw * 3 / 4;
-    if (pw > ww || ph > wh) {                      // smaller than the picture: shrink to fit
-        pw = std::min(ww, wh * 4 / 3);
-        ph = pw * 3 / 4;
-    }
-    dest_ = SDL_Rect{(ww - pw) / 2, (wh - ph) / 2, pw, ph};
+    Rect r = picture_rect(scale_, Size{ww, wh});
+    dest_ = SDL_Rect{r.x, r.y, r.w, r.h};
     full_redraw_ = true;
-    x_map_.clear();
-    y_map_.clear();
+    x_axis_ = AxisMap{};
+    y_axis_ = AxisMap{};
 }
 
 // Brings the picture (at the screen's own size) up to date and widens `box`
@@ -265,6 +317,8 @@ void SdlBackend::build_picture(Box& box) {
         pic_h_ = h;
         pic_graphics_ = graphics;
         picture_.assign(static_cast<size_t>(w) * h, 0);
+        shown_index_.clear();
+        arrow_top_ = arrow_bottom_ = -1;
         std::memset(cell_key_, 0, sizeof cell_key_);
         box.widen(0, 0, w - 1, h - 1);
         layout();
@@ -276,8 +330,18 @@ void SdlBackend::build_picture(Box& box) {
     if (graphics) {
         uint32_t colours[256];
         for (int i = 0; i < 256; ++i) colours[i] = rgb(s.palette[i]);
+        // Rows whose colour indices are as last shown need no look, unless
+        // the palette changed or the arrow stood there.
+        bool same_colours = shown_index_.size() == picture_.size() &&
+                            std::memcmp(shown_palette_, s.palette, sizeof shown_palette_) == 0;
+        if (!same_colours) shown_index_.assign(picture_.size(), 0);
+        std::memcpy(shown_palette_, s.palette, sizeof shown_palette_);
         for (int y = 0; y < h; ++y) {
             const uint8_t* src = &s.pixels[static_cast<size_t>(y) * w];
+            uint8_t* seen = &shown_index_[static_cast<size_t>(y) * w];
+            bool under_arrow = y >= arrow_top_ && y <= arrow_bottom_;
+            if (same_colours && !under_arrow && std::memcmp(src, seen, static_cast<size_t>(w)) == 0) continue;
+            std::memcpy(seen, src, static_cast<size_t>(w));
             uint32_t* dst = &picture_[static_cast<size_t>(y) * w];
             int first = -1, last = -1;
             for (int x = 0; x < w; ++x) {
@@ -300,6 +364,10 @@ void SdlBackend::build_picture(Box& box) {
                 }
             box.widen(std::max(pointer_x, 0), std::max(pointer_y, 0), std::min(pointer_x + 11, w - 1),
                       std::min(pointer_y + rows, h - 1));
+            arrow_top_ = pointer_y;
+            arrow_bottom_ = pointer_y + rows - 1;
+        } else {
+            arrow_top_ = arrow_bottom_ = -1;
         }
         blink_matters_ = false;
         return;
@@ -329,13 +397,9 @@ void SdlBackend::build_picture(Box& box) {
                            (cursor_here ? uint32_t(1 + first_line + 16 * last_line) << 16 : 0u);
             if (cell_key_[row][col] == key) continue;
             cell_key_[row][col] = key;
-            const uint8_t* glyph = FONT_8X16[s.chars[row][col]];
-            for (int y = 0; y < 16; ++y) {
-                uint32_t* p = &picture_[static_cast<size_t>(row * 16 + y) * w + col * 8];
-                uint8_t bits = glyph[y];
-                bool bar = cursor_here && y >= first_line && y <= last_line;
-                for (int x = 0; x < 8; ++x) p[x] = bar || (bits & (0x80 >> x)) ? colours[fg] : colours[bg];
-            }
+            paint_text_cell(&picture_[static_cast<size_t>(row * 16) * w + col * 8], static_cast<size_t>(w),
+                            s.chars[row][col], colours[fg], colours[bg], cursor_here ? first_line : 16,
+                            cursor_here ? last_line : -1);
             box.widen(col * 8, row * 16, col * 8 + 7, row * 16 + 15);
         }
     blink_matters_ = any_blink || cursor_visible;
@@ -348,6 +412,13 @@ bool SdlBackend::wants_present(double now) {
            static_cast<int>(static_cast<long>(now / CURSOR_BLINK_HALF) % 2) != shown_cursor_phase_;
 }
 
+// At most one present a refresh of the display (or a frame of a faster pace).
+bool SdlBackend::present_due(double now) const {
+    double gap = refresh_;
+    if (pacer_.rate() > 0) gap = std::min(gap, 1.0 / pacer_.rate());
+    return full_redraw_ || now - last_present_ >= gap * 0.9;
+}
+
 void SdlBackend::present(double now) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
@@ -357,31 +428,43 @@ void SdlBackend::present(double now) {
     Box box;
     build_picture(box);
     int w = pic_w_, h = pic_h_;
-    if (x_map_.empty()) {
-        x_map_.resize(dest_.w);
-        y_map_.resize(dest_.h);
-        for (int x = 0; x < dest_.w; ++x) x_map_[x] = static_cast<int>(static_cast<long long>(x) * w / dest_.w);
-        for (int y = 0; y < dest_.h; ++y) y_map_[y] = static_cast<int>(static_cast<long long>(y) * h / dest_.h);
+    if (x_axis_.from.empty()) {
+        x_axis_ = sharp_axis(w, dest_.w);
+        y_axis_ = sharp_axis(h, dest_.h);
+        row_a_.resize(dest_.w);
+        row_b_.resize(dest_.w);
     }
     if (full_redraw_) {
         SDL_FillRect(canvas_, nullptr, 0);
         box.widen(0, 0, w - 1, h - 1);
     }
     SDL_Rect changed{0, 0, 0, 0};
-    if (box.x1 >= box.x0 && box.y1 >= box.y0) {
-        // The window rows and columns whose picture pixel lies in the box.
-        int wx0 = static_cast<int>((static_cast<long long>(box.x0) * dest_.w + w - 1) / w);
-        int wy0 = static_cast<int>((static_cast<long long>(box.y0) * dest_.h + h - 1) / h);
-        int wx1 = static_cast<int>((static_cast<long long>(box.x1 + 1) * dest_.w + w - 1) / w);
-        int wy1 = static_cast<int>((static_cast<long long>(box.y1 + 1) * dest_.h + h - 1) / h);
-        wx1 = std::min(wx1, dest_.w);
-        wy1 = std::min(wy1, dest_.h);
+    if (box.x1 >= box.x0 && box.y1 >= box.y0 && dest_.w > 0 && dest_.h > 0) {
+        // The window rows and columns that show a picture pixel in the box.
+        int wx0, wx1, wy0, wy1;
+        x_axis_.outputs_of(box.x0, box.x1, wx0, wx1);
+        y_axis_.outputs_of(box.y0, box.y1, wy0, wy1);
         SDL_LockSurface(canvas_);
         auto* base = static_cast<uint8_t*>(canvas_->pixels);
+        // One source row scaled across the changed columns.
+        auto scale_row = [&](int src_row, uint32_t* out) {
+            const uint32_t* src = &picture_[static_cast<size_t>(src_row) * w];
+            for (int x = wx0; x < wx1; ++x) {
+                int f = x_axis_.from[x];
+                out[x] = x_axis_.weight[x] ? mix(src[f], src[f + 1], x_axis_.weight[x]) : src[f];
+            }
+        };
         for (int y = wy0; y < wy1; ++y) {
             auto* line = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(dest_.y + y) * canvas_->pitch) + dest_.x;
-            const uint32_t* src = &picture_[static_cast<size_t>(y_map_[y]) * w];
-            for (int x = wx0; x < wx1; ++x) line[x] = src[x_map_[x]];
+            int f = y_axis_.from[y];
+            unsigned a = y_axis_.weight[y];
+            if (!a) {
+                scale_row(f, line);
+                continue;
+            }
+            scale_row(f, row_a_.data());
+            scale_row(f + 1, row_b_.data());
+            for (int x = wx0; x < wx1; ++x) line[x] = mix(row_a_[x], row_b_[x], a);
         }
         SDL_UnlockSurface(canvas_);
         changed = SDL_Rect{dest_.x + wx0, dest_.y + wy0, wx1 - wx0, wy1 - wy0};
@@ -410,6 +493,8 @@ double SdlBackend::next_due() const {
     return (std::floor(now / half) + 1) * half - now;
 }
 
+// The host pointer over the picture, absolutely: window pixels -> driver
+// coordinates.
 void SdlBackend::pointer_at(int wx, int wy) {
     if (dest_.w <= 0 || dest_.h <= 0) return;
     int ew, eh;
@@ -423,9 +508,96 @@ void SdlBackend::pointer_at(int wx, int wy) {
     mouse_moved(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)), dx, dy);
 }
 
+// The captured pointer moved by window pixels: the same share of the
+// emulated screen, so that a sweep across the picture crosses the screen.
+void SdlBackend::pointer_by(int dx, int dy) {
+    if (dest_.w <= 0 || dest_.h <= 0) return;
+    int ew, eh;
+    mouse_extent(ew, eh);
+    motion_x_ += dx * static_cast<double>(ew) / dest_.w;
+    motion_y_ += dy * static_cast<double>(eh) / dest_.h;
+    int ux = static_cast<int>(std::trunc(motion_x_)), uy = static_cast<int>(std::trunc(motion_y_));
+    motion_x_ -= ux;
+    motion_y_ -= uy;
+    if (ux || uy) mouse_move_by(ux, uy);
+}
+
+// Capture follows what the program does with the mouse; the host cursor is
+// hidden where the program's own pointer stands for it.
+void SdlBackend::update_pointer_mode(double now) {
+    const EmulatedScreen& s = screen();
+    capture_.observe(now, s.graphics, mouse_motion_reads());
+    bool relative = capture_.captured();
+    if (relative != relative_) {
+        relative_ = relative;
+        // Kept inside the window too, so that a click never lands elsewhere.
+        SDL_SetWindowMouseGrab(window_, relative ? SDL_TRUE : SDL_FALSE);
+        SDL_SetRelativeMouseMode(relative ? SDL_TRUE : SDL_FALSE);
+        motion_x_ = motion_y_ = 0;
+        if (!relative && dest_.w > 0 && dest_.h > 0) {
+            // The hand goes on from where the program's pointer is.
+            int x, y, ew, eh;
+            mouse_pointer_position(x, y);
+            mouse_extent(ew, eh);
+            SDL_WarpMouseInWindow(window_, dest_.x + (x * dest_.w + dest_.w / 2) / std::max(ew, 1),
+                                  dest_.y + (y * dest_.h + dest_.h / 2) / std::max(eh, 1));
+        }
+    }
+    int cursor = !relative && !(s.graphics && mouse_pointer_shown() && !capture_.wanted());
+    if (cursor != host_cursor_) {
+        host_cursor_ = cursor;
+        SDL_ShowCursor(cursor ? SDL_ENABLE : SDL_DISABLE);
+    }
+}
+
+void SdlBackend::toggle_fullscreen() {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    layout();
+}
+
+void SdlBackend::take_screenshot() {
+    std::string why;
+    std::string path = write_screenshot(why);
+    if (path.empty()) {
+        std::fprintf(stderr, "TELURA: %s\n", why.c_str());
+        return;
+    }
+    std::fprintf(stderr, "TELURA: screenshot %s\n", path.c_str());
+    trace("screenshot " + path);
+}
+
+void SdlBackend::toggle_sound() {
+    muted_ = !muted_;
+    std::fprintf(stderr, "TELURA: sound %s\n", muted_ ? "off" : "on");
+    sound(asked_hz_);
+}
+
+// The window's own keys, never passed to the program.
+bool SdlBackend::host_key(SDL_Keycode key, Uint16 mod) {
+    bool ctrl = mod & KMOD_CTRL, alt = mod & KMOD_ALT;
+    if ((alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) || key == SDLK_F11) {
+        toggle_fullscreen();
+        return true;
+    }
+    if (alt && key == SDLK_F4) pc::exit(0);      // as the close button
+    if (!ctrl) return false;
+    switch (key) {
+        case SDLK_F5: take_screenshot(); return true;
+        case SDLK_F8: toggle_sound(); return true;
+        case SDLK_F10:
+            capture_.toggle();
+            update_pointer_mode(seconds_now());
+            return true;
+        default: return false;
+    }
+}
+
 void SdlBackend::key_down(const SDL_KeyboardEvent& k) {
     SDL_Keycode key = k.keysym.sym;
     Uint16 mod = k.keysym.mod;
+    if (host_key(key, mod)) return;
+    input_arrived_ = true;
     bool ctrl = mod & KMOD_CTRL;
     if (ctrl && (key == SDLK_c || key == SDLK_PAUSE || key == SDLK_CANCEL)) {
         request_break();
@@ -452,13 +624,22 @@ void SdlBackend::key_down(const SDL_KeyboardEvent& k) {
 
 void SdlBackend::handle(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: request_break(); break;
+        // The close button (or the window manager's Alt+F4) ends the program
+        // at once, as leaving through the exit question does.
+        case SDL_QUIT: pc::exit(0);
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
-                layout();
-            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-                       e.window.event == SDL_WINDOWEVENT_RESTORED) {
-                full_redraw_ = true;
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED: layout(); break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED: full_redraw_ = true; break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    capture_.focus(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+                    update_pointer_mode(seconds_now());
+                    break;
+                default: break;
             }
             break;
         case SDL_KEYDOWN: key_down(e.key); break;
@@ -469,17 +650,34 @@ void SdlBackend::handle(const SDL_Event& e) {
                 int code = utf8_to_cp437(text, pos);
                 if (code > 0) push_key(code, true);
             }
+            input_arrived_ = true;
             break;
         }
-        case SDL_MOUSEMOTION: pointer_at(e.motion.x, e.motion.y); break;
+        case SDL_MOUSEMOTION:
+            if (relative_) pointer_by(e.motion.xrel, e.motion.yrel);
+            else if (!capture_.wanted()) pointer_at(e.motion.x, e.motion.y);
+            break;                               // released while the program reads motion: its arrow stays
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            pointer_at(e.button.x, e.button.y);
             int button = e.button.button == SDL_BUTTON_LEFT    ? 0
                          : e.button.button == SDL_BUTTON_RIGHT ? 1
                          : e.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                 : -1;
-            mouse_button_event(button, e.type == SDL_MOUSEBUTTONDOWN);
+            if (button < 0) break;
+            bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            if (down && capture_.press()) {      // this click captures the pointer
+                swallowed_buttons_ |= 1 << button;
+                update_pointer_mode(seconds_now());
+                break;
+            }
+            if (!down && (swallowed_buttons_ & (1 << button))) {
+                swallowed_buttons_ &= ~(1 << button);
+                break;
+            }
+            if (capture_.wanted() && !relative_) break;   // released: the program's arrow stays
+            if (!relative_) pointer_at(e.button.x, e.button.y);
+            mouse_button_event(button, down);
+            input_arrived_ = true;
             break;
         }
         default: break;
@@ -490,15 +688,18 @@ void SdlBackend::pump() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
     last_pump_ = seconds_now();
+    update_pointer_mode(last_pump_);
 }
 
-// Takes in events (at most every few milliseconds unless forced, since a
-// display tests between stars) and presents when due.
+// Takes in events and presents when due. While a display runs its frames,
+// its tests between stars present nothing (the picture is presented at the
+// ends of frames, whole frames only), unless a frame takes long.
 void SdlBackend::poll(bool force) {
     double now = seconds_now();
-    if (!force && now - last_pump_ < 0.004) return;
+    if (!force && now - last_pump_ < 0.001) return;
     pump();
-    if (wants_present(now) && (full_redraw_ || now - last_present_ >= refresh_ * 0.95)) present(now);
+    bool mid_frame = !force && now - last_frame_end_ < 0.25 && now - last_present_ <= 0.1;
+    if (!mid_frame && wants_present(now) && present_due(now)) present(now);
 }
 
 void SdlBackend::sleep_events(double seconds) {
@@ -506,17 +707,53 @@ void SdlBackend::sleep_events(double seconds) {
     if (ms < 0) ms = 0;
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, ms)) handle(e);
+    pump();
 }
 
+// The frame's end: the finished picture is presented, then the pace of the
+// display waits for the next frame's turn.
+void SdlBackend::frame_end() {
+    double now = seconds_now();
+    pump();
+    if (wants_present(now) && present_due(now)) present(now);
+    pacer_.frame_end(*this);
+    last_frame_end_ = last_test_look_ = seconds_now();
+    set_test_credit(0);
+}
+
+bool SdlBackend::wait_for_input(double seconds) {
+    double end = seconds_now() + seconds;
+    input_arrived_ = false;
+    for (;;) {
+        double now = seconds_now();
+        if (wants_present(now) && present_due(now)) present(now);
+        double left = end - now;
+        if (left <= 0) return false;
+        sleep_events(std::min(left, next_due()));
+        if (input_arrived_) return true;
+    }
+}
+
+// A test between two stars costs a counter step (the credit); every so many
+// tests, about once or twice a millisecond of work, the clock is read, and
+// at most once a millisecond the host's events are taken in.
 void SdlBackend::ask(Ask kind) {
     if (kind == Ask::Test) {
+        double now = seconds_now();
+        double spent = now - last_test_look_;
+        last_test_look_ = now;
+        if (spent < 0.00025) test_stride_ = std::min(test_stride_ * 2, 4096);
+        else if (spent > 0.001) test_stride_ = std::max(1, static_cast<int>(test_stride_ * 0.0005 / spent));
+        set_test_credit(test_stride_ - 1);
         poll(false);
         return;
     }
+    set_test_credit(0);
     poll(true);
     if (key_pending()) return;
     sleep_events(std::min(next_due(), IDLE_SLICE_MS / 1000.0));
     poll(true);
+    last_test_look_ = seconds_now();
 }
 
 void SdlBackend::delay(int ms, bool) {
@@ -553,6 +790,8 @@ void SdlBackend::audio_callback(void* self, Uint8* stream, int len) {
 }
 
 void SdlBackend::sound(int hz) {
+    asked_hz_ = hz;
+    if (muted_) hz = 0;                          // the beep still takes its time
     tone_hz_.store(hz);
     if (hz <= 0 || audio_ || audio_failed_) return;
     // Sound libraries report a machine without a sound card on the error

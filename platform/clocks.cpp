@@ -94,6 +94,10 @@ void freeze_wall_clock(const WallClock& clock) {
 
 WallClock wall_clock() {
     if (frozen) return frozen_clock;
+    return host_local_time();
+}
+
+WallClock host_local_time() {
     time_t now = std::time(nullptr);
     long long minute = static_cast<long long>(now) / 60;
     if (minute != cached_minute) {

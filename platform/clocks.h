@@ -14,5 +14,8 @@ bool init_clocks(std::string& why);
 bool parse_clock_text(const std::string& text, WallClock& clock);
 void freeze_wall_clock(const WallClock& clock);
 void advance_monotonic(double seconds);      // headless delays
+// The user's local time now, whatever TELURA_CLOCK says (names of files the
+// host keeps, such as screenshots).
+WallClock host_local_time();
 
 }  // namespace pc

@@ -14,6 +14,7 @@ std::deque<int> buffer;
 const size_t TYPED_KEYS_MAX = 32;     // bytes, as the BIOS buffer of 15 keys and a few more
 volatile std::sig_atomic_t break_pending = 0;
 void (*break_handler)() = nullptr;
+int test_credit = 0;
 
 }  // namespace
 
@@ -33,9 +34,12 @@ void check_break() {
 }
 
 void ask_input(Ask kind) {
-    backend().ask(kind);
+    if (kind == Ask::Test && test_credit > 0) --test_credit;
+    else backend().ask(kind);
     check_break();
 }
+
+void set_test_credit(int tests) { test_credit = tests > 0 ? tests : 0; }
 
 void push_key(int code, bool typed) {
     if (typed && buffer.size() >= TYPED_KEYS_MAX) return;

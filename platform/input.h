@@ -11,6 +11,10 @@ enum class Ask { Test, Wait };
 // The program asks for input: the backend takes in its events (or the input
 // script runs), then a pending Ctrl-Break calls the handler.
 void ask_input(Ask kind);
+// The backend lets the next `tests` tests pass without a look at the host
+// (the window looks at its events about once a millisecond of work, not on
+// every key-ready test between two stars). Waits always reach the backend.
+void set_test_credit(int tests);
 void request_break();          // safe inside a signal handler
 void check_break();            // calls the handler when a break is pending
 

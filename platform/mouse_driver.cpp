@@ -43,6 +43,7 @@ struct MouseState {
 };
 
 MouseState m;
+uint64_t motion_reads = 0;               // the program's reads of the motion counters, ever
 
 void clamp_pointer() {
     m.x = std::clamp(m.x, m.min_x, m.max_x);
@@ -188,6 +189,8 @@ void mouse_program_waits(bool blocking_read) {
     else if (!seen && ++m.waits_unseen >= 2) end_press(true);
 }
 
+uint64_t mouse_motion_reads() { return motion_reads; }
+
 bool mouse_pointer_shown() { return m.installed && m.show_level >= 0; }
 
 void mouse_pointer_position(int& x, int& y) {
@@ -266,6 +269,7 @@ void mouse_y_range(int minimum, int maximum) {
 void mouse_motion(int& dx, int& dy) {
     dx = dy = 0;
     if (!m.installed) return;
+    ++motion_reads;
     ask_input(Ask::Test);
     dx = m.motion_x;
     dy = m.motion_y;

@@ -19,8 +19,9 @@ void mouse_extent(int& width, int& height);
 void mouse_button_event(int button, bool down);
 void mouse_moved(int x, int y, int dx, int dy);
 
-// The script: `at` (no motion), `move` (motion and pointer) and a press of
-// the buttons of `mask` (bit 0 left, 1 right, 2 centre).
+// The script: `at` (no motion), `move` (motion and pointer; also the
+// window's captured pointer) and a press of the buttons of `mask` (bit 0
+// left, 1 right, 2 centre).
 void mouse_place(int x, int y);
 void mouse_move_by(int dx, int dy);
 void mouse_script_press(int mask);
@@ -29,6 +30,10 @@ bool mouse_script_press_pending();
 // pending: a blocking key read drops a press no query has seen (and ends one
 // that was seen); idle drops one that two waits in a row have not seen.
 void mouse_program_waits(bool blocking_read);
+
+// How many times the program has read the motion counters (the window
+// captures the host pointer while a graphics screen keeps reading them).
+uint64_t mouse_motion_reads();
 
 // The pointer as drawn over the picture.
 bool mouse_pointer_shown();

@@ -8,6 +8,7 @@
 
 #include "platform/cp437.h"
 #include "platform/screen.h"
+#include "platform/text_cells.h"
 
 namespace pc {
 
@@ -27,7 +28,7 @@ bool write_file(const std::string& path, const std::string& content, std::string
 
 // The PNG itself. libpng reports errors by a long jump, so this part keeps
 // no objects that need destroying.
-bool write_png_stream(FILE* f, const EmulatedScreen& s, int entries) {
+bool write_png_stream(FILE* f, const IndexedPicture& p) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info || setjmp(png_jmpbuf(png))) {
@@ -35,19 +36,19 @@ bool write_png_stream(FILE* f, const EmulatedScreen& s, int entries) {
         return false;
     }
     png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(s.width), static_cast<png_uint_32>(s.height), 8,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(p.width), static_cast<png_uint_32>(p.height), 8,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_color palette[256];
-    for (int i = 0; i < entries; ++i) {
-        palette[i].red = static_cast<png_byte>((s.palette[i][0] & 63) * 255 / 63);
-        palette[i].green = static_cast<png_byte>((s.palette[i][1] & 63) * 255 / 63);
-        palette[i].blue = static_cast<png_byte>((s.palette[i][2] & 63) * 255 / 63);
+    for (int i = 0; i < p.entries; ++i) {
+        palette[i].red = static_cast<png_byte>((p.palette[i][0] & 63) * 255 / 63);
+        palette[i].green = static_cast<png_byte>((p.palette[i][1] & 63) * 255 / 63);
+        palette[i].blue = static_cast<png_byte>((p.palette[i][2] & 63) * 255 / 63);
     }
-    png_set_PLTE(png, info, palette, entries);
+    png_set_PLTE(png, info, palette, p.entries);
     png_write_info(png, info);
-    for (int y = 0; y < s.height; ++y)
-        png_write_row(png, const_cast<png_bytep>(&s.pixels[static_cast<size_t>(y) * s.width]));
+    for (int y = 0; y < p.height; ++y)
+        png_write_row(png, const_cast<png_bytep>(p.pixels + static_cast<size_t>(y) * p.width));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
@@ -78,6 +79,20 @@ bool write_text_dump(const std::string& base_path, std::string& why) {
     return write_file(base_path + ".txt", text, why) && write_file(base_path + ".attr", attrs, why);
 }
 
+bool write_indexed_png(const std::string& path, const IndexedPicture& picture, std::string& why) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        why = "cannot write the screen dump " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    const bool written = write_png_stream(f, picture);
+    if (std::fclose(f) != 0 || !written) {
+        why = "cannot write the screen dump " + path + (written ? std::string(": ") + std::strerror(errno) : "");
+        return false;
+    }
+    return true;
+}
+
 bool write_png_dump(const std::string& path, std::string& why) {
     const EmulatedScreen& s = screen();
     if (s.width <= 0 || s.height <= 0 ||
@@ -89,18 +104,26 @@ bool write_png_dump(const std::string& path, std::string& why) {
     for (uint8_t p : s.pixels)
         if (p + 1 > entries) entries = p + 1;
     if (entries > 256) entries = 256;
+    return write_indexed_png(path, IndexedPicture{s.width, s.height, s.pixels.data(), s.palette, entries}, why);
+}
 
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        why = "cannot write the screen dump " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    const bool written = write_png_stream(f, s, entries);
-    if (std::fclose(f) != 0 || !written) {
-        why = "cannot write the screen dump " + path + (written ? std::string(": ") + std::strerror(errno) : "");
-        return false;
-    }
-    return true;
+void draw_text_screen(std::vector<uint8_t>& pixels) {
+    const EmulatedScreen& s = screen();
+    pixels.assign(static_cast<size_t>(TEXT_PICTURE_W) * TEXT_PICTURE_H, 0);
+    for (int row = 0; row < 25; ++row)
+        for (int col = 0; col < 80; ++col) {
+            int attr = s.attrs[row][col];
+            paint_text_cell(&pixels[static_cast<size_t>(row * 16) * TEXT_PICTURE_W + col * 8], TEXT_PICTURE_W,
+                            s.chars[row][col], static_cast<uint8_t>(attr & 15),
+                            static_cast<uint8_t>((attr >> 4) & 7));
+        }
+}
+
+bool write_text_png(const std::string& path, std::string& why) {
+    std::vector<uint8_t> pixels;
+    draw_text_screen(pixels);
+    return write_indexed_png(path, IndexedPicture{TEXT_PICTURE_W, TEXT_PICTURE_H, pixels.data(), EGA_PALETTE, 16},
+                             why);
 }
 
 bool dump_screen(const std::string& name, std::string& why) {

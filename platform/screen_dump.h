@@ -1,6 +1,8 @@
 // Inside the platform layer: writing the screen to files in TELURA_SCREENS.
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pc {
 
@@ -9,6 +11,21 @@ namespace pc {
 bool dump_screen(const std::string& name, std::string& why);
 bool write_text_dump(const std::string& base_path, std::string& why);
 bool write_png_dump(const std::string& path, std::string& why);
+
+// An 8-bit indexed picture with its palette of 6-bit DAC values.
+struct IndexedPicture {
+    int width, height;
+    const uint8_t* pixels;
+    const uint8_t (*palette)[3];
+    int entries;
+};
+bool write_indexed_png(const std::string& path, const IndexedPicture& picture, std::string& why);
+// The text screen as the window shows it (8 x 16 font, 640 x 400, the 16
+// colours, blinking characters shown, no cursor) drawn as colour indices,
+// and written as an indexed PNG.
+constexpr int TEXT_PICTURE_W = 640, TEXT_PICTURE_H = 400;
+void draw_text_screen(std::vector<uint8_t>& pixels);
+bool write_text_png(const std::string& path, std::string& why);
 // The folder of dumps: TELURA_SCREENS, or the current directory.
 std::string screens_folder();
 

@@ -17,6 +17,11 @@
 void install_error_handlers() {
     set_math_error_handler(report_math_error);
     set_catalogue_error_handler(report_catalogue_error);
+    set_illegal_mode_handler(report_illegal_update_mode);
+}
+
+void report_illegal_update_mode(int mode) {
+    pc::out_printf("INTERNAL ERROR - UPDATE MODE IS ILLEGAL <%d>\n", mode);
 }
 
 namespace {

@@ -8,7 +8,6 @@
 #include "ephemeris/sky_places.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/displayed_moment.h"
-#include "ephemeris/moon.h"
 #include "ephemeris/sun_planets.h"
 #include "platform/console.h"
 #include "platform/pc_system.h"

@@ -4,6 +4,7 @@
 
 #include "catalogue/comet_file.h"
 #include "ephemeris/comet_orbits.h"
+#include "ephemeris/sky_places.h"
 #include "ephemeris/sun_planets.h"
 #include "services/menu_setup.h"
 #include "services/symbol_tables.h"
@@ -50,12 +51,9 @@ void draw_orbit_objects(OrbitView view, OrbitPoints& points, const int16_t* body
     for (int body = BODY_MERCURY; body <= BODY_PLUTO; ++body) {
         if (body_on[body] != 1) continue;
         double height = 0.0;
-        if (view == OrbitView::Edge && body != BODY_EARTH) {
-            double longitude, latitude, phase;
-            planet_position(body, day_number, longitude, latitude, phase, height);
-        }
+        if (view == OrbitView::Edge && body != BODY_EARTH) height = body_orbit_height(body, day_number);
         double longitude, radius;
-        orbit_position(body, day_number, longitude, radius);
+        body_orbit_place(body, day_number, longitude, radius);
         move_object(view, static_cast<int16_t>(body), longitude, radius, height, scale, trails,
                     points[body].x, points[body].y);
     }
@@ -63,7 +61,7 @@ void draw_orbit_objects(OrbitView view, OrbitPoints& points, const int16_t* body
     if (!setup.comets_on) return;
     for (CometRecord* c = comet_list; c != nullptr; c = c->next) {
         double longitude, radius, height;
-        comet_orbit_position(*c, day_number, longitude, radius, height);
+        comet_orbit_place(*c, day_number, longitude, radius, height);
         move_object(view, c->comet_kind, longitude, radius, height, scale, trails, c->screen_x,
                     c->screen_y);
     }

@@ -11,6 +11,11 @@ constexpr size_t DATE_LINE_SIZE = 48;                    // room for any date li
 
 // Adds rate units of the mode and carries every field into range.
 void step_time(CivilTime& time, int mode, int rate);
+// A mode outside 1..8 reaching step_time is a fault of the caller: the moment
+// stays as it is and the mode goes to this handler, which the program
+// installs to show it; with none installed nothing is shown.
+using IllegalModeHandler = void (*)(int mode);
+IllegalModeHandler set_illegal_mode_handler(IllegalModeHandler handler);   // the one before
 // A display's step: as step_time, but a step that would take the moment out
 // of the accepted years (1901..2100) is not taken and sets `held`, so the
 // display stays at its last moment inside them. True only for the first

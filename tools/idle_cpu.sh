@@ -10,50 +10,24 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 probe="${1:-$top/build/tools/platform_probe}"
 seconds="${2:-5}"
 [ -x "$probe" ] || { echo "no probe program at $probe (build the target platform_probe)" >&2; exit 1; }
-hz="$(getconf CLK_TCK)"
-work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$top/tools/measure_common.sh"
 
-# CPU ticks (user + system) of a process so far.
-ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-
-# Runs the probe in mode $1 with the environment that follows, lets it settle,
-# then reports its CPU share over $seconds.
+# Runs the probe in mode $2 with the environment that follows, lets it
+# settle, then reports its CPU share over $seconds.
 measure() {
     local label="$1" mode="$2"
     shift 2
     env "$@" "$probe" "$mode" >/dev/null 2>"$work/err" &
     local pid=$!
+    started_pids+=("$pid")
     sleep 1
-    if ! kill -0 "$pid" 2>/dev/null; then
-        echo "$label: the probe ended early: $(cat "$work/err")" >&2
-        return 1
-    fi
-    local t0 t1
-    t0="$(ticks "$pid")"
-    sleep "$seconds"
-    t1="$(ticks "$pid")"
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    awk -v a="$t0" -v b="$t1" -v hz="$hz" -v s="$seconds" -v l="$label" \
-        'BEGIN { printf "%-34s %5.2f%% of one core\n", l, 100 * (b - a) / hz / s }'
+    share "$label" "$pid" "$seconds" "$work/err"
 }
 
 if command -v Xvfb >/dev/null; then
-    display=""
-    for n in $(seq 90 140); do
-        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-    done
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    sleep 1
-    measure "window, text screen, waiting" wait-text DISPLAY="$display" TELURA_VIDEO=sdl
-    measure "window, graphics screen, waiting" wait-graphics DISPLAY="$display" TELURA_VIDEO=sdl
+    start_display 1280x1024x24
+    measure "window, text screen, waiting" wait-text TELURA_VIDEO=sdl
+    measure "window, graphics screen, waiting" wait-graphics TELURA_VIDEO=sdl
 else
     echo "Xvfb is not installed: the window was not measured" >&2
 fi

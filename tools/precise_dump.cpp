@@ -7,22 +7,71 @@
 //                                     "BODY RA_HOURS DEC_DEGREES MAGNITUDE"
 //   R DAY_NUMBER LATITUDE LONGITUDE   rise and set in [DAY_NUMBER, +1 day):
 //                                     "BODY RISE SET" as day numbers, "-" for none
+//   S DAY_NUMBER LATITUDE LONGITUDE RA DEC
+//                                     the apparent place "RA DEC" of a star of the
+//                                     catalogue's equinox 1980.0
+//   C DAY_NUMBER LATITUDE LONGITUDE   apparent topocentric places of every comet of
+//                                     COMET_FILE, "INDEX RA DEC" in file order
+//
+//   precise_dump [COMET_FILE]
 //
 // Longitude positive west, day numbers of UT (1.0 is 1 January 1980 0h).
 #include <cstdio>
+#include <vector>
+
+#include "catalogue/comet_file.h"
 
 #include "ephemeris/delta_t.h"
 #include "ephemeris/precise_magnitudes.h"
 #include "ephemeris/precise_moon.h"
+#include "ephemeris/precise_comets.h"
 #include "ephemeris/precise_rise_set.h"
+#include "ephemeris/precise_stars.h"
 
-int main() {
+namespace {
+
+std::vector<CometRecord> read_comets(const char* path) {
+    std::vector<CometRecord> comets;
+    std::FILE* file = path ? std::fopen(path, "r") : nullptr;
+    if (!file) return comets;
+    char line[COMET_LINE_MAX + 1];
+    while (std::fgets(line, sizeof line, file)) {
+        CometRecord c{};
+        if (read_comet_line(line, c)) comets.push_back(c);
+    }
+    std::fclose(file);
+    return comets;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const std::vector<CometRecord> comets = read_comets(argc > 1 ? argv[1] : nullptr);
     char kind;
     double day, latitude, longitude;
     while (std::scanf(" %c %lf %lf %lf", &kind, &day, &latitude, &longitude) == 4) {
         Observer o;
         o.latitude = latitude;
         o.longitude = longitude;
+        if (kind == 'S') {
+            double ra, dec, out_ra, out_dec;
+            if (std::scanf("%lf %lf", &ra, &dec) != 2) return 1;
+            StarTransform t;
+            make_star_transform(precise_instant(day), CATALOGUE_EQUINOX, t);
+            star_place(t, ra, dec, out_ra, out_dec);
+            std::printf("%.9f %.9f\n", out_ra, out_dec);
+            std::fflush(stdout);
+            continue;
+        }
+        if (kind == 'C') {
+            for (size_t i = 0; i < comets.size(); ++i) {
+                ApparentPlace p;
+                precise_comet_place(comets[i], precise_instant(day), &o, p);
+                std::printf("%zu %.9f %.9f\n", i, p.ra, p.dec);
+            }
+            std::fflush(stdout);
+            continue;
+        }
         for (int body = 0; body <= 10; ++body) {
             if (body == 3) continue;
             if (kind == 'P') {

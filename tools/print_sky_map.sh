@@ -12,6 +12,6 @@ shift 2
 [ -x "$telura" ] || { echo "no program at $telura (build the target telura)" >&2; exit 1; }
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-printf 'key 1\nframes 1\nkey l\nframes 2\nkey esc\nwait\nkey esc\nkey y\n' > "$work/script"
+printf 'key 3\nframes 1\nkey l\nframes 2\nkey esc\nwait\nkey esc\nkey y\n' > "$work/script"
 TELURA_VIDEO=headless TELURA_INPUT="$work/script" TELURA_SCREENS="$work" TELURA="$top/data/" \
   TELURA_CLOCK="1992-07-04 20:30:00" TELURA_PRINTER="$where" ${WRAP:-} "$telura" -s "$@" >/dev/null

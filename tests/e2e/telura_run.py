@@ -137,9 +137,10 @@ def preloaded(name):
             "ASAN_OPTIONS": (asan + ":" if asan else "") + "verify_asan_link_order=0"}
 
 
-def read_indexed_png(path, colour_type=3):
+def read_indexed_png(path, colour_type=3, first_rows=None):
     """(width, height, palette, rows) of an 8-bit indexed PNG, or of an 8-bit
-    grey one with colour_type 0 (palette empty)."""
+    grey one with colour_type 0 (palette empty); with first_rows, only that
+    many rows from the top are decoded."""
     import struct
     import zlib
     with open(path, "rb") as f:
@@ -157,9 +158,10 @@ def read_indexed_png(path, colour_type=3):
         elif kind == b"IDAT":
             idat += body
         pos += 12 + n
-    raw = zlib.decompress(idat)
+    count = height if first_rows is None else min(first_rows, height)
+    raw = zlib.decompressobj().decompress(idat, (width + 1) * count)
     rows, stride, prev = [], width + 1, bytearray(width)
-    for y in range(height):
+    for y in range(count):
         line = raw[y * stride:(y + 1) * stride]
         ft, cur = line[0], bytearray(line[1:])
         for x in range(width):
@@ -180,3 +182,22 @@ def read_indexed_png(path, colour_type=3):
         rows.append(bytes(cur))
         prev = cur
     return width, height, palette, rows
+
+
+def start_xvfb(screen):
+    """A virtual X display of `screen` ("WxHxD") on a free number: (process,
+    ":N"). Raises unittest.SkipTest when it does not start; stop_xvfb ends it."""
+    import unittest
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    number = xvfb.stdout.readline().decode().strip()
+    if not number:
+        stop_xvfb(xvfb)
+        raise unittest.SkipTest("Xvfb did not start")
+    return xvfb, ":" + number
+
+
+def stop_xvfb(xvfb):
+    xvfb.terminate()
+    xvfb.wait(timeout=10)
+    xvfb.stdout.close()

@@ -28,6 +28,12 @@ class PreciseEphemerisTest(unittest.TestCase):
             expected = "Precise (ERFA)" if args or env else "Classical 1980.0"
             self.assertIn("Ephemeris             :" + expected, info)
 
+    def test_help_describes_the_choice(self):
+        r = run("", args=["--help"])
+        self.assertEqual(r.status, 0, r.stderr)
+        self.assertIn("  --precise  precise positions (ERFA) instead of the classical methods", r.stdout)
+        self.assertIn("  TELURA_EPHEMERIS   precise: as --precise; classical: the default", r.stdout)
+
     def test_positions_move_to_the_reference(self):
         # 4 July 1992 20:30 CDT (5 July 01:30 UT) at 45.05 N, 93.21 W. Jupiter
         # from the outside reference PyEphem 4.1.4 (apparent, topocentric,
@@ -48,6 +54,25 @@ class PreciseEphemerisTest(unittest.TestCase):
         # Same layout: the same rows in the same places, the heading unchanged.
         self.assertEqual([l[:4] for l in precise], [l[:4] for l in classical])
         self.assertEqual(precise[:10], classical[:10])
+
+    def test_rise_set_gives_only_the_events_of_the_local_date(self):
+        # At 45.05 N, 93.21 W (CDT): on 23 July 1992 the Moon sets at 14:59
+        # and rises only after midnight (00:32 on the 24th); on 6 July it
+        # rises at 13:20 and sets only at 00:18 on the 7th (PyEphem 4.1.4,
+        # upper limb at -0 34'). The missing time is shown as --:-- in its
+        # column; the hours above the horizon are those of the date.
+        script = "key 8\nwait\ndump rs\nkey esc\nwait\nkey esc\nkey y\n"
+        cases = (("1992-07-23 20:30:00", "--:--", "14:59", "14:59"),
+                 ("1992-07-06 20:30:00", "13:20", "--:--", "10:40"))
+        for clock, rise, set_, total in cases:
+            precise = run(script, args=["--precise"], clock=clock)
+            classical = run(script, clock=clock)
+            self.assertEqual(precise.status, 0, precise.stderr)
+            moon, classical_moon = row(precise.text("rs"), "Moon"), row(classical.text("rs"), "Moon")
+            self.assertEqual((moon[30:35], moon[40:45], moon[56:61]), (rise, set_, total), clock)
+            # The same columns as the classical table, which gives both times.
+            self.assertRegex(classical_moon[30:35], r"^[ \d]\d:\d\d$")
+            self.assertRegex(classical_moon[40:45], r"^[ \d]\d:\d\d$")
 
     def test_find_puts_a_star_at_its_place_of_date(self):
         # Sirius (in the star file 6.7380 h -16.69, equinox 1980.0) on

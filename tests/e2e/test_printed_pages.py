@@ -5,6 +5,7 @@ or end early; and the longest print the options allow."""
 import os
 import re
 import subprocess
+import time
 import unittest
 
 import telura_run as t
@@ -132,7 +133,13 @@ class PrintedPages(unittest.TestCase, PageMatchesScreen):
         self.assertEqual(r.status, 0, r.stderr)
         self.assertIn("beep 5", r.trace)
         jobs = [line for line in r.trace if line.startswith("print ")]
-        self.assertEqual(jobs, ["print %d" % os.path.getsize(r.folder + "/data/raw.bin")])
+        self.assertEqual(len(jobs), 1, r.trace)
+        # The command may still be writing what it read when the program ends.
+        raw, sent = r.folder + "/data/raw.bin", int(jobs[0].split()[1])
+        deadline = time.monotonic() + 10
+        while os.path.getsize(raw) < sent and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.assertEqual(os.path.getsize(raw), sent)
 
     def check_gave_up(self, r):
         self.assertEqual(r.status, 0, r.stderr)

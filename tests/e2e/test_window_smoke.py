@@ -42,21 +42,11 @@ class WindowSmoke(unittest.TestCase):
             raise unittest.SkipTest("not installed: %s (the window was not tried)" % ", ".join(missing))
         if not (PROBE and os.access(PROBE, os.X_OK)):
             raise unittest.SkipTest("the probe program platform_probe is not built")
-        cls.xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        number = cls.xvfb.stdout.readline().decode().strip()
-        if not number:
-            cls.xvfb.kill()
-            cls.xvfb.wait()
-            cls.xvfb.stdout.close()
-            raise unittest.SkipTest("Xvfb did not start")
-        cls.display = ":" + number
+        cls.xvfb, cls.display = telura_run.start_xvfb("1280x1024x24")
 
     @classmethod
     def tearDownClass(cls):
-        cls.xvfb.terminate()
-        cls.xvfb.wait(timeout=10)
-        cls.xvfb.stdout.close()
+        telura_run.stop_xvfb(cls.xvfb)
 
     def env(self, **extra):
         e = {k: v for k, v in os.environ.items() if not k.startswith("TELURA") and k != "WAYLAND_DISPLAY"}

@@ -11,6 +11,7 @@
 #include "ephemeris/precise_moon.h"
 #include "ephemeris/precise_planets.h"
 #include "ephemeris/precise_stars.h"
+#include "timecal/calendar.h"
 
 namespace {
 
@@ -41,9 +42,9 @@ TEST(PrecisePlaces, ApparentSunAndPlanetsOfWorkedExamples) {
         int body;
         double jd_tt, ra, dec, distance, tolerance_arcsec;
     } cases[] = {
-        // Ex. 25.b: the Sun, 1992 October 13.0 TD (full theory; the Earth by
-        // eraEpv00 agrees to a few milliarcseconds).
-        {"Sun", 0, 2448908.5, hours(13, 13, 30.749), degrees(-1, 7, 47, 1.74), 0.99760853, 0.3},
+        // Ex. 25.b: the Sun, 1992 October 13.0 TD, by the VSOP87 series (the
+        // Earth by eraEpv00 agrees to a few milliarcseconds), at 0.997608 AU.
+        {"Sun", 0, 2448908.5, hours(13, 13, 30.749), degrees(-1, 7, 47, 1.74), 0.997608, 0.3},
         // Ex. 33.a: Venus, 1992 December 20.0 TD; eraPlan94 is good to a few
         // arc seconds.
         {"Venus", 2, 2448976.5, hours(21, 4, 41.454), degrees(-1, 18, 53, 16.84), 0.910947, 3.0},
@@ -54,7 +55,7 @@ TEST(PrecisePlaces, ApparentSunAndPlanetsOfWorkedExamples) {
         ApparentPlace p;
         ASSERT_TRUE(precise_planet_place(c.body, instant, nullptr, p));
         EXPECT_LT(separation(p.ra, p.dec, c.ra, c.dec), c.tolerance_arcsec) << c.what;
-        EXPECT_NEAR(p.distance, c.distance, 2e-5) << c.what;
+        EXPECT_NEAR(p.distance, c.distance, 1e-5) << c.what;   // eraPlan94: 1100 km for Venus
     }
 }
 
@@ -73,9 +74,9 @@ TEST(PrecisePlaces, MoonOfWorkedExample) {
 }
 
 TEST(PrecisePlaces, TopocentricMoonCarriesTheParallax) {
-    // The same moment seen from the equator with the Moon overhead-ish versus
-    // geocentric: the shift is the parallax times the sine of the zenith
-    // distance, never more than the horizontal parallax (about 0.99 deg here).
+    // The same moment from 45 N on the Greenwich meridian and from the
+    // Earth's centre: the shift is the parallax times the sine of the zenith
+    // distance, never more than the horizontal parallax (0.99 deg here).
     PreciseInstant instant;
     make_precise_instant_tt(2448724.5, instant);
     ApparentPlace geo, topo;
@@ -150,6 +151,24 @@ TEST(PrecisePlaces, CometOfWorkedExample) {
     EXPECT_LT(separation(ra, dec, hours(10, 34, 14.2), degrees(1, 19, 9, 31)), 2.0);
     EXPECT_NEAR(p.sun_distance, 0.65256, 2e-5);
     EXPECT_NEAR(p.distance, 0.82427, 2e-5);
+}
+
+TEST(PrecisePlaces, DayNumbersBeyondTheYearsOfTheProgramsCalendar) {
+    // The program's day count takes 1900 and 2100 for leap years; the
+    // precise instants are true Julian dates all the same: J1900.0 is
+    // JD 2415020.0 (1899 December 31 12h), 2101 January 1 0h is
+    // JD 2488434.5, 1850 January 1 0h is JD 2396758.5.
+    struct Case { int month, day, year, hour; double jd; } cases[] = {
+        {12, 31, 1899, 12, 2415020.0}, {1, 1, 2101, 0, 2488434.5}, {1, 1, 1850, 0, 2396758.5},
+        {7, 4, 1992, 12, 2448808.0},
+    };
+    for (const Case& c : cases) {
+        DayNumber d = day_number_of(c.month, c.day, c.year, c.hour, 0, 0);
+        PreciseInstant instant;
+        make_precise_instant(d, instant);
+        EXPECT_DOUBLE_EQ(instant.ut + 2451545.0, c.jd) << c.year;
+        EXPECT_DOUBLE_EQ(program_day_number(true_day_number(d)), d) << c.year;
+    }
 }
 
 TEST(PrecisePlaces, DeltaTFollowsTheObservedValues) {

@@ -4,6 +4,7 @@
 
 #include "platform/console.h"
 #include "services/menu_setup.h"
+#include "shell/error_screens.h"
 #include "timecal/time_stepping.h"
 
 namespace {
@@ -89,6 +90,7 @@ TEST(StepTimeOrHold, StopsAtTheLastMomentInsideTheAcceptedYears) {
 }
 
 TEST(StepTime, IllegalModeWritesItsMessageAndAddsNothing) {
+    install_error_handlers();   // the program's: the message on the console
     pc::text_mode();
     const Moment from{7, 4, 1992, 20, 30, 0};
     for (int mode : {9, 0, -1}) {

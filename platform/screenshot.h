@@ -1,0 +1,27 @@
+// Inside the platform layer: the window's screenshot key. The emulated
+// screen as it is now goes into an indexed PNG like a dump (graphics: the
+// framebuffer with its palette; text: the 8 x 16 font picture), named
+// telura-YYYYMMDD-HHMMSS.png by the user's local time, never overwriting.
+#pragma once
+#include <string>
+
+#include "platform/pc_system.h"
+
+namespace pc {
+
+// TELURA_SCREENS when set, else the user's pictures folder (as
+// `xdg-user-dir PICTURES` names it, when it exists), else the home folder,
+// else the current folder. Ends in '/'.
+std::string choose_screenshot_folder(const char* screens, const std::string& pictures, const char* home);
+std::string screenshot_folder();
+
+// telura-YYYYMMDD-HHMMSS.png, and for n >= 2 telura-YYYYMMDD-HHMMSS-n.png.
+std::string screenshot_file_name(const WallClock& time, int n);
+// Creates the first free name of `time` in `folder`: its path, or empty
+// with `why`.
+std::string claim_screenshot_path(const std::string& folder, const WallClock& time, std::string& why);
+
+// Writes the screen now; the path written, or empty with `why`.
+std::string write_screenshot(std::string& why);
+
+}  // namespace pc
