@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "ephemeris/angle_printing.h"
 #include "ephemeris/angles.h"
@@ -15,6 +17,7 @@
 #include "platform/graphics_device.h"
 #include "shell/error_screens.h"
 #include "sky/graphics_layer.h"
+#include "support/headless_pc.h"
 #include "support/indexed_png.h"
 
 namespace {
@@ -34,24 +37,25 @@ std::string row_text(int row, int from, int length) {
 
 class ConsoleOutput : public testing::Test {
 protected:
+    static std::string& folder() {
+        static std::string dir;
+        return dir;
+    }
     static void SetUpTestSuite() {
         static bool started = false;
         if (started) return;
         started = true;
-        std::string script = testing::TempDir() + "ephemeris_console.script";
-        if (FILE* f = std::fopen(script.c_str(), "w")) {
-            // Each test may run alone in its own process: the graphics test
-            // finds its dump before whichever key comes first.
-            std::fputs("dump matherror\nkey x\nkey up\nkey y\ndump matherror\nkey z\n", f);
-            std::fclose(f);
-        }
-        setenv("TELURA_VIDEO", "headless", 1);
-        setenv("TELURA_INPUT", script.c_str(), 1);
+        // Each test may run alone in its own process: the graphics test
+        // finds its dump before whichever key comes first. Every process has
+        // its own scratch folder, so parallel runs never share the script.
         setenv("TELURA_MOUSE", "none", 1);
-        setenv("TELURA_SCREENS", testing::TempDir().c_str(), 1);
-        pc::start();
+        folder() = start_headless_pc("dump matherror\nkey x\nkey up\nkey y\ndump matherror\nkey z\n");
         pc::text_mode();
         install_error_handlers();
+    }
+    static void TearDownTestSuite() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder(), ignored);
     }
     void SetUp() override { pc::clrscr(); pc::gotoxy(1, 1); }
 };
@@ -115,7 +119,7 @@ TEST_F(ConsoleOutput, OnTheGraphicsScreenTheMessageIsABoxThatGoesAwayWithTheKey)
     pc::text_mode();
 
     // While it waited: a black box in the middle with white text, the rest as it was.
-    const std::string path = testing::TempDir() + "matherror.png";
+    const std::string path = folder() + "/matherror.png";
     IndexedPicture picture;
     ASSERT_TRUE(read_indexed_png(path, picture));
     std::remove(path.c_str());
