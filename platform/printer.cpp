@@ -269,6 +269,15 @@ void finish_page() {
     if (!ok) complain(why);
 }
 
+// A file that can be written, or a new one in a folder that can be.
+bool can_write(const std::string& path) {
+    if (::access(path.c_str(), W_OK) == 0) return true;
+    if (errno != ENOENT) return false;
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    return ::access(folder.c_str(), W_OK) == 0;
+}
+
 }  // namespace
 
 void printer_begin_job() {
@@ -286,7 +295,9 @@ bool printer_ready() {
         return !where.target.empty();
     case Kind::PdfFile:
     case Kind::PngFile:
-        return true;
+        // A page that could not be written would be lost after a print
+        // that looked finished: such a printer does not answer.
+        return can_write(numbered(where.target, pages_written[where.target] + 1));
     case Kind::RawFile:
         break;
     }
@@ -294,11 +305,7 @@ bool printer_ready() {
         if (job.failed && job.bytes == 0) connect();    // the file may be there now
         return !job.failed;
     }
-    if (::access(where.target.c_str(), W_OK) == 0) return true;
-    if (errno != ENOENT) return false;
-    const size_t slash = where.target.rfind('/');       // a new file: its folder must be writable
-    const std::string folder = slash == std::string::npos ? "." : where.target.substr(0, slash + 1);
-    return ::access(folder.c_str(), W_OK) == 0;
+    return can_write(where.target);
 }
 
 bool printer_put_byte(uint8_t byte) {

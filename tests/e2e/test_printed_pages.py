@@ -164,6 +164,17 @@ class PrintedPages(unittest.TestCase, PageMatchesScreen):
                   env={"TELURA_PRINTER": "|head -c 100 >/dev/null"})
         self.check_gave_up(r)
 
+    def test_a_page_that_cannot_be_written_is_a_printer_that_does_not_answer(self):
+        for name in ("missing/sky.pdf", "missing/sky.png"):
+            with self.subTest(name=name):
+                r = t.run(PRINT_AND_GIVE_UP, ["-s"], timeout=25, env={"TELURA_PRINTER": name})
+                self.assertEqual(r.status, 0, r.stderr)
+                self.assertNotIn("beep 5", r.trace)      # no print that looks finished
+                width, height, _, rows = r.png("stalled")
+                self.assertTrue([x for y in range(height - 20, height)
+                                 for x in range(width // 2 + 40, width) if rows[y][x] == 4],
+                                "no time-out message")
+
     def test_the_longest_print_to_a_file(self):
         r = t.run("key 1\nframes 1\nkey l\nframes 2\nkey esc\nwait\n" + QUIT, ["-s", "-P1000"],
                   timeout=120, env={"TELURA_PRINTER": "longest.bin"})
