@@ -112,6 +112,15 @@ class DebianPackage(unittest.TestCase):
         self.assertGreater(len(options), 20)
         for option in options:
             self.assertIn(option.rstrip(","), text)
+        # So are the variables, each value as it must be given (a summary that
+        # began with one came out capitalised, as a value the program refuses).
+        variables = [l.split()[0] for l in help_text.split("Environment:")[1].split("Files:")[0]
+                     .splitlines() if l.startswith("  ")]
+        self.assertGreater(len(variables), 10)
+        for variable in variables:
+            self.assertIn(variable, text)
+        entry = text.split("TELURA_EPHEMERIS", 1)[1].split("\n\n", 1)[0]
+        self.assertRegex(entry, r"(?<![-\w])precise\b")
         self.assertIn("/usr/share/telura", text)
 
     @unittest.skipUnless(os.environ.get("CI") == "true" and os.geteuid() == 0,

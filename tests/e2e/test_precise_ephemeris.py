@@ -32,7 +32,7 @@ class PreciseEphemerisTest(unittest.TestCase):
         r = run("", args=["--help"])
         self.assertEqual(r.status, 0, r.stderr)
         self.assertIn("  --precise  precise positions (ERFA) instead of the classical methods", r.stdout)
-        self.assertIn("  TELURA_EPHEMERIS   precise: as --precise; classical: the default", r.stdout)
+        self.assertIn("  TELURA_EPHEMERIS   set to precise for --precise; classical is the default", r.stdout)
 
     def test_positions_move_to_the_reference(self):
         # 4 July 1992 20:30 CDT (5 July 01:30 UT) at 45.05 N, 93.21 W. Jupiter

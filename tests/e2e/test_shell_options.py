@@ -1,5 +1,6 @@
 """The command line: the usage text, option errors and their exit statuses."""
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -85,6 +86,14 @@ class LongOptions(unittest.TestCase):
                     self.assertIn(line, text)
                 self.assertIn("man telura", text)
                 self.assertTrue(all(len(l) <= 79 for l in text.splitlines()))
+
+    def test_help_lists_the_variables_of_the_readme(self):
+        readme = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
+        with open(readme, encoding="utf-8") as f:
+            documented = set(re.findall(r"^\| `(TELURA\w*|XDG_\w+)` \|", f.read(), re.M))
+        text = self.bare("--help").stdout.decode()
+        listed = set(re.findall(r"^  (TELURA\w*|XDG_\w+) ", text, re.M))
+        self.assertEqual(listed, documented)
 
     def test_long_options_after_the_end_of_options_are_words(self):
         # After "--" a long option is just a word: the usage text follows.
