@@ -8,6 +8,7 @@
 #include "catalogue/star_file.h"
 #include "platform/console.h"
 #include "platform/graphics_device.h"
+#include "platform/pc_system.h"
 #include "platform/screen.h"
 #include "services/colours.h"
 #include "services/console_services.h"
@@ -15,9 +16,15 @@
 #include "sky/graphics_layer.h"
 
 void install_error_handlers() {
+    set_program_exit_handler(end_run);
     set_math_error_handler(report_math_error);
     set_catalogue_error_handler(report_catalogue_error);
     set_illegal_mode_handler(report_illegal_update_mode);
+}
+
+void end_run(int code) {
+    if (code != 0) beep(5);
+    pc::exit(code);
 }
 
 void report_illegal_update_mode(int mode) {
