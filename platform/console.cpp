@@ -252,7 +252,8 @@ bool kbhit() {
 
 long input_tests_to_leave_out() {
     if (key_pending() || mouse_script_press_pending()) return 0;
-    return backend().tests_to_leave_out();
+    const long held = backend().tests_to_leave_out();
+    return held > 0 ? held : take_test_credit();
 }
 
 int getch() {

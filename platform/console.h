@@ -47,8 +47,9 @@ bool kbhit();                                       // a test: never waits
 // of a frame (each object's test counting as one) a display loop may leave
 // out, as they could find nothing: 0 while input is pending; without limit
 // while a headless script is held by `frames` or `wait` (until the frame
-// ends). Asked again when the count is used up; the frame's last test is
-// always made.
+// ends); in the window, the tests until its next look at the host (the test
+// after them looks). Asked again when the count is used up; the frame's last
+// test is always made.
 long input_tests_to_leave_out();
 int getch();                                        // a wait when no key is pending; no echo
 

@@ -41,6 +41,12 @@ void ask_input(Ask kind) {
 
 void set_test_credit(int tests) { test_credit = tests > 0 ? tests : 0; }
 
+int take_test_credit() {
+    const int tests = test_credit;
+    test_credit = 0;
+    return tests;
+}
+
 void push_key(int code, bool typed) {
     if (typed && buffer.size() >= TYPED_KEYS_MAX) return;
     buffer.push_back(code & 0xFF);

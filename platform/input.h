@@ -15,6 +15,9 @@ void ask_input(Ask kind);
 // (the window looks at its events about once a millisecond of work, not on
 // every key-ready test between two stars). Waits always reach the backend.
 void set_test_credit(int tests);
+// Hands the credit over to a display loop that leaves out that many of its
+// tests between objects instead; the test after them looks at the host.
+int take_test_credit();
 void request_break();          // safe inside a signal handler
 void check_break();            // calls the handler when a break is pending
 

@@ -71,6 +71,7 @@ public:
             if (turn_ == 0) ++round_;
         }
     }
+    long tests_to_leave_out() override { return active().tests_to_leave_out(); }
     void delay(int ms, bool waits) override { active().delay(ms, waits); }
     void sound(int hz) override { active().sound(hz); }
     void keep_alive(int ms) override { active().keep_alive(ms); }
