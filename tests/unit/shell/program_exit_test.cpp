@@ -6,8 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -21,13 +19,6 @@
 namespace {
 
 void returns(int) {}
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 TEST(ProgramExitDeathTest, EndsThroughTheInstalledHandler) {
     GTEST_FLAG_SET(death_test_style, "fast");   // the child writes the trace file made here
@@ -54,7 +45,7 @@ TEST(ProgramExitDeathTest, EndsThroughTheInstalledHandler) {
                 exit_program(c.code);
             },
             ::testing::ExitedWithCode(c.status), "");
-        EXPECT_EQ(read_file(trace_path), c.trace);
+        EXPECT_EQ(file_contents(trace_path), c.trace);
         std::remove(trace_path.c_str());
         rmdir(dir.c_str());
     }
