@@ -26,12 +26,6 @@ namespace {
 constexpr double MILLION_MILES_PER_AU = 92.957;
 constexpr char UP_ARROW = 24;
 
-struct TableArgs {
-    int16_t* body_on;
-    int16_t time_zone, update_mode, update_rate;
-    double latitude, longitude;
-};
-
 void row_colour(int body) { pc::textcolor(SYMBOL_COLOURS[setup.symbol_set][body]); }
 
 void write_rule(int length) {
@@ -41,7 +35,7 @@ void write_rule(int length) {
     pc::cputs(line);
 }
 
-void write_heading(const char* lead, const DisplayedMoment& t, const TableArgs& a) {
+void write_heading(const char* lead, const DisplayedMoment& t, const MenuSetup& settings) {
     pc::cputs(lead);
     pc::cprintf("%02d/%02d/%02d   %02d:%02d:%02d", t.local.month, t.local.day,
                 full_year(t.local.year), t.local.hour, t.gmt.minute, t.gmt.second);
@@ -53,17 +47,17 @@ void write_heading(const char* lead, const DisplayedMoment& t, const TableArgs& 
     std::snprintf(days, sizeof days, "%12.5lf", t.day_number);
     group_thousands(days, sizeof days);
     pc::cprintf("Days since Jan 0 1980: %s          %s\n\r\n\r", days,
-                update_status_text(a.update_mode, a.update_rate));
+                update_status_text(settings.update_mode, settings.update_rate));
 }
 
-void distances_rows(const DisplayedMoment& t, const TableArgs& a) {
+void distances_rows(const DisplayedMoment& t, const MenuSetup& settings) {
     pc::cputs("1 AU (Astronomical Units) = 92.96 MM (Million Miles)\n\r\n\r");
     pc::cputs("Body    Distance (AU)   Distance (AU)     Distance (MM)     Distance (MM)\n\r");
     pc::cputs("          from Sun       from Earth         from Sun         from Earth\n\r");
     write_rule(74);
     pc::cputs("\n\r\n\r");
     for (int body = BODY_SUN; body <= BODY_PLUTO; ++body) {
-        if (!a.body_on[body]) continue;
+        if (!settings.body_on[body]) continue;
         row_colour(body);
         print_body_name(body);
         double s = 0, e = 0;
@@ -79,12 +73,12 @@ void distances_rows(const DisplayedMoment& t, const TableArgs& a) {
     pc::textcolor(LIGHT_GREY);
 }
 
-void positions_rows(const DisplayedMoment& t, const TableArgs& a) {
+void positions_rows(const DisplayedMoment& t, const MenuSetup& settings) {
     pc::cputs("Body       Right Asc       Declination       Altitude (deg)   Azimuth (deg)\n\r");
     write_rule(75);
     pc::cputs("\n\r\n\r");
     for (int body = BODY_SUN; body <= BODY_MOON; ++body) {
-        if (body == BODY_EARTH || !a.body_on[body]) continue;
+        if (body == BODY_EARTH || !settings.body_on[body]) continue;
         double ra, dec, phase, altitude, azimuth;
         body_sky_place(body, t.day_number, ra, dec, phase);
         row_colour(body);
@@ -94,19 +88,19 @@ void positions_rows(const DisplayedMoment& t, const TableArgs& a) {
         pc::cputs("        ");
         print_dec_dm(dec);
         pc::cputs("        ");
-        equatorial_to_horizontal(ra, dec, a.latitude, a.longitude, t.day_number, t.gmt_hours,
-                                 altitude, azimuth);
+        equatorial_to_horizontal(ra, dec, settings.latitude, settings.longitude, t.day_number,
+                                 t.gmt_hours, altitude, azimuth);
         pc::cprintf("  %6.2lf\370           %6.2lf\370\n\r", altitude, azimuth);
     }
     pc::textcolor(LIGHT_GREY);
 }
 
-void rise_set_rows(const DisplayedMoment& t, const TableArgs& a) {
+void rise_set_rows(const DisplayedMoment& t, const MenuSetup& settings) {
     pc::cputs("Body        Phase     Mag      Rise      Set    Up    Total Rise\n\r");
     write_rule(64);
     pc::cputs("\n\r\n\r");
     for (int body = BODY_SUN; body <= BODY_MOON; ++body) {
-        if (body == BODY_EARTH || !a.body_on[body]) continue;
+        if (body == BODY_EARTH || !settings.body_on[body]) continue;
         double ra, dec, phase;
         body_sky_place(body, t.day_number, ra, dec, phase);
         row_colour(body);
@@ -118,7 +112,8 @@ void rise_set_rows(const DisplayedMoment& t, const TableArgs& a) {
             pc::cprintf("%5.1lf\370", phase);
         pc::cprintf("  %5.1lf", body_magnitude(body, t.day_number));
         const RiseSet r = body_rise_set(body, t.local.month, t.local.day, t.local.year,
-                                        a.time_zone, a.latitude, a.longitude, t.local_hours);
+                                        settings.time_zone, settings.latitude, settings.longitude,
+                                        t.local_hours);
         if (r.kind == RISE_SET_NEVER_RISES) {
             pc::cputs("      Never Rises              ");
             print_clock_hm(0);
@@ -156,19 +151,20 @@ int read_waiting_key() {
 // The frame every table shares: heading, rows, the step of the moment and the
 // keys, one refresh at a time, until Esc or the left-and-right chord.
 void run_table(const char* lead, const char* blank_lines,
-               void (*rows)(const DisplayedMoment&, const TableArgs&), CivilTime time,
-               const TableArgs& a) {
+               void (*rows)(const DisplayedMoment&, const MenuSetup&), CivilTime time,
+               const MenuSetup& settings) {
     bool auto_update = false, quit = false, time_held = false;
     cursor_show(false);
     pc::textbackground(BLACK);
     while (!quit) {
         pc::gotoxy(1, 1);
         pc::textcolor(LIGHT_GREY);
-        if (a.update_mode == 0) read_clock_gmt(time, a.time_zone);
-        const DisplayedMoment t = displayed_moment_of(time, a.time_zone, a.longitude);
-        write_heading(lead, t, a);
-        rows(t, a);
-        if (a.update_mode != 0 && step_time_or_hold(time, a.update_mode, a.update_rate, time_held))
+        if (settings.update_mode == 0) read_clock_gmt(time, settings.time_zone);
+        const DisplayedMoment t = displayed_moment_of(time, settings.time_zone, settings.longitude);
+        write_heading(lead, t, settings);
+        rows(t, settings);
+        if (settings.update_mode != 0 &&
+            step_time_or_hold(time, settings.update_mode, settings.update_rate, time_held))
             beep(1);
         if (auto_update) {
             if (key_ready()) {
@@ -228,24 +224,16 @@ void show_stop_prompt() {
     pc::cputs(" to STOP Auto Updating");
 }
 
-void show_distances_table(int16_t body_on[11], CivilTime time, int16_t time_zone,
-                          int16_t update_mode, int16_t update_rate) {
-    const TableArgs args{body_on, time_zone, update_mode, update_rate, 0.0, 0.0};
-    run_table("\n\rThe following are for   ", "\n\r\n\r", distances_rows, time, args);
+void show_distances_table(const MenuSetup& settings, CivilTime time) {
+    run_table("\n\rThe following are for   ", "\n\r\n\r", distances_rows, time, settings);
 }
 
-void show_rise_set_table(int16_t body_on[11], CivilTime time, int16_t time_zone,
-                         int16_t update_mode, int16_t update_rate, double latitude,
-                         double longitude) {
-    const TableArgs args{body_on, time_zone, update_mode, update_rate, latitude, longitude};
+void show_rise_set_table(const MenuSetup& settings, CivilTime time) {
     run_table("\n\r\n\rThe following are for   ", "\n\r\n\r\n\r\n\r", rise_set_rows, time,
-              args);
+              settings);
 }
 
-void show_positions_table(int16_t body_on[11], CivilTime time, int16_t time_zone,
-                          int16_t update_mode, int16_t update_rate, double latitude,
-                          double longitude) {
-    const TableArgs args{body_on, time_zone, update_mode, update_rate, latitude, longitude};
+void show_positions_table(const MenuSetup& settings, CivilTime time) {
     run_table("\n\r\n\rThe following are for   ", "\n\r\n\r\n\r\n\r", positions_rows, time,
-              args);
+              settings);
 }

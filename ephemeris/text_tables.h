@@ -1,17 +1,13 @@
 // The Distances, Rise/Set Times and Positions tables on the text screen, for
-// the moment given (a copy that the table steps itself).
+// the moment given (a copy that the table steps itself) and the settings'
+// body_on flags, time_zone, update_mode, update_rate, latitude and longitude.
+// Each refresh builds its displayed moment once and hands it to the rows.
 #pragma once
-#include <cstdint>
-
 #include "services/civil_time.h"
+#include "services/menu_setup.h"
 
-void show_distances_table(int16_t body_on[11], CivilTime time, int16_t time_zone,
-                          int16_t update_mode, int16_t update_rate);
-void show_rise_set_table(int16_t body_on[11], CivilTime time, int16_t time_zone,
-                         int16_t update_mode, int16_t update_rate, double latitude,
-                         double longitude);
-void show_positions_table(int16_t body_on[11], CivilTime time, int16_t time_zone,
-                          int16_t update_mode, int16_t update_rate, double latitude,
-                          double longitude);
+void show_distances_table(const MenuSetup& settings, CivilTime time);
+void show_rise_set_table(const MenuSetup& settings, CivilTime time);
+void show_positions_table(const MenuSetup& settings, CivilTime time);
 void show_update_prompt();
 void show_stop_prompt();

@@ -80,7 +80,7 @@ void show_find_box(const char* text1, const char* text2, const char* text3, int 
             columns = std::max(columns, static_cast<int>(std::strlen(t)));
         }
     int16_t h = 0, w = 0;
-    measure_text("W", 0, 0, 1, 2, h, w);
+    measure_text("W", panel_text_style(TEXT_COLOUR), h, w);   // the panel's metrics
     const int width = std::min((columns + 4) * w, static_cast<int>(graphics.max_x));
     const int height = std::min(2 * rows * h + 4, static_cast<int>(graphics.max_y));
     // Without memory for the picture under it the box has no frame and its

@@ -91,8 +91,8 @@ bool above_horizon(double alt) {
 
 }  // namespace
 
-int16_t find_object(int16_t kind, DayNumber day, MapWindow& map_window, double longitude,
-                    double latitude, double gmt_hours, double& horizon_azimuth) {
+int16_t find_object(int16_t kind, const DisplayedMoment& moment, MapWindow& map_window,
+                    double longitude, double latitude, double& horizon_azimuth) {
     pick_cursor_place(static_cast<int16_t>(graphics.max_x - 10), 150);
     if (mouse_present) mouse_motion();
     beep(1);
@@ -113,11 +113,12 @@ int16_t find_object(int16_t kind, DayNumber day, MapWindow& map_window, double l
     if (!object_shown(choice)) return 0;
 
     double ra = 0.0, dec = 0.0;
-    equatorial_position(choice, day, ra, dec);
+    equatorial_position(choice, moment.day_number, ra, dec);
     const double magnitude = choice.code == STAR_CODE ? star_magnitude(choice.star.magnitude_code) : 0.0;
     double alt = 0.0, az = 0.0;
     if (kind == KIND_HORIZON || kind == KIND_ZENITH)
-        equatorial_to_horizontal(ra, dec, latitude, longitude, day, gmt_hours, alt, az);
+        equatorial_to_horizontal(ra, dec, latitude, longitude, moment.day_number, moment.gmt_hours,
+                                 alt, az);
     // A position that is no number aims nothing: not the view, not the window.
     if (!std::isfinite(ra) || !std::isfinite(dec) || !std::isfinite(alt) || !std::isfinite(az)) {
         tell("Nothing found", "Press any Key", nullptr);

@@ -59,14 +59,18 @@ void draw_frame(int width, int height, int h, int w, int16_t colour) {
 }
 }  // namespace
 
+TextStyle panel_text_style(int16_t colour) {
+    return {pc::DEFAULT_FONT, 1, 2, pc::LEFT_TEXT, pc::TOP_TEXT, colour};
+}
+
 void draw_panel_text(int16_t x, int16_t y, const char* text, int16_t colour) {
-    draw_text(x, y, text, {pc::DEFAULT_FONT, 1, 2, pc::LEFT_TEXT, pc::TOP_TEXT, colour});
+    draw_text(x, y, text, panel_text_style(colour));
 }
 
 int16_t open_info_panel(int16_t left, int16_t top, int16_t width, int16_t height,
                         int16_t char_height, int16_t char_width, int16_t colour) {
     if (info_panel.saved) close_info_panel();   // at most one panel at a time
-    if (char_width == 0) measure_text("A", 0, 0, 1, 2, char_height, char_width);
+    if (char_width == 0) measure_text("A", panel_text_style(colour), char_height, char_width);
     // A panel reaching past the screen keeps its place; only its on-screen
     // part is saved, cleared and restored.
     const int16_t l = clamp(left, 0, graphics.max_x), t = clamp(top, 0, graphics.max_y);

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "sky/graphics_layer.h"
+
 struct PanelViewport { int16_t left, top, right, bottom; bool clip; };
 
 struct InfoPanel {
@@ -21,4 +23,5 @@ void close_info_panel();
 void info_panel_viewport_off();          // the outer viewport, panel left on the screen
 void info_panel_viewport_on();
 // The panel text style: default font, horizontal, size 1/2, left and top.
+TextStyle panel_text_style(int16_t colour);
 void draw_panel_text(int16_t x, int16_t y, const char* text, int16_t colour);

@@ -279,9 +279,12 @@ void SdlBackend::close() {
             SDL_SetRelativeMouseMode(SDL_FALSE);
             SDL_SetWindowMouseGrab(window_, SDL_FALSE);
         }
-        SDL_DestroyWindow(window_);
+        // The window closes only as the process ends, and the display server
+        // takes it down with the connection. It is not destroyed here: a
+        // wake-up message SDL sends to the window on its second connection
+        // could then meet a window already gone, and Xlib ends the process
+        // with status 1 for that error (seen when the close button is used).
         window_ = nullptr;
-        SDL_Quit();
     }
 }
 

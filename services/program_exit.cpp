@@ -1,9 +1,18 @@
 #include "services/program_exit.h"
 
 #include "platform/pc_system.h"
-#include "services/console_services.h"
+
+namespace {
+ProgramExitHandler program_exit_handler = nullptr;
+}  // namespace
+
+ProgramExitHandler set_program_exit_handler(ProgramExitHandler handler) {
+    ProgramExitHandler before = program_exit_handler;
+    program_exit_handler = handler;
+    return before;
+}
 
 void exit_program(int code) {
-    if (code != 0) beep(5);
+    if (program_exit_handler) program_exit_handler(code);
     pc::exit(code);
 }

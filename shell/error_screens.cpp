@@ -8,6 +8,7 @@
 #include "catalogue/star_file.h"
 #include "platform/console.h"
 #include "platform/graphics_device.h"
+#include "platform/pc_system.h"
 #include "platform/screen.h"
 #include "services/colours.h"
 #include "services/console_services.h"
@@ -15,9 +16,15 @@
 #include "sky/graphics_layer.h"
 
 void install_error_handlers() {
+    set_program_exit_handler(end_run);
     set_math_error_handler(report_math_error);
     set_catalogue_error_handler(report_catalogue_error);
     set_illegal_mode_handler(report_illegal_update_mode);
+}
+
+void end_run(int code) {
+    if (code != 0) beep(5);
+    pc::exit(code);
 }
 
 void report_illegal_update_mode(int mode) {
@@ -42,8 +49,9 @@ void show_math_error_on_graphics() {
     int left, top, right, bottom;
     bool clip;
     pc::gr_get_viewport(left, top, right, bottom, clip);
+    const TextStyle style{pc::DEFAULT_FONT, 1, 1, pc::CENTER_TEXT, pc::TOP_TEXT, WHITE};
     int16_t h = 0, w = 0;
-    measure_text("W", pc::DEFAULT_FONT, 0, 1, 1, h, w);
+    measure_text("W", style, h, w);
     int columns = 0;
     for (const char* line : MATH_MESSAGE) columns = std::max(columns, static_cast<int>(std::strlen(line)));
     const int box_w = std::min((columns + 4) * w, static_cast<int>(graphics.max_x));
@@ -55,7 +63,6 @@ void show_math_error_on_graphics() {
     pc::gr_set_viewport(x0, y0, x1, y1, true);
     pc::gr_clear_viewport();
     pc::gr_set_viewport(0, 0, graphics.max_x, graphics.max_y, true);
-    const TextStyle style{pc::DEFAULT_FONT, 1, 1, pc::CENTER_TEXT, pc::TOP_TEXT, WHITE};
     for (int i = 0; i < MATH_MESSAGE_LINES; ++i)
         draw_text(static_cast<int16_t>(graphics.max_x / 2), static_cast<int16_t>(y0 + (2 + 2 * i) * h),
                   MATH_MESSAGE[i], style);

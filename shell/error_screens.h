@@ -8,6 +8,10 @@
 // Installs the handlers below; once at start-up.
 void install_error_handlers();
 
+// The end of the run that exit_program raises: five beeps unless code is 0,
+// then the code to the system as exit status.
+[[noreturn]] void end_run(int code);
+
 // Math errors: an arc cosine just outside its domain is answered quietly (1);
 // any other error is shown on the text screen, waits for a key and returns 0.
 int report_math_error(MathErrorRecord& error);

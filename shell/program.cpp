@@ -152,18 +152,15 @@ void run_display(int key) {
         case 0: show_help_displays(); return;
         case 7:
             pc::clrscr();
-            show_distances_table(setup.body_on, time, setup.time_zone, setup.update_mode,
-                                 setup.update_rate);
+            show_distances_table(setup, time);
             return;
         case 8:
             pc::clrscr();
-            show_rise_set_table(setup.body_on, time, setup.time_zone, setup.update_mode,
-                                setup.update_rate, setup.latitude, setup.longitude);
+            show_rise_set_table(setup, time);
             return;
         case 9:
             pc::clrscr();
-            show_positions_table(setup.body_on, time, setup.time_zone, setup.update_mode,
-                                 setup.update_rate, setup.latitude, setup.longitude);
+            show_positions_table(setup, time);
             return;
         default: break;
     }

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "services/civil_time.h"
+#include "ephemeris/displayed_moment.h"
 #include "sky/sky_map_window.h"
 
 enum PickView : int16_t { PICK_HORIZON = 0, PICK_ZENITH = 1, PICK_SKY_MAP = 2, PICK_ORBIT_TOP = 3 };
@@ -14,8 +14,7 @@ enum PickView : int16_t { PICK_HORIZON = 0, PICK_ZENITH = 1, PICK_SKY_MAP = 2, P
 struct PickContext {
     int16_t view = PICK_HORIZON;
     double horizon_azimuth = 0, latitude = 0, longitude = 0;
-    DayNumber day_number = 0;
-    double gmt_hours = 0;
+    DisplayedMoment moment{};            // the moment shown: its day_number and gmt_hours
     const int16_t* body_on = nullptr;    // 11 flags by BodyId
     MapWindow map_window = {0, 0, 0, 0};  // the Sky Map's window
     int16_t enlarged_stars = 0;
@@ -26,8 +25,8 @@ struct DisplayHooks {
     void (*pick_mode)(const PickContext& context) = nullptr;
     // The find dialog of the sky displays (kind 0 Horizon, 1 Zenith, 2 Sky
     // Map): 0 nothing chosen, 1 the cursor placed, 2 the view changed too.
-    int16_t (*find_object)(int16_t kind, DayNumber day, MapWindow& map_window, double longitude,
-                           double latitude, double gmt_hours, double& horizon_azimuth) = nullptr;
+    int16_t (*find_object)(int16_t kind, const DisplayedMoment& moment, MapWindow& map_window,
+                           double longitude, double latitude, double& horizon_azimuth) = nullptr;
 };
 
 extern DisplayHooks display_hooks;

@@ -171,10 +171,9 @@ void draw_text(int16_t x, int16_t y, const char* text, const TextStyle& style) {
     pc::gr_out_text_xy(x, y, text);
 }
 
-void measure_text(const char* text, int16_t font, int16_t direction, int16_t mult, int16_t div,
-                  int16_t& height, int16_t& width) {
-    pc::gr_set_user_char_size(mult, div, mult, div);
-    pc::gr_set_text_style(font, direction, 0);
+void measure_text(const char* text, const TextStyle& style, int16_t& height, int16_t& width) {
+    pc::gr_set_user_char_size(style.mult, style.div, style.mult, style.div);
+    pc::gr_set_text_style(style.font, 0, 0);
     height = static_cast<int16_t>(pc::gr_text_height(text));
     width = static_cast<int16_t>(pc::gr_text_width(text));
 }

@@ -39,7 +39,7 @@ void set_draw_colour(int16_t colour);
 void set_fill_style(int16_t pattern, int16_t colour);
 void flood_fill(int16_t x, int16_t y, int16_t border_colour);
 
-// How draw_text writes a text, always left to right.
+// How draw_text writes a text, always left to right, and measure_text measures it.
 struct TextStyle {
     int16_t font;         // pc::DEFAULT_FONT (the 8x8 bitmap font) or pc::TRIPLEX_FONT (stroked)
     int16_t mult, div;    // size: mult / div of the font's own; CGA halves it again
@@ -49,8 +49,10 @@ struct TextStyle {
 };
 
 void draw_text(int16_t x, int16_t y, const char* text, const TextStyle& style);
-void measure_text(const char* text, int16_t font, int16_t direction, int16_t mult, int16_t div,
-                  int16_t& height, int16_t& width);
+// Pixel height and width the text would have in the style's font and size
+// (justification and colour play no part). Unlike draw_text it does not halve
+// the size on CGA.
+void measure_text(const char* text, const TextStyle& style, int16_t& height, int16_t& width);
 void draw_diamond(int16_t x, int16_t y, int16_t r, int16_t write_mode);
 
 int16_t star_colour_index(double magnitude);  // 16..55 on the grey ramp

@@ -315,8 +315,8 @@ private:
 
     void find() {
         if (!display_hooks.find_object) return;
-        const int16_t result = display_hooks.find_object(p_.kind, moment_.day_number, window_,
-                                           p_.longitude, p_.latitude, moment_.gmt_hours, view_);
+        const int16_t result = display_hooks.find_object(p_.kind, moment_, window_, p_.longitude,
+                                                         p_.latitude, view_);
         if (result == 2) {
             store_window();
             redraw_ = true;
@@ -334,8 +334,7 @@ private:
         context.horizon_azimuth = view_;
         context.latitude = p_.latitude;
         context.longitude = p_.longitude;
-        context.day_number = moment_.day_number;
-        context.gmt_hours = moment_.gmt_hours;
+        context.moment = moment_;
         context.body_on = p_.body_on;
         context.map_window = window_;
         context.enlarged_stars = p_.enlarged_stars;

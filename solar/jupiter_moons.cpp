@@ -32,9 +32,13 @@ MoonPoint moon_points[4] = {{-1, 0, false}, {-1, 0, false}, {-1, 0, false}, {-1,
 
 constexpr int16_t ORBIT_COLOUR = DARK_GREY, LABEL_COLOUR = DARK_GREY;
 
+// The legend's names: default font at its own size, top-justified.
+TextStyle legend_style(int16_t justify, int16_t colour) {
+    return {pc::DEFAULT_FONT, 1, 1, justify, pc::TOP_TEXT, colour};
+}
+
 void legend_entry(int moon, int16_t text_x, int16_t circle_x, int16_t y, int16_t justify, int h) {
-    draw_text(text_x, y, JUPITER_MOONS[moon].name,
-              {pc::DEFAULT_FONT, 1, 1, justify, pc::TOP_TEXT, JUPITER_MOONS[moon].colour});
+    draw_text(text_x, y, JUPITER_MOONS[moon].name, legend_style(justify, JUPITER_MOONS[moon].colour));
     pc::gr_circle(circle_x, y + h / 2, 4);   // in the colour the text was written in
 }
 
@@ -59,7 +63,7 @@ void draw_moon_base(double width, double tilt, bool orbits) {
     clear_graphics();
 
     int16_t h = 0, text_width = 0;
-    measure_text("X", 0, 0, 1, 1, h, text_width);
+    measure_text("X", legend_style(pc::LEFT_TEXT, LABEL_COLOUR), h, text_width);
     legend_entry(0, 20, 5, static_cast<int16_t>(4 * h), pc::LEFT_TEXT, h);
     legend_entry(1, static_cast<int16_t>(w - 20), static_cast<int16_t>(w - 5),
                  static_cast<int16_t>(4 * h), pc::RIGHT_TEXT, h);

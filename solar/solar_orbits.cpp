@@ -100,8 +100,7 @@ int16_t run_orbit_view(OrbitView view, int16_t* body_on, int16_t trails_on, int1
             pick_requested = false;
             PickContext context{};
             context.view = PICK_ORBIT_TOP;
-            context.day_number = moment.day_number;
-            context.gmt_hours = moment.gmt_hours;
+            context.moment = moment;
             context.body_on = body_on;
             context.orbit_scale = orbit_scale;
             if (display_hooks.pick_mode) display_hooks.pick_mode(context);

@@ -37,7 +37,14 @@ class Telura:
         self.err = open(self.err_path, "w")
         self.proc = subprocess.Popen([telura_run.BINARY, "-s"], env=e, cwd=self.folder, stdin=subprocess.DEVNULL,
                                      stdout=subprocess.DEVNULL, stderr=self.err)
-        found = test.xdotool("search", "--sync", "--onlyvisible", "--name", "^TELURA$").split()
+        # xdotool's search gives up on an X error when another window goes
+        # away meanwhile (the previous test's): search again until one shows.
+        end = time.time() + 30
+        found = []
+        while not found and time.time() < end:
+            found = test.xdotool("search", "--sync", "--onlyvisible", "--name", "^TELURA$").split()
+            if not found:
+                time.sleep(0.1)
         test.assertTrue(found, "no window")
         self.window = found[0]
         test.xdotool("windowfocus", "--sync", self.window)

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -15,4 +17,12 @@ inline std::string make_scratch_dir(const std::string& name) {
         std::abort();
     }
     return pattern;
+}
+
+// The whole content of a file, byte for byte ("" when it cannot be read).
+inline std::string file_contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
 }

@@ -150,12 +150,12 @@ TEST(MeasureText, CgaReportsTwiceWhatIsDrawn) {
         Opened g(c.forced);
         ASSERT_TRUE(g.ok);
         for (int font : {0, 1}) {
+            const TextStyle style{static_cast<int16_t>(font), 4, 1, pc::LEFT_TEXT, pc::TOP_TEXT, WHITE};
             int16_t height = 0, width = 0;
-            measure_text("WWWW", static_cast<int16_t>(font), 0, 4, 1, height, width);
+            measure_text("WWWW", style, height, width);
             ASSERT_GT(width, 0);
             clear_graphics();
-            draw_text(5, 5, "WWWW",
-                      {static_cast<int16_t>(font), 4, 1, pc::LEFT_TEXT, pc::TOP_TEXT, WHITE});
+            draw_text(5, 5, "WWWW", style);
             Box b = lit_box(0, 0, graphics.max_x, graphics.max_y);
             int drawn_width = b.right - 5 + 1, expected = width / c.scale;
             EXPECT_LE(drawn_width, expected + 2) << "font " << font;

@@ -72,7 +72,7 @@ TEST_F(Frames, ZenithCircleAndEastWest) {
     EXPECT_NEAR((e.top + e.bottom) / 2.0, 239, 3);
     EXPECT_NEAR((w.top + w.bottom) / 2.0, 239, 3);
     int16_t h, wd;
-    measure_text("E", 1, 0, 3, 3, h, wd);
+    measure_text("E", {pc::TRIPLEX_FONT, 3, 3, pc::RIGHT_TEXT, pc::CENTER_TEXT, DARK_GREY}, h, wd);
     EXPECT_NEAR(e.right - e.left + 1, wd, 4);
     // A point on the boundary circle of the projection lies on the drawn circle.
     int16_t x, y;

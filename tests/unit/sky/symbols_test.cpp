@@ -133,7 +133,7 @@ TEST_F(Symbols, LegendShowsEachBodyWithItsName) {
                           {90, true, "Mars"}, {10, false, "Jup"}, {50, false, "Ura"}, {90, false, "Plu"}};
     for (const Name& n : names) {
         int16_t h, w;
-        measure_text(n.text, 1, 0, 2, 3, h, w);
+        measure_text(n.text, {pc::TRIPLEX_FONT, 2, 3, pc::LEFT_TEXT, pc::CENTER_TEXT, DARK_GREY}, h, w);
         Box b = n.left ? lit_box(14, n.y - 9, 200, n.y + 9) : lit_box(mx - 200, n.y - 9, mx - 14, n.y + 9);
         ASSERT_GE(b.right, 0) << n.text;
         if (n.left) {

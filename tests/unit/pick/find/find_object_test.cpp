@@ -56,7 +56,10 @@ struct Find : ::testing::Test {
     int16_t find(int16_t kind, const std::string& keys) {
         type_keys(keys);
         FixtureList list({0, 1, 2, 3, 5, 6, 7, 8});   // record 4 was not loaded
-        const int16_t result = find_object(kind, DAY, window, setup.longitude, setup.latitude, GMT,
+        DisplayedMoment moment{};
+        moment.day_number = DAY;
+        moment.gmt_hours = GMT;
+        const int16_t result = find_object(kind, moment, window, setup.longitude, setup.latitude,
                                            azimuth);
         EXPECT_FALSE(pc::key_pending()) << "keys left over: " << keys;
         return result;

@@ -125,13 +125,6 @@ TEST(LazyScript, BreakCallsTheHandlerFromTheAsk) {
     pc::set_break_handler(nullptr);
 }
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST(LazyScriptDeathTest, AUsedUpScriptEndsTheRunWithStatus3) {
     const std::string dir = make_scratch_dir("telura-lazy");
     std::string trace_path = dir + "/trace";
@@ -145,7 +138,7 @@ TEST(LazyScriptDeathTest, AUsedUpScriptEndsTheRunWithStatus3) {
             std::_Exit(0);
         },
         ::testing::ExitedWithCode(3), "");
-    EXPECT_EQ(read_file(trace_path), "script exhausted\nexit 3\n");
+    EXPECT_EQ(file_contents(trace_path), "script exhausted\nexit 3\n");
     std::remove(trace_path.c_str());
     rmdir(dir.c_str());
 }

@@ -17,13 +17,6 @@
 
 namespace {
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct Folder {
     std::string path;
     Folder() {
@@ -46,7 +39,7 @@ TEST(ScreenDump, TextIsUtf8LinesAndHexAttributes) {
     std::string why;
     ASSERT_TRUE(pc::write_text_dump(folder.path + "/a", why)) << why;
 
-    std::string text = read_file(folder.path + "/a.txt");
+    std::string text = file_contents(folder.path + "/a.txt");
     std::vector<std::string> lines;
     std::stringstream in(text);
     for (std::string l; std::getline(in, l);) lines.push_back(l);
@@ -56,7 +49,7 @@ TEST(ScreenDump, TextIsUtf8LinesAndHexAttributes) {
     EXPECT_EQ(lines[0].size(), 9u + 76u);
     EXPECT_EQ(lines[24], std::string(80, ' '));
 
-    std::string attrs = read_file(folder.path + "/a.attr");
+    std::string attrs = file_contents(folder.path + "/a.attr");
     ASSERT_EQ(attrs.size(), 25u * 161u);
     EXPECT_EQ(attrs.substr(0, 10), "9e9e9e9e07");
     EXPECT_EQ(attrs.substr(24 * 161 + 156, 5), "0770\n");
