@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/console.h"
+#include "platform/decimal_numbers.h"
 #include "services/console_services.h"
 #include "services/key_codes.h"
 
@@ -89,14 +90,9 @@ bool FieldEntry::commits() const {
     return false;
 }
 
-int16_t FieldEntry::integer() const {
-    long v = std::strtol(text.c_str(), nullptr, 10);
-    if (v > INT16_MAX) v = INT16_MAX;
-    if (v < INT16_MIN) v = INT16_MIN;
-    return static_cast<int16_t>(v);
-}
+int16_t FieldEntry::integer() const { return pc::decimal_int16(text.c_str()); }
 
-double FieldEntry::real() const { return std::strtod(text.c_str(), nullptr); }
+double FieldEntry::real() const { return pc::decimal_real(text.c_str()); }
 
 namespace {
 

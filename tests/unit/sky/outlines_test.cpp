@@ -32,6 +32,21 @@ std::vector<Point> map_points(const char* name, double l, double r, double t, do
 
 bool lit_near(int x, int y) { return SkyScreen::lit_count(x - 1, y - 1, x + 1, y + 1) > 0; }
 
+// Everything lit on the screen lies inside the box of points first..last.
+template <typename Points>
+void expect_lit_within(const Points& p, int first, int last) {
+    int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+    for (int i = first; i <= last; ++i) {
+        left = std::min(left, p[i].x), right = std::max(right, p[i].x);
+        top = std::min(top, p[i].y), bottom = std::max(bottom, p[i].y);
+    }
+    SkyScreen::Box lit = SkyScreen::lit_box(0, 0, graphics.max_x, graphics.max_y);
+    EXPECT_GE(lit.left, left);
+    EXPECT_LE(lit.right, right);
+    EXPECT_GE(lit.top, top);
+    EXPECT_LE(lit.bottom, bottom);
+}
+
 TEST_F(Outlines, SkyMapFigureInGreenAndErasedInBlack) {
     const double L = 7, R = 4, T = 15, B = -15;
     auto p = map_points("Orion", L, R, T, B);
@@ -69,16 +84,7 @@ TEST_F(Outlines, PartialWindowDrawsOnlySegmentsWithBothEndsInside) {
     for (int i : {1, 2, 3}) EXPECT_TRUE(lit_near((p[i].x + p[i + 1].x) / 2, (p[i].y + p[i + 1].y) / 2)) << i;
     // Everything lit lies within the figure's visible part (no line to a point
     // reported as -1, -1, nor beyond the window).
-    int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
-    for (int i = 1; i <= 4; ++i) {
-        left = std::min(left, p[i].x), right = std::max(right, p[i].x);
-        top = std::min(top, p[i].y), bottom = std::max(bottom, p[i].y);
-    }
-    Box lit = lit_box(0, 0, graphics.max_x, graphics.max_y);
-    EXPECT_GE(lit.left, left);
-    EXPECT_LE(lit.right, right);
-    EXPECT_GE(lit.top, top);
-    EXPECT_LE(lit.bottom, bottom);
+    expect_lit_within(p, 1, 4);
 }
 
 TEST_F(Outlines, SkyMapSeamIsNotJoinedAcrossTheMap) {
@@ -120,16 +126,7 @@ TEST_F(Outlines, HorizonSegmentsTouchingAPointBelowTheHorizonAreNotDrawn) {
     ASSERT_EQ(p[0].x, -1);
     draw_constellation_outline(0, "Orion", true, lon, lat, 90, dn, found, MapWindow{0, 0, 0, 0}, false);
     for (int i : {1, 2, 3, 4}) EXPECT_TRUE(lit_near((p[i].x + p[i + 1].x) / 2, (p[i].y + p[i + 1].y) / 2)) << i;
-    int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
-    for (int i = 1; i <= 5; ++i) {
-        left = std::min(left, p[i].x), right = std::max(right, p[i].x);
-        top = std::min(top, p[i].y), bottom = std::max(bottom, p[i].y);
-    }
-    Box lit = lit_box(0, 0, graphics.max_x, graphics.max_y);
-    EXPECT_GE(lit.left, left);
-    EXPECT_LE(lit.right, right);
-    EXPECT_GE(lit.top, top);
-    EXPECT_LE(lit.bottom, bottom);
+    expect_lit_within(p, 1, 5);
 
     // The same on the Zenith display with Z = 0 gives the same visible set.
     clear_graphics();
