@@ -13,6 +13,7 @@
 #include "platform/platform_settings.h"
 #include "platform/screen.h"
 #include "platform/screen_dump.h"
+#include "platform/user_folders.h"
 
 namespace pc {
 
@@ -28,18 +29,6 @@ std::string with_slash(std::string folder) {
     return folder;
 }
 
-// What `xdg-user-dir PICTURES` prints, without the line end.
-std::string pictures_folder() {
-    FILE* p = popen("xdg-user-dir PICTURES 2>/dev/null", "r");
-    if (!p) return "";
-    char line[4096];
-    std::string out;
-    if (std::fgets(line, sizeof line, p)) out = line;
-    pclose(p);
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-    return out;
-}
-
 }  // namespace
 
 std::string choose_screenshot_folder(const char* screens, const std::string& pictures, const char* home) {
@@ -52,7 +41,7 @@ std::string choose_screenshot_folder(const char* screens, const std::string& pic
 std::string screenshot_folder() {
     const PlatformSettings& settings = platform_settings();
     const std::string& screens = settings.screens;
-    return choose_screenshot_folder(screens.c_str(), screens.empty() ? pictures_folder() : "",
+    return choose_screenshot_folder(screens.c_str(), screens.empty() ? xdg_user_dir("PICTURES") : "",
                                     settings.home.c_str());
 }
 
