@@ -3,6 +3,8 @@
 #pragma once
 #include "services/civil_time.h"
 
+class Ephemeris;
+
 struct DisplayedMoment {
     CivilTime gmt;            // GMT month, day, year, hour, minute, second
     double gmt_hours;         // GMT hours of the day, 0 to 24
@@ -12,5 +14,7 @@ struct DisplayedMoment {
     double sidereal_hours;    // local sidereal time at the observer's longitude, hours 0 to 24
 };
 
-// zone: hours west of Greenwich; longitude: degrees, west positive.
-DisplayedMoment displayed_moment_of(const CivilTime& gmt, int zone, double longitude);
+// zone: hours west of Greenwich; longitude: degrees, west positive; the
+// sidereal time that of the ephemeris.
+DisplayedMoment displayed_moment_of(const Ephemeris& ephemeris, const CivilTime& gmt, int zone,
+                                    double longitude);

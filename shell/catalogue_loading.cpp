@@ -60,9 +60,10 @@ void show_progress(const StarLoadProgress& progress, void* context) {
 
 }  // namespace
 
-StarList* load_star_file(const char* comet_path, const char* star_path, int16_t& star_count,
-                         bool quick_start, double magnitude_limit, int16_t count_limit) {
-    comet_list = load_comet_file(comet_path, comets_loaded);
+StarList* load_star_file(const Ephemeris& ephemeris, const char* comet_path, const char* star_path,
+                         int16_t& star_count, bool quick_start, double magnitude_limit,
+                         int16_t count_limit) {
+    comet_list = load_comet_file(comet_path, comets_loaded, ephemeris);
     LoadScreen screen{quick_start, magnitude_limit, 2 * (graphics.max_y / 3)};
     return read_star_file(star_path, star_count, magnitude_limit, count_limit, show_progress,
                           &screen);

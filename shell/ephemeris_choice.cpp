@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ephemeris/sky_places.h"
+#include "ephemeris/classical_ephemeris.h"
+#include "precise/precise_ephemeris.h"
 
 namespace {
 bool precise_requested = false;
@@ -11,7 +12,7 @@ bool precise_requested = false;
 
 void request_precise_ephemeris() { precise_requested = true; }
 
-void choose_ephemeris(char* const* envp) {
+std::unique_ptr<Ephemeris> choose_ephemeris(char* const* envp) {
     static const char NAME[] = "TELURA_EPHEMERIS=";
     bool precise = precise_requested;
     for (char* const* entry = envp; entry && *entry; ++entry) {
@@ -25,5 +26,6 @@ void choose_ephemeris(char* const* envp) {
                          precise ? "precise" : "classical");
         break;
     }
-    set_ephemeris_mode(precise ? EPHEMERIS_PRECISE : EPHEMERIS_CLASSICAL);
+    if (precise) return std::make_unique<PreciseEphemeris>();
+    return std::make_unique<ClassicalEphemeris>();
 }

@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <unistd.h>
 
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
-#include "ephemeris/sky_places.h"
-#include "ephemeris/text_tables.h"
+#include "tables/text_tables.h"
 #include "menus/help_pages.h"
 #include "menus/main_menu.h"
 #include "menus/setup_files.h"
@@ -35,6 +35,11 @@
 
 std::string comet_file_path;
 int break_count = 0;
+
+namespace {
+// The ephemeris of the run, chosen at start-up and handed to every display.
+std::unique_ptr<Ephemeris> run_ephemeris;
+}  // namespace
 
 void find_program_dir(char* const* envp, std::string& destination) {
     destination = find_data_folders(envp).data_dir;
@@ -71,7 +76,7 @@ void start_program(int argc, char* argv[]) {
     // handed to main may already live on the heap (a preloaded library that
     // set a variable), and setting TZ can move it.
     const DataFolders folders = find_data_folders(environ);
-    choose_ephemeris(environ);
+    run_ephemeris = choose_ephemeris(environ);
     setenv("TZ", "", 1);   // the observer's zone is setup.time_zone, never the system's
     program_dir = folders.data_dir;
     setup_dir = folders.setup_dir;
@@ -109,8 +114,8 @@ void start_program(int argc, char* argv[]) {
     show_start_screen(setup.quick_start != 0);
     if (multitasker_version != 0) multitasker_end_critical();
 
-    star_list = load_star_file(comet_file_path.c_str(), star_file_path.c_str(), stars_loaded,
-                               setup.quick_start != 0, setup.star_magnitude_limit,
+    star_list = load_star_file(*run_ephemeris, comet_file_path.c_str(), star_file_path.c_str(),
+                               stars_loaded, setup.quick_start != 0, setup.star_magnitude_limit,
                                setup.star_count_limit);
     close_graphics();
     if (multitasker_version == 0) pc::text_mode();
@@ -145,22 +150,21 @@ bool open_display_graphics() {
     return false;
 }
 
-void run_display(int key) {
+void run_display(const Ephemeris& ephemeris, int key) {
     const CivilTime time = setup.universal_time;   // the displays step their own copy
-    set_ephemeris_observer(setup.latitude, setup.longitude);
     switch (key) {
         case 0: show_help_displays(); return;
         case 7:
             pc::clrscr();
-            show_distances_table(setup, time);
+            show_distances_table(ephemeris, setup, time);
             return;
         case 8:
             pc::clrscr();
-            show_rise_set_table(setup, time);
+            show_rise_set_table(ephemeris, setup, time);
             return;
         case 9:
             pc::clrscr();
-            show_positions_table(setup, time);
+            show_positions_table(ephemeris, setup, time);
             return;
         default: break;
     }
@@ -169,18 +173,18 @@ void run_display(int key) {
     switch (key) {
         case 1:
         case 2:
-            show_sky_display(static_cast<int16_t>(key - 1), setup, time);
+            show_sky_display(ephemeris, static_cast<int16_t>(key - 1), setup, time);
             break;
         case 3:
             map_window_from_setup(graphics.aspect);
-            show_sky_display(2, setup, time);
+            show_sky_display(ephemeris, 2, setup, time);
             map_window_to_setup();
             break;
         case 4:
-            show_solar_orbits(setup, time);
+            show_solar_orbits(ephemeris, setup, time);
             break;
         case 5:
-            show_jupiter_moons(setup, time);
+            show_jupiter_moons(ephemeris, setup, time);
             break;
         case 6: show_object_sizes(setup); break;
     }
@@ -190,7 +194,7 @@ void run_display(int key) {
 
 void run_main_loop() {
     for (;;) {
-        const int key = run_main_menu();
+        const int key = run_main_menu(*run_ephemeris);
         if (key == -1) {
             cursor_show(true);
             pc::clrscr();
@@ -204,6 +208,6 @@ void run_main_loop() {
             classify_stars(star_list, setup.magnitude_cutoff[0], setup.magnitude_cutoff[1],
                            setup.magnitude_cutoff[2], setup.stars_on);
         }
-        run_display(key);
+        run_display(*run_ephemeris, key);
     }
 }

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "tools/bench_timing.h"
-#include "ephemeris/precise_moon.h"
-#include "ephemeris/precise_planets.h"
-#include "ephemeris/precise_rise_set.h"
-#include "ephemeris/precise_stars.h"
+#include "precise/precise_moon.h"
+#include "precise/precise_planets.h"
+#include "precise/precise_rise_set.h"
+#include "precise/precise_stars.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "support/classical_ephemeris.h"
 #include "catalogue/comet_file.h"
 #include "ephemeris/comet_orbits.h"
 #include "fuzz_input_file.h"
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* path = input.write(data, size);
     if (!path) return 0;
     int16_t count = 0;
-    CometRecord* head = load_comet_file(path, count);
+    CometRecord* head = load_comet_file(path, count, classical_ephemeris());
     const DayNumber first = day_number_of(1, 1, FIRST_ACCEPTED_YEAR, 0, 0, 0);
     const DayNumber last = day_number_of(12, 31, LAST_ACCEPTED_YEAR, 23, 59, 59);
     int16_t seen = 0;

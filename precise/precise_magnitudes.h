@@ -14,7 +14,7 @@
 //
 // The Sun: V = -26.74 at 1 AU, scaled by its distance.
 #pragma once
-#include "ephemeris/precise_planets.h"
+#include "precise/precise_planets.h"
 
 // Pole directions of date J2000.0 (IAU WGCCRE), degrees, for the ring tilt
 // and the sub-Earth latitudes.

@@ -1,5 +1,5 @@
 // Rise, transit and set by search on the precise positions.
-#include "ephemeris/precise_rise_set.h"
+#include "precise/precise_rise_set.h"
 
 #include <erfa.h>
 #include <erfam.h>
@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "ephemeris/precise_moon.h"
-#include "ephemeris/precise_planets.h"
+#include "precise/precise_moon.h"
+#include "precise/precise_planets.h"
 #include "ephemeris/sun_planets.h"
 #include "timecal/calendar.h"
 #include "timecal/clock_dst.h"
@@ -26,13 +26,14 @@ struct Sample {
 
 class Search {
 public:
-    Search(int body, DayNumber start, const Observer& observer) : body_(body), observer_(observer) {
-        make_precise_instant(start, frame_);
+    Search(int body, DayNumber start, const Observer& observer, EarthNode* node)
+        : body_(body), observer_(observer), node_(node ? *node : own_node_) {
+        make_precise_instant(start, frame_, nullptr, &node_);
     }
 
-    Sample at(double t) const {
+    Sample at(double t) {
         PreciseInstant instant;
-        make_precise_instant(t, instant, &frame_);
+        make_precise_instant(t, instant, &frame_, &node_);
         ApparentPlace place;
         if (body_ == BODY_MOON)
             precise_moon_place(instant, nullptr, place);
@@ -47,7 +48,7 @@ public:
     // The crossing of zero by `value` between two samples of opposite sign,
     // by the Illinois form of false position.
     template <typename Value>
-    double refine(Sample a, Sample b, Value value) const {
+    double refine(Sample a, Sample b, Value value) {
         double fa = value(a), fb = value(b);
         int side = 0;
         for (int step = 0; step < MAX_REFINE_STEPS && b.t - a.t > SECOND; ++step) {
@@ -73,6 +74,8 @@ public:
 private:
     int body_;
     Observer observer_;
+    EarthNode own_node_;
+    EarthNode& node_;
     PreciseInstant frame_;
 };
 
@@ -87,15 +90,16 @@ double standard_altitude(int body, double distance) {
     return STANDARD_ALTITUDE;
 }
 
-double altitude_above_standard(int body, DayNumber day_number, const Observer& observer) {
-    return Search(body, day_number, observer).at(day_number).height;
+double altitude_above_standard(int body, DayNumber day_number, const Observer& observer,
+                               EarthNode* node) {
+    return Search(body, day_number, observer, node).at(day_number).height;
 }
 
 PreciseEvents precise_body_events(int body, DayNumber start, DayNumber end,
-                                  const Observer& observer) {
+                                  const Observer& observer, EarthNode* node) {
     PreciseEvents ev;
     if (!(end > start) || body == 3 || body < 0 || body > 10) return ev;
-    Search search(body, start, observer);
+    Search search(body, start, observer, node);
     const int steps = static_cast<int>(std::ceil((end - start) * 24.0 - 1e-9));
     std::vector<Sample> s;
     s.reserve(steps + 1);
@@ -154,7 +158,8 @@ PreciseEvents precise_body_events(int body, DayNumber start, DayNumber end,
 }
 
 RiseSet precise_rise_set(int body, int month, int day, int year, int time_zone,
-                         double latitude, double longitude, double local_hours) {
+                         double latitude, double longitude, double local_hours,
+                         EarthNode* node) {
     RiseSet result;
     const double offset = time_zone - (is_dst_date(month, day, year) ? 1 : 0);   // GMT - local, hours
     const DayNumber start = day_number_of(static_cast<int16_t>(month), static_cast<int16_t>(day),
@@ -162,7 +167,7 @@ RiseSet precise_rise_set(int body, int month, int day, int year, int time_zone,
     Observer observer;
     observer.latitude = latitude;
     observer.longitude = longitude;
-    PreciseEvents ev = precise_body_events(body, start, start + 1.0, observer);
+    PreciseEvents ev = precise_body_events(body, start, start + 1.0, observer, node);
     result.has_rise = ev.has_rise;
     result.has_set = ev.has_set;
     result.rise = ev.has_rise ? (ev.rise - start) * 24.0 : 0.0;
@@ -175,6 +180,6 @@ RiseSet precise_rise_set(int body, int month, int day, int year, int time_zone,
         return result;
     }
     result.kind = RISE_SET_NORMAL;
-    result.up_now = altitude_above_standard(body, start + local_hours / 24.0, observer) > 0.0;
+    result.up_now = altitude_above_standard(body, start + local_hours / 24.0, observer, node) > 0.0;
     return result;
 }

@@ -4,7 +4,7 @@
 // equinox of date; topocentric for an observer. Also the common last step
 // used for the Moon and the comets.
 #pragma once
-#include "ephemeris/precise_frame.h"
+#include "precise/precise_frame.h"
 
 struct ApparentPlace {
     double ra = 0.0, dec = 0.0;     // hours 0..24, degrees; true equator and equinox of date

@@ -5,7 +5,7 @@
 // of an hour, with a parabola through the samples to catch a grazing pass,
 // and refining each crossing on the positions themselves to a second.
 #pragma once
-#include "ephemeris/precise_frame.h"
+#include "precise/precise_frame.h"
 #include "ephemeris/rise_set.h"
 
 constexpr double SUN_STANDARD_ALTITUDE = -50.0 / 60.0;
@@ -24,10 +24,13 @@ struct PreciseEvents {
     bool up_at_start = false;
     double hours_up = 0.0;
 };
+// A node of the Earth (precise_frame.h) kept between searches saves its
+// computation for each body of the same date.
 PreciseEvents precise_body_events(int body, DayNumber start, DayNumber end,
-                                  const Observer& observer);
+                                  const Observer& observer, EarthNode* node = nullptr);
 // Geocentric altitude above the standard altitude (degrees; positive: up).
-double altitude_above_standard(int body, DayNumber day_number, const Observer& observer);
+double altitude_above_standard(int body, DayNumber day_number, const Observer& observer,
+                               EarthNode* node = nullptr);
 
 // The Rise/Set Times row of a body for the local date of the displayed
 // moment: the events of that local date (from its midnight to the next, at
@@ -35,4 +38,5 @@ double altitude_above_standard(int body, DayNumber day_number, const Observer& o
 // on another date leaves has_rise or has_set false; "never rises" and "never
 // sets" only when the body crosses the horizon at no time of the date.
 RiseSet precise_rise_set(int body, int month, int day, int year, int time_zone,
-                         double latitude, double longitude, double local_hours);
+                         double latitude, double longitude, double local_hours,
+                         EarthNode* node = nullptr);

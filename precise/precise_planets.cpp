@@ -1,12 +1,12 @@
 // Precise apparent places of the Sun and the planets.
-#include "ephemeris/precise_planets.h"
+#include "precise/precise_planets.h"
 
 #include <erfa.h>
 #include <erfam.h>
 
 #include <cmath>
 
-#include "ephemeris/pluto_series.h"
+#include "precise/pluto_series.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 // within 1 mas of eraPnm06a's IAU 2000A over 1995-2050 and a few mas over
 // the two centuries, at a twentieth of its cost), apparent sidereal time by
 // eraGst06 with the same matrix, Delta T by Espenak and Meeus.
-#include "ephemeris/precise_frame.h"
+#include "precise/precise_frame.h"
 
 #include <erfa.h>
 #include <erfam.h>
 
 #include <cmath>
 
-#include "ephemeris/delta_t.h"
+#include "precise/delta_t.h"
 
 namespace {
 
@@ -20,18 +20,9 @@ constexpr double J2000 = 2451545.0;
 constexpr double MOON_SUN_MASS_RATIO = 3.69e-8;
 constexpr double SUN_EARTH_GM = 0.01720209895 * 0.01720209895 * (1.0 + 3.003e-6);
 
-// The Earth between whole days of TT: eraEpv00 once at the nearest whole day
-// (noon TT), carried to the instant by its velocity and its acceleration
-// towards the Sun and the Moon there. Over half a day the neglected third
-// derivative moves it by 18 km at most (0.025" at the Sun), and a display or a
-// rise-set search that stays within the day calls eraEpv00 once.
-struct EarthNode {
-    double tt = 1e30;
-    double helio[2][3] = {}, acceleration[3] = {}, bary_offset[2][3] = {};
-};
-
-void earth_at(double tt, double helio[2][3], double bary[2][3]) {
-    static EarthNode node;
+void earth_at(double tt, double helio[2][3], double bary[2][3], EarthNode* cached) {
+    EarthNode own;
+    EarthNode& node = cached ? *cached : own;
     double node_tt = std::floor(tt + 0.5);
     if (node_tt != node.tt) {
         double pb[2][3], moon[2][3];
@@ -56,8 +47,8 @@ void earth_at(double tt, double helio[2][3], double bary[2][3]) {
     }
 }
 
-void finish(PreciseInstant& out, const PreciseInstant* frame_from) {
-    earth_at(out.tt, out.earth_helio, out.earth_bary);
+void finish(PreciseInstant& out, const PreciseInstant* frame_from, EarthNode* node) {
+    earth_at(out.tt, out.earth_helio, out.earth_bary, node);
     if (frame_from) {
         eraCr(const_cast<double(*)[3]>(frame_from->npb), out.npb);
     } else {
@@ -104,30 +95,20 @@ DayNumber program_day_number(double true_day) {
 }
 
 void make_precise_instant(DayNumber day_number, PreciseInstant& out,
-                          const PreciseInstant* frame_from) {
+                          const PreciseInstant* frame_from, EarthNode* node) {
     out.day_number = day_number;
     out.ut = true_day_number(day_number) - DAY_OF_J2000;
     out.delta_t = delta_t_seconds(decimal_year_of_jd(J2000 + out.ut));
     out.tt = out.ut + out.delta_t / 86400.0;
-    finish(out, frame_from);
+    finish(out, frame_from, node);
 }
 
-void make_precise_instant_tt(double jd_tt, PreciseInstant& out) {
+void make_precise_instant_tt(double jd_tt, PreciseInstant& out, EarthNode* node) {
     out.tt = jd_tt - J2000;
     out.delta_t = delta_t_seconds(decimal_year_of_jd(jd_tt));
     out.ut = out.tt - out.delta_t / 86400.0;
     out.day_number = program_day_number(out.ut + DAY_OF_J2000);
-    finish(out, nullptr);
-}
-
-const PreciseInstant& precise_instant(DayNumber day_number) {
-    static PreciseInstant cached;
-    static bool filled = false;
-    if (!filled || cached.day_number != day_number) {
-        make_precise_instant(day_number, cached);
-        filled = true;
-    }
-    return cached;
+    finish(out, nullptr, node);
 }
 
 void observer_position(const PreciseInstant& instant, const Observer& observer, double pos[3]) {
@@ -184,10 +165,4 @@ double vector_length(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * 
 
 double vector_angle(const double a[3], const double b[3]) {
     return eraSepp(const_cast<double*>(a), const_cast<double*>(b));
-}
-
-double polynomial(double x, const double* c, int n) {
-    double s = 0.0;
-    for (int i = n - 1; i >= 0; --i) s = s * x + c[i];
-    return s;
 }

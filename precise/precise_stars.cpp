@@ -1,5 +1,5 @@
 // Catalogue stars precessed, nutated and aberrated to the date.
-#include "ephemeris/precise_stars.h"
+#include "precise/precise_stars.h"
 
 #include <erfa.h>
 #include <erfam.h>

@@ -3,7 +3,7 @@
 // equator and equinox of date, with annual aberration; and the way back, for
 // a place of date that must be matched against the catalogue.
 #pragma once
-#include "ephemeris/precise_frame.h"
+#include "precise/precise_frame.h"
 
 // The rotation and the Earth's velocity for one instant and one equinox
 // (Julian epoch, CATALOGUE_EQUINOX for the star file).

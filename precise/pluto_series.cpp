@@ -1,5 +1,5 @@
 // Pluto by Meeus's periodic terms (Astronomical Algorithms, 2nd ed., ch. 37).
-#include "ephemeris/pluto_series.h"
+#include "precise/pluto_series.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // Delta T by the polynomial expressions of Espenak and Meeus (2006).
-#include "ephemeris/delta_t.h"
+#include "precise/delta_t.h"
 
-#include "ephemeris/precise_frame.h"
+#include "precise/polynomial.h"
 
 namespace {
 

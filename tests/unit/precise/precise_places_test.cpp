@@ -5,12 +5,12 @@
 
 #include <cmath>
 
-#include "ephemeris/delta_t.h"
-#include "ephemeris/pluto_series.h"
-#include "ephemeris/precise_comets.h"
-#include "ephemeris/precise_moon.h"
-#include "ephemeris/precise_planets.h"
-#include "ephemeris/precise_stars.h"
+#include "precise/delta_t.h"
+#include "precise/pluto_series.h"
+#include "precise/precise_comets.h"
+#include "precise/precise_moon.h"
+#include "precise/precise_planets.h"
+#include "precise/precise_stars.h"
 #include "timecal/calendar.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "ephemeris/angle_printing.h"
+#include "tables/angle_printing.h"
 #include "ephemeris/angles.h"
 #include "ephemeris/math_error.h"
 #include "platform/console.h"

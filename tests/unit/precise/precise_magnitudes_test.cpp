@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "ephemeris/delta_t.h"
-#include "ephemeris/precise_magnitudes.h"
-#include "ephemeris/precise_moon.h"
+#include "precise/delta_t.h"
+#include "precise/precise_magnitudes.h"
+#include "precise/precise_moon.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
-#include "ephemeris/text_tables.h"
+#include "tables/text_tables.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "ephemeris/angle_printing.h"
+#include "tables/angle_printing.h"
 #include "ephemeris/angles.h"
 #include "ephemeris/displayed_moment.h"
 #include "ephemeris/rise_set.h"
-#include "ephemeris/sky_places.h"
 #include "ephemeris/sun_planets.h"
 #include "platform/console.h"
 #include "platform/pc_system.h"
@@ -50,7 +49,15 @@ void write_heading(const char* lead, const DisplayedMoment& t, const MenuSetup& 
                 update_status_text(settings.update_mode, settings.update_rate));
 }
 
-void distances_rows(const DisplayedMoment& t, const MenuSetup& settings) {
+Observer observer_of(const MenuSetup& settings) {
+    Observer o;
+    o.latitude = settings.latitude;
+    o.longitude = settings.longitude;
+    return o;
+}
+
+void distances_rows(const Ephemeris& ephemeris, const DisplayedMoment& t,
+                    const MenuSetup& settings) {
     pc::cputs("1 AU (Astronomical Units) = 92.96 MM (Million Miles)\n\r\n\r");
     pc::cputs("Body    Distance (AU)   Distance (AU)     Distance (MM)     Distance (MM)\n\r");
     pc::cputs("          from Sun       from Earth         from Sun         from Earth\n\r");
@@ -61,7 +68,7 @@ void distances_rows(const DisplayedMoment& t, const MenuSetup& settings) {
         row_colour(body);
         print_body_name(body);
         double s = 0, e = 0;
-        body_distances(body, t.day_number, s, e);
+        ephemeris.body_distances(body, observer_of(settings), t.day_number, s, e);
         char sun_mm[ANGLE_TEXT_SIZE + 12], earth_mm[ANGLE_TEXT_SIZE + 12];
         std::snprintf(sun_mm, sizeof sun_mm, "%8.3lf", s * MILLION_MILES_PER_AU);
         std::snprintf(earth_mm, sizeof earth_mm, "%8.3lf", e * MILLION_MILES_PER_AU);
@@ -73,14 +80,17 @@ void distances_rows(const DisplayedMoment& t, const MenuSetup& settings) {
     pc::textcolor(LIGHT_GREY);
 }
 
-void positions_rows(const DisplayedMoment& t, const MenuSetup& settings) {
+void positions_rows(const Ephemeris& ephemeris, const DisplayedMoment& t,
+                    const MenuSetup& settings) {
+    const Observer observer = observer_of(settings);
+    const ObserverFrame frame = ephemeris.observer_frame(observer, t.day_number, t.gmt_hours);
     pc::cputs("Body       Right Asc       Declination       Altitude (deg)   Azimuth (deg)\n\r");
     write_rule(75);
     pc::cputs("\n\r\n\r");
     for (int body = BODY_SUN; body <= BODY_MOON; ++body) {
         if (body == BODY_EARTH || !settings.body_on[body]) continue;
         double ra, dec, phase, altitude, azimuth;
-        body_sky_place(body, t.day_number, ra, dec, phase);
+        ephemeris.body_sky_place(body, observer, t.day_number, ra, dec, phase);
         row_colour(body);
         print_body_name(body);
         pc::cputs("        ");
@@ -88,21 +98,22 @@ void positions_rows(const DisplayedMoment& t, const MenuSetup& settings) {
         pc::cputs("        ");
         print_dec_dm(dec);
         pc::cputs("        ");
-        equatorial_to_horizontal(ra, dec, settings.latitude, settings.longitude, t.day_number,
-                                 t.gmt_hours, altitude, azimuth);
+        equatorial_to_horizontal(frame, ra, dec, altitude, azimuth);
         pc::cprintf("  %6.2lf\370           %6.2lf\370\n\r", altitude, azimuth);
     }
     pc::textcolor(LIGHT_GREY);
 }
 
-void rise_set_rows(const DisplayedMoment& t, const MenuSetup& settings) {
+void rise_set_rows(const Ephemeris& ephemeris, const DisplayedMoment& t,
+                   const MenuSetup& settings) {
+    const Observer observer = observer_of(settings);
     pc::cputs("Body        Phase     Mag      Rise      Set    Up    Total Rise\n\r");
     write_rule(64);
     pc::cputs("\n\r\n\r");
     for (int body = BODY_SUN; body <= BODY_MOON; ++body) {
         if (body == BODY_EARTH || !settings.body_on[body]) continue;
         double ra, dec, phase;
-        body_sky_place(body, t.day_number, ra, dec, phase);
+        ephemeris.body_sky_place(body, observer, t.day_number, ra, dec, phase);
         row_colour(body);
         print_body_name(body);
         pc::cputs("        ");
@@ -110,10 +121,9 @@ void rise_set_rows(const DisplayedMoment& t, const MenuSetup& settings) {
             pc::cputs("180.0\370");
         else
             pc::cprintf("%5.1lf\370", phase);
-        pc::cprintf("  %5.1lf", body_magnitude(body, t.day_number));
-        const RiseSet r = body_rise_set(body, t.local.month, t.local.day, t.local.year,
-                                        settings.time_zone, settings.latitude, settings.longitude,
-                                        t.local_hours);
+        pc::cprintf("  %5.1lf", ephemeris.body_magnitude(body, observer, t.day_number));
+        const RiseSet r = ephemeris.body_rise_set(body, t.local.month, t.local.day, t.local.year,
+                                                  settings.time_zone, observer, t.local_hours);
         if (r.kind == RISE_SET_NEVER_RISES) {
             pc::cputs("      Never Rises              ");
             print_clock_hm(0);
@@ -150,9 +160,9 @@ int read_waiting_key() {
 
 // The frame every table shares: heading, rows, the step of the moment and the
 // keys, one refresh at a time, until Esc or the left-and-right chord.
-void run_table(const char* lead, const char* blank_lines,
-               void (*rows)(const DisplayedMoment&, const MenuSetup&), CivilTime time,
-               const MenuSetup& settings) {
+void run_table(const Ephemeris& ephemeris, const char* lead, const char* blank_lines,
+               void (*rows)(const Ephemeris&, const DisplayedMoment&, const MenuSetup&),
+               CivilTime time, const MenuSetup& settings) {
     bool auto_update = false, quit = false, time_held = false;
     cursor_show(false);
     pc::textbackground(BLACK);
@@ -160,9 +170,10 @@ void run_table(const char* lead, const char* blank_lines,
         pc::gotoxy(1, 1);
         pc::textcolor(LIGHT_GREY);
         if (settings.update_mode == 0) read_clock_gmt(time, settings.time_zone);
-        const DisplayedMoment t = displayed_moment_of(time, settings.time_zone, settings.longitude);
+        const DisplayedMoment t =
+            displayed_moment_of(ephemeris, time, settings.time_zone, settings.longitude);
         write_heading(lead, t, settings);
-        rows(t, settings);
+        rows(ephemeris, t, settings);
         if (settings.update_mode != 0 &&
             step_time_or_hold(time, settings.update_mode, settings.update_rate, time_held))
             beep(1);
@@ -224,16 +235,17 @@ void show_stop_prompt() {
     pc::cputs(" to STOP Auto Updating");
 }
 
-void show_distances_table(const MenuSetup& settings, CivilTime time) {
-    run_table("\n\rThe following are for   ", "\n\r\n\r", distances_rows, time, settings);
-}
-
-void show_rise_set_table(const MenuSetup& settings, CivilTime time) {
-    run_table("\n\r\n\rThe following are for   ", "\n\r\n\r\n\r\n\r", rise_set_rows, time,
+void show_distances_table(const Ephemeris& ephemeris, const MenuSetup& settings, CivilTime time) {
+    run_table(ephemeris, "\n\rThe following are for   ", "\n\r\n\r", distances_rows, time,
               settings);
 }
 
-void show_positions_table(const MenuSetup& settings, CivilTime time) {
-    run_table("\n\r\n\rThe following are for   ", "\n\r\n\r\n\r\n\r", positions_rows, time,
-              settings);
+void show_rise_set_table(const Ephemeris& ephemeris, const MenuSetup& settings, CivilTime time) {
+    run_table(ephemeris, "\n\r\n\rThe following are for   ", "\n\r\n\r\n\r\n\r", rise_set_rows,
+              time, settings);
+}
+
+void show_positions_table(const Ephemeris& ephemeris, const MenuSetup& settings, CivilTime time) {
+    run_table(ephemeris, "\n\r\n\rThe following are for   ", "\n\r\n\r\n\r\n\r", positions_rows,
+              time, settings);
 }

@@ -2,8 +2,8 @@
 // the cases where a body crosses the horizon on no day or only on the next.
 #include <gtest/gtest.h>
 
-#include "ephemeris/precise_frame.h"
-#include "ephemeris/precise_rise_set.h"
+#include "precise/precise_frame.h"
+#include "precise/precise_rise_set.h"
 #include "timecal/calendar.h"
 
 namespace {

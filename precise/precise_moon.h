@@ -4,7 +4,7 @@
 // aberration is left out on purpose: for a body that travels with the Earth
 // it cancels against the Earth's motion during the light time.
 #pragma once
-#include "ephemeris/precise_planets.h"
+#include "precise/precise_planets.h"
 
 constexpr double KM_PER_AU = 149597870.7;
 

@@ -5,17 +5,13 @@
 // observer's place on the Earth; the step from a geocentric vector to the
 // apparent right ascension and declination of date and to the horizon.
 #pragma once
+#include "ephemeris/ephemeris.h"
 #include "services/civil_time.h"
 
 constexpr double JD_OF_DAY_ZERO = 2444238.5;      // Julian date of day number 0.0
 constexpr double DAY_OF_J2000 = 7306.5;           // day number of JD 2451545.0
 constexpr double CATALOGUE_EQUINOX = 1980.0;      // Julian epoch of the catalogue's mean equinox
 constexpr double LIGHT_DAYS_PER_AU = 0.0057755183; // light time of one AU, days
-
-// Longitude positive west, as everywhere in the program; height in metres.
-struct Observer {
-    double latitude = 0.0, longitude = 0.0, height = 0.0;
-};
 
 struct PreciseInstant {
     DayNumber day_number = 0.0;   // of Universal Time
@@ -36,16 +32,26 @@ struct PreciseInstant {
 double true_day_number(DayNumber day_number);
 DayNumber program_day_number(double true_day);
 
+// The Earth between whole days of TT: eraEpv00 once at the nearest whole day
+// (noon TT), carried to the instant by its velocity and its acceleration
+// towards the Sun and the Moon there. Over half a day the neglected third
+// derivative moves it by 18 km at most (0.025" at the Sun). A node kept from
+// one instant to the next (the precise ephemeris keeps one, and so does a
+// rise-set search) saves the eraEpv00 of every instant of the same day; the
+// positions are the same with or without it.
+struct EarthNode {
+    double tt = 1e30;   // the whole day of TT it is for
+    double helio[2][3] = {}, acceleration[3] = {}, bary_offset[2][3] = {};
+};
+
 // The instant of a day number (UT). With frame_from, its precession-nutation
 // matrix is reused instead of computed (for searches over a day, in which it
-// changes by less than 0.3").
+// changes by less than 0.3"). With node, the Earth comes from it when it is
+// for the same day and the node is replaced when it is not.
 void make_precise_instant(DayNumber day_number, PreciseInstant& out,
-                          const PreciseInstant* frame_from = nullptr);
+                          const PreciseInstant* frame_from = nullptr, EarthNode* node = nullptr);
 // The instant of a Julian date of Terrestrial Time.
-void make_precise_instant_tt(double jd_tt, PreciseInstant& out);
-// The instant of a day number, from a one-entry cache: a display computes
-// every object of a frame for the same moment.
-const PreciseInstant& precise_instant(DayNumber day_number);
+void make_precise_instant_tt(double jd_tt, PreciseInstant& out, EarthNode* node = nullptr);
 
 // The observer's geocentric position (AU, GCRS axes), on the WGS84 ellipsoid.
 void observer_position(const PreciseInstant& instant, const Observer& observer, double pos[3]);
@@ -69,5 +75,3 @@ void precise_horizontal(const PreciseInstant& instant, const Observer& observer,
 // Small vector helpers shared by the precise modules.
 double vector_length(const double v[3]);
 double vector_angle(const double a[3], const double b[3]);   // radians
-// c[0] + c[1] x + ... + c[n-1] x^(n-1), by Horner's rule.
-double polynomial(double x, const double* c, int n);

@@ -1,5 +1,5 @@
 // The Moon by eraMoon98.
-#include "ephemeris/precise_moon.h"
+#include "precise/precise_moon.h"
 
 #include <erfa.h>
 #include <erfam.h>

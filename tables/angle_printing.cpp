@@ -1,5 +1,5 @@
 // The text forms of angles written straight onto the text console.
-#include "ephemeris/angle_printing.h"
+#include "tables/angle_printing.h"
 
 #include <cmath>
 

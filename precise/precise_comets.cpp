@@ -1,5 +1,5 @@
 // Comets from their elements in the precise frame.
-#include "ephemeris/precise_comets.h"
+#include "precise/precise_comets.h"
 
 #include <erfa.h>
 #include <erfam.h>
@@ -13,12 +13,12 @@ namespace {
 
 struct CometContext {
     const CometRecord* comet;
-    double equinox;
+    const CometFrame* frame;
 };
 
 void comet_source(const void* context, double tt, double pos[3]) {
     const CometContext* c = static_cast<const CometContext*>(context);
-    comet_heliocentric(*c->comet, c->equinox, tt, pos);
+    comet_heliocentric(*c->comet, *c->frame, tt, pos);
 }
 
 // The day number of the perihelion passage, the decimal year read as the
@@ -31,23 +31,19 @@ double perihelion_day(const CometRecord& c) {
     return day_number_of(1, 1, static_cast<int16_t>(y), 0, 0, 0) + f * (is_leap_year(y) ? 366 : 365);
 }
 
-// Ecliptic of the equinox to GCRS, computed once for the last equinox asked.
-const double (*ecliptic_to_gcrs(double equinox))[3] {
-    static double matrix[3][3];
-    static double cached = -1e9;
-    if (equinox != cached) {
-        double d1, d2, rm[3][3];
-        eraEpj2jd(equinox, &d1, &d2);
-        eraEcm06(d1, d2, rm);
-        eraTr(rm, matrix);
-        cached = equinox;
-    }
-    return matrix;
-}
-
 }  // namespace
 
-void comet_heliocentric(const CometRecord& c, double equinox, double tt, double pos[3]) {
+CometFrame comet_frame(double equinox) {
+    CometFrame frame;
+    frame.equinox = equinox;
+    double d1, d2, rm[3][3];
+    eraEpj2jd(equinox, &d1, &d2);
+    eraEcm06(d1, d2, rm);
+    eraTr(rm, frame.ecliptic_to_gcrs);
+    return frame;
+}
+
+void comet_heliocentric(const CometRecord& c, const CometFrame& frame, double tt, double pos[3]) {
     const double t = tt + DAY_OF_J2000 - true_day_number(perihelion_day(c));   // days since perihelion
     double v, r;
     if (c.comet_kind == 16) {
@@ -71,11 +67,16 @@ void comet_heliocentric(const CometRecord& c, double equinox, double tt, double 
     double ecl[3] = {r * (std::cos(node) * std::cos(u) - std::sin(node) * std::sin(u) * std::cos(i)),
                      r * (std::sin(node) * std::cos(u) + std::cos(node) * std::sin(u) * std::cos(i)),
                      r * std::sin(u) * std::sin(i)};
-    eraRxp(const_cast<double(*)[3]>(ecliptic_to_gcrs(equinox)), ecl, pos);
+    eraRxp(const_cast<double(*)[3]>(frame.ecliptic_to_gcrs), ecl, pos);
+}
+
+void precise_comet_place(const CometRecord& comet, const PreciseInstant& instant,
+                         const Observer* observer, ApparentPlace& place, const CometFrame& frame) {
+    CometContext context{&comet, &frame};
+    place_from_heliocentric(comet_source, &context, instant, observer, place);
 }
 
 void precise_comet_place(const CometRecord& comet, const PreciseInstant& instant,
                          const Observer* observer, ApparentPlace& place, double equinox) {
-    CometContext context{&comet, equinox};
-    place_from_heliocentric(comet_source, &context, instant, observer, place);
+    precise_comet_place(comet, instant, observer, place, comet_frame(equinox));
 }

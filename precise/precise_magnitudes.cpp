@@ -1,13 +1,14 @@
 // Magnitudes by Mallama and Hilton (2018), the Moon by Krisciunas and
 // Schaefer (1991).
-#include "ephemeris/precise_magnitudes.h"
+#include "precise/precise_magnitudes.h"
 
 #include <erfa.h>
 #include <erfam.h>
 
 #include <cmath>
 
-#include "ephemeris/precise_moon.h"
+#include "precise/polynomial.h"
+#include "precise/precise_moon.h"
 
 namespace {
 
