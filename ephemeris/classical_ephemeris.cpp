@@ -77,8 +77,9 @@ double ClassicalEphemeris::comet_magnitude(const CometRecord& comet, const Obser
     return ::comet_magnitude(comet, d, &cache_);
 }
 
-RiseSet ClassicalEphemeris::body_rise_set(int body, int month, int day, int year, int time_zone,
-                                          const Observer& observer, double local_hours) const {
-    return ::body_rise_set(body, month, day, year, time_zone, observer.latitude, observer.longitude,
+RiseSet ClassicalEphemeris::body_rise_set(int body, int month, int day, int year,
+                                          const CivilZone& zone, const Observer& observer,
+                                          double local_hours) const {
+    return ::body_rise_set(body, month, day, year, zone, observer.latitude, observer.longitude,
                            local_hours);
 }

@@ -35,7 +35,7 @@ public:
     double comet_magnitude(const CometRecord& comet, const Observer& observer,
                            DayNumber day_number) const override;
 
-    RiseSet body_rise_set(int body, int month, int day, int year, int time_zone,
+    RiseSet body_rise_set(int body, int month, int day, int year, const CivilZone& zone,
                           const Observer& observer, double local_hours) const override;
 
 private:

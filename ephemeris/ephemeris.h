@@ -15,6 +15,7 @@
 #include "ephemeris/comet_record.h"
 #include "ephemeris/rise_set.h"
 #include "services/civil_time.h"
+#include "timecal/civil_zone.h"
 
 // Where the places are seen from: height in metres.
 struct Observer {
@@ -78,6 +79,6 @@ public:
 
     // The Rise/Set Times row of a body for a local date and the local time
     // now (hours).
-    virtual RiseSet body_rise_set(int body, int month, int day, int year, int time_zone,
+    virtual RiseSet body_rise_set(int body, int month, int day, int year, const CivilZone& zone,
                                   const Observer& observer, double local_hours) const = 0;
 };

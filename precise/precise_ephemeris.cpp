@@ -13,14 +13,22 @@
 #include "precise/precise_moon.h"
 #include "precise/precise_rise_set.h"
 
+// The comet file's check of each orbit finds its moments among the instants kept.
+static_assert(ORBIT_CHECK_MOMENTS < PreciseEphemeris::INSTANTS_KEPT);
+
 PreciseEphemeris::PreciseEphemeris() : comets_(comet_frame(CATALOGUE_EQUINOX)) {}
 
 const PreciseInstant& PreciseEphemeris::instant(DayNumber d) const {
-    if (!instant_filled_ || instant_.day_number != d) {
-        make_precise_instant(d, instant_, nullptr, &earth_);
-        instant_filled_ = true;
-    }
-    return instant_;
+    // The one asked last is tried first; the oldest gives way to a new one.
+    PreciseInstant* const kept = instants_;
+    if (instants_filled_ > 0 && kept[last_instant_].day_number == d) return kept[last_instant_];
+    for (int i = 0; i < instants_filled_; ++i)
+        if (kept[i].day_number == d) return kept[last_instant_ = i];
+    last_instant_ = next_instant_;
+    next_instant_ = (next_instant_ + 1) % INSTANTS_KEPT;
+    if (instants_filled_ < INSTANTS_KEPT) ++instants_filled_;
+    make_precise_instant(d, kept[last_instant_], nullptr, &earth_);
+    return kept[last_instant_];
 }
 
 void PreciseEphemeris::place_of(int body, const Observer& observer, DayNumber d,
@@ -155,8 +163,9 @@ double PreciseEphemeris::comet_magnitude(const CometRecord& comet, const Observe
     return COMET_ABSOLUTE_MAGNITUDE + 5.0 * std::log10(e) + COMET_ACTIVITY_FACTOR * std::log10(s);
 }
 
-RiseSet PreciseEphemeris::body_rise_set(int body, int month, int day, int year, int time_zone,
-                                        const Observer& observer, double local_hours) const {
-    return precise_rise_set(body, month, day, year, time_zone, observer.latitude,
+RiseSet PreciseEphemeris::body_rise_set(int body, int month, int day, int year,
+                                        const CivilZone& zone, const Observer& observer,
+                                        double local_hours) const {
+    return precise_rise_set(body, month, day, year, zone, observer.latitude,
                             observer.longitude, local_hours, &earth_);
 }

@@ -42,12 +42,14 @@ public:
     double comet_magnitude(const CometRecord& comet, const Observer& observer,
                            DayNumber day_number) const override;
 
-    RiseSet body_rise_set(int body, int month, int day, int year, int time_zone,
+    RiseSet body_rise_set(int body, int month, int day, int year, const CivilZone& zone,
                           const Observer& observer, double local_hours) const override;
 
-    // The instant of a day number: a display computes every object of a
-    // frame for the same moment, and the instant of the last day number is
-    // kept.
+    // The instant of a day number, from the last few asked: a display
+    // computes every object of a frame for the same moment, and the comet
+    // file's check of each orbit computes every comet at the same moments
+    // (ORBIT_CHECK_MOMENTS, fewer than are kept).
+    static constexpr int INSTANTS_KEPT = 48;
     const PreciseInstant& instant(DayNumber day_number) const;
 
 private:
@@ -62,8 +64,8 @@ private:
     // Caches, each for the last day number asked (and the Earth for its day
     // of TT); the same results as without them.
     mutable EarthNode earth_;
-    mutable PreciseInstant instant_;
-    mutable bool instant_filled_ = false;
+    mutable PreciseInstant instants_[INSTANTS_KEPT];
+    mutable int instants_filled_ = 0, last_instant_ = 0, next_instant_ = 0;
     mutable StarTransform stars_;
     mutable DayNumber stars_day_ = 0.0;
     mutable bool stars_filled_ = false;

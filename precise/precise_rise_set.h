@@ -6,6 +6,7 @@
 // and refining each crossing on the positions themselves to a second.
 #pragma once
 #include "precise/precise_frame.h"
+#include "timecal/civil_zone.h"
 #include "ephemeris/rise_set.h"
 
 constexpr double SUN_STANDARD_ALTITUDE = -50.0 / 60.0;
@@ -37,6 +38,6 @@ double altitude_above_standard(int body, DayNumber day_number, const Observer& o
 // its daylight-saving state), in local hours. A rise or set that happens only
 // on another date leaves has_rise or has_set false; "never rises" and "never
 // sets" only when the body crosses the horizon at no time of the date.
-RiseSet precise_rise_set(int body, int month, int day, int year, int time_zone,
+RiseSet precise_rise_set(int body, int month, int day, int year, const CivilZone& zone,
                          double latitude, double longitude, double local_hours,
                          EarthNode* node = nullptr);

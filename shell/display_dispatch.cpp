@@ -17,21 +17,23 @@ void install_display_hooks() {
 }
 
 void show_sky_display(const Ephemeris& ephemeris, int16_t kind, MenuSetup& settings,
-                      CivilTime time) {
+                      const CivilZone& zone, CivilTime time) {
     SkyDisplayParams params{static_cast<SkyDisplayKind>(kind), settings.body_on,
                             settings.longitude, settings.latitude, &settings.horizon_azimuth,
-                            settings.trails_on, settings.time_zone, time, settings.update_mode,
+                            settings.trails_on, zone, time, settings.update_mode,
                             settings.update_rate, settings.enlarged_stars, &ephemeris};
     run_sky_display(params);
 }
 
-void show_solar_orbits(const Ephemeris& ephemeris, MenuSetup& settings, CivilTime time) {
-    run_solar_orbits(ephemeris, settings.body_on, settings.trails_on, settings.time_zone, time,
+void show_solar_orbits(const Ephemeris& ephemeris, MenuSetup& settings, const CivilZone& zone,
+                       CivilTime time) {
+    run_solar_orbits(ephemeris, settings.body_on, settings.trails_on, zone, time,
                      settings.update_mode, settings.update_rate);
 }
 
-void show_jupiter_moons(const Ephemeris& ephemeris, const MenuSetup& settings, CivilTime time) {
-    run_jupiter_moons(ephemeris, settings.trails_on, settings.time_zone, time, settings.update_mode,
+void show_jupiter_moons(const Ephemeris& ephemeris, const MenuSetup& settings,
+                        const CivilZone& zone, CivilTime time) {
+    run_jupiter_moons(ephemeris, settings.trails_on, zone, time, settings.update_mode,
                       settings.update_rate);
 }
 

@@ -7,6 +7,7 @@
 #include "ephemeris/ephemeris.h"
 #include "services/civil_time.h"
 #include "services/menu_setup.h"
+#include "timecal/civil_zone.h"
 
 int16_t create_pick_cursor();   // once at start-up, with graphics open; 0 or -1
 void install_display_hooks();   // pick mode and find for the displays; once at start-up
@@ -15,7 +16,9 @@ void install_display_hooks();   // pick mode and find for the displays; once at 
 // direction goes back into settings.horizon_azimuth.
 // The places come from the program's ephemeris.
 void show_sky_display(const Ephemeris& ephemeris, int16_t kind, MenuSetup& settings,
-                      CivilTime time);
-void show_solar_orbits(const Ephemeris& ephemeris, MenuSetup& settings, CivilTime time);
-void show_jupiter_moons(const Ephemeris& ephemeris, const MenuSetup& settings, CivilTime time);
+                      const CivilZone& zone, CivilTime time);
+void show_solar_orbits(const Ephemeris& ephemeris, MenuSetup& settings, const CivilZone& zone,
+                       CivilTime time);
+void show_jupiter_moons(const Ephemeris& ephemeris, const MenuSetup& settings,
+                        const CivilZone& zone, CivilTime time);
 void show_object_sizes(const MenuSetup& settings);

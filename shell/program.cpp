@@ -77,7 +77,7 @@ void start_program(int argc, char* argv[]) {
     // set a variable), and setting TZ can move it.
     const DataFolders folders = find_data_folders(environ);
     run_ephemeris = choose_ephemeris(environ);
-    setenv("TZ", "", 1);   // the observer's zone is setup.time_zone, never the system's
+    setenv("TZ", "", 1);   // the observer's zone is the setup's, never the system's
     program_dir = folders.data_dir;
     setup_dir = folders.setup_dir;
     setup_dir_made_on_save = folders.source == DataSource::Catalogue;
@@ -121,13 +121,15 @@ void start_program(int argc, char* argv[]) {
     if (multitasker_version == 0) pc::text_mode();
 
     CivilTime& t = setup.universal_time;
-    read_clock_gmt(t, setup.time_zone);
+    const CivilZone zone = civil_zone_of(setup.time_zone, setup.dst_rule, setup.zone_name);
+    read_clock_gmt(t, zone);
     LocalDate local;
-    gmt_to_local(local, t, setup.time_zone);
+    gmt_to_local(local, t, zone);
     setup.local_month = local.month;
     setup.local_day = local.day;
     setup.local_year = local.year;
     setup.local_hour = local.hour;
+    setup.local_minute = local.minute;
 
     if (setup.star_magnitude_limit > 0.0)
         for (double& cutoff : setup.magnitude_cutoff) cutoff += setup.star_magnitude_limit;
@@ -152,19 +154,20 @@ bool open_display_graphics() {
 
 void run_display(const Ephemeris& ephemeris, int key) {
     const CivilTime time = setup.universal_time;   // the displays step their own copy
+    const CivilZone zone = civil_zone_of(setup.time_zone, setup.dst_rule, setup.zone_name);
     switch (key) {
         case 0: show_help_displays(); return;
         case 7:
             pc::clrscr();
-            show_distances_table(ephemeris, setup, time);
+            show_distances_table(ephemeris, setup, zone, time);
             return;
         case 8:
             pc::clrscr();
-            show_rise_set_table(ephemeris, setup, time);
+            show_rise_set_table(ephemeris, setup, zone, time);
             return;
         case 9:
             pc::clrscr();
-            show_positions_table(ephemeris, setup, time);
+            show_positions_table(ephemeris, setup, zone, time);
             return;
         default: break;
     }
@@ -173,18 +176,18 @@ void run_display(const Ephemeris& ephemeris, int key) {
     switch (key) {
         case 1:
         case 2:
-            show_sky_display(ephemeris, static_cast<int16_t>(key - 1), setup, time);
+            show_sky_display(ephemeris, static_cast<int16_t>(key - 1), setup, zone, time);
             break;
         case 3:
             map_window_from_setup(graphics.aspect);
-            show_sky_display(ephemeris, 2, setup, time);
+            show_sky_display(ephemeris, 2, setup, zone, time);
             map_window_to_setup();
             break;
         case 4:
-            show_solar_orbits(ephemeris, setup, time);
+            show_solar_orbits(ephemeris, setup, zone, time);
             break;
         case 5:
-            show_jupiter_moons(ephemeris, setup, time);
+            show_jupiter_moons(ephemeris, setup, zone, time);
             break;
         case 6: show_object_sizes(setup); break;
     }

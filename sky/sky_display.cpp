@@ -81,7 +81,7 @@ private:
     bool frame() {
         if (redraw_) rebuild();
         if (p_.update_mode == 0)
-            read_clock_gmt(p_.time, p_.time_zone);
+            read_clock_gmt(p_.time, p_.zone);
         new_moment();
         show_date_line();
         if (!redraw_) move_bodies();
@@ -126,7 +126,7 @@ private:
     }
 
     void new_moment() {
-        moment_ = displayed_moment_of(ephemeris_, p_.time, p_.time_zone, p_.longitude);
+        moment_ = displayed_moment_of(ephemeris_, p_.time, p_.zone, p_.longitude);
         observer_ =
             ephemeris_.observer_frame(observer_place_, moment_.day_number, moment_.gmt_hours);
     }

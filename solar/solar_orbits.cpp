@@ -38,9 +38,8 @@ void pause_for_key() {
     if (wait_key() == 0 && key_ready()) pc::getch();
 }
 
-int16_t run_orbit_view(const Ephemeris& ephemeris, OrbitView view, int16_t* body_on,
-                       int16_t trails_on, int16_t time_zone, CivilTime time, int16_t update_mode,
-                       int16_t update_rate) {
+int16_t run_orbit_view(const Ephemeris& ephemeris, OrbitView view, int16_t* body_on, int16_t trails_on, const CivilZone& zone,
+                       CivilTime time, int16_t update_mode, int16_t update_rate) {
     const bool top = view == OrbitView::Top;
     OrbitPoints& points = top ? top_body_points : edge_body_points;
     int16_t& scale = top ? orbit_scale : edge_scale;
@@ -90,9 +89,8 @@ int16_t run_orbit_view(const Ephemeris& ephemeris, OrbitView view, int16_t* body
             case OrbitCommand::Draw: break;
         }
 
-        if (update_mode == 0) read_clock_gmt(time, time_zone);
-        const DisplayedMoment moment =
-            displayed_moment_of(ephemeris, time, time_zone, setup.longitude);
+        if (update_mode == 0) read_clock_gmt(time, zone);
+        const DisplayedMoment moment = displayed_moment_of(ephemeris, time, zone, setup.longitude);
         draw_date_line(moment, false, date_line_position(trails, first_frame));
         draw_update_status(update_mode, update_rate);
 
@@ -118,26 +116,21 @@ int16_t run_orbit_view(const Ephemeris& ephemeris, OrbitView view, int16_t* body
 
 }  // namespace
 
-int16_t run_orbits_top_view(const Ephemeris& ephemeris, int16_t* body_on, int16_t trails_on,
-                            int16_t time_zone, CivilTime time, int16_t update_mode,
-                            int16_t update_rate) {
-    return run_orbit_view(ephemeris, OrbitView::Top, body_on, trails_on, time_zone, time,
-                          update_mode, update_rate);
+int16_t run_orbits_top_view(const Ephemeris& ephemeris, int16_t* body_on, int16_t trails_on, const CivilZone& zone,
+                            CivilTime time, int16_t update_mode, int16_t update_rate) {
+    return run_orbit_view(ephemeris, OrbitView::Top, body_on, trails_on, zone, time, update_mode,
+                          update_rate);
 }
 
-int16_t run_orbits_edge_view(const Ephemeris& ephemeris, int16_t* body_on, int16_t trails_on,
-                             int16_t time_zone, CivilTime time, int16_t update_mode,
-                             int16_t update_rate) {
-    return run_orbit_view(ephemeris, OrbitView::Edge, body_on, trails_on, time_zone, time,
-                          update_mode, update_rate);
+int16_t run_orbits_edge_view(const Ephemeris& ephemeris, int16_t* body_on, int16_t trails_on, const CivilZone& zone,
+                             CivilTime time, int16_t update_mode, int16_t update_rate) {
+    return run_orbit_view(ephemeris, OrbitView::Edge, body_on, trails_on, zone, time, update_mode,
+                          update_rate);
 }
 
-int16_t run_solar_orbits(const Ephemeris& ephemeris, int16_t* body_on, int16_t trails_on,
-                         int16_t time_zone, CivilTime time, int16_t update_mode,
-                         int16_t update_rate) {
+int16_t run_solar_orbits(const Ephemeris& ephemeris, int16_t* body_on, int16_t trails_on, const CivilZone& zone, CivilTime time,
+                         int16_t update_mode, int16_t update_rate) {
     if (setup.orbit_view == 1)
-        return run_orbits_top_view(ephemeris, body_on, trails_on, time_zone, time, update_mode,
-                                   update_rate);
-    return run_orbits_edge_view(ephemeris, body_on, trails_on, time_zone, time, update_mode,
-                                update_rate);
+        return run_orbits_top_view(ephemeris, body_on, trails_on, zone, time, update_mode, update_rate);
+    return run_orbits_edge_view(ephemeris, body_on, trails_on, zone, time, update_mode, update_rate);
 }

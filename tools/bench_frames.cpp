@@ -129,17 +129,10 @@ double time_display(SkyDisplayKind kind, int frames) {
     if (kind == SKY_MAP) map_window_from_setup(graphics.aspect);
     CivilTime gmt = setup.universal_time;
     double azimuth = setup.horizon_azimuth;
-    SkyDisplayParams params{kind,
-                            setup.body_on,
-                            setup.longitude,
-                            setup.latitude,
-                            &azimuth,
-                            setup.trails_on,
-                            setup.time_zone,
-                            gmt,
-                            setup.update_mode,
-                            setup.update_rate,
-                            setup.enlarged_stars,
+    SkyDisplayParams params{kind,           setup.body_on,
+                            setup.longitude, setup.latitude,  &azimuth,
+                            setup.trails_on, whole_hour_zone(setup.time_zone, setup.dst_rule), gmt,
+                            setup.update_mode, setup.update_rate, setup.enlarged_stars,
                             &classical};
     const Clock::time_point start = Clock::now();
     run_sky_display(params);
@@ -209,9 +202,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_frames: no stars or comets in %s\n", dir.c_str());
         return 1;
     }
-    read_clock_gmt(setup.universal_time, setup.time_zone);
+    const CivilZone zone = whole_hour_zone(setup.time_zone, setup.dst_rule);
+    read_clock_gmt(setup.universal_time, zone);
     const DisplayedMoment moment =
-        displayed_moment_of(classical, setup.universal_time, setup.time_zone, setup.longitude);
+        displayed_moment_of(classical, setup.universal_time, zone, setup.longitude);
 
     std::vector<BareStar> bare;
     for (const StarRecord* s = star_list->next; s; s = s->next) {
