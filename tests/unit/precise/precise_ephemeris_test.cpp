@@ -6,6 +6,7 @@
 #include "ephemeris/classical_ephemeris.h"
 #include "ephemeris/sun_planets.h"
 #include "precise/precise_ephemeris.h"
+#include "support/test_pc.h"
 #include "timecal/calendar.h"
 
 namespace {
@@ -38,15 +39,7 @@ struct Answers {
 };
 
 Answers ask(const Ephemeris& e, const Observer& o, DayNumber d, double gmt_hours) {
-    CometRecord halley{};
-    halley.comet_kind = 16;
-    halley.perihelion_date = 1986.1;
-    halley.perihelion_longitude = 170.0;
-    halley.node_longitude = 58.0;
-    halley.period_years = 76.0;
-    halley.semi_major_axis = 17.9;
-    halley.eccentricity = 0.967;
-    halley.inclination = 162.0;
+    const CometRecord halley = periodic_test_comet("Halley");
     Answers a{};
     a.gst = e.greenwich_sidereal_time(gmt_hours, d);
     const ObserverFrame frame = e.observer_frame(o, d, gmt_hours);

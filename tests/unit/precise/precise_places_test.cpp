@@ -165,7 +165,7 @@ TEST(PrecisePlaces, CometPerihelionInTheCalendarsLastYears) {
     c.perihelion_longitude = 150.0;
     c.perihelion_date = 32500.0;
     double pos[3];
-    comet_heliocentric(c, CATALOGUE_EQUINOX, 11139896.5, pos);
+    comet_heliocentric(c, comet_frame(CATALOGUE_EQUINOX), 11139896.5, pos);
     EXPECT_NEAR(std::sqrt(pos[0] * pos[0] + pos[1] * pos[1] + pos[2] * pos[2]), 1.0, 1e-9);
 }
 
