@@ -6,10 +6,10 @@
 
 #include "ephemeris/ephemeris.h"
 
+struct Environment;
+
 // What --precise does: asks for the precise ephemeris.
 void request_precise_ephemeris();
 
-// The ephemeris of the run, from --precise and TELURA_EPHEMERIS. A
-// TELURA_EPHEMERIS value other than "precise" or "classical" is reported on
-// the error output and leaves the classical ephemeris (unless --precise).
-std::unique_ptr<Ephemeris> choose_ephemeris(char* const* envp);
+// The ephemeris of the run, from --precise and TELURA_EPHEMERIS.
+std::unique_ptr<Ephemeris> choose_ephemeris(const Environment& environment);
