@@ -8,15 +8,7 @@
 #include <string>
 #include <vector>
 
-// The star file's objects at full precision; the precise ephemeris reduces
-// them to their places of date (precise/star_reduction.h).
-// A star of a catalogue at full precision: ICRS place at the epoch J2000.0.
-struct AstrometricStar {
-    double ra = 0.0, dec = 0.0;         // degrees
-    double pm_ra = 0.0, pm_dec = 0.0;   // mas a year; the one in RA times cos Dec
-    double parallax = 0.0;              // mas (0: too far to tell)
-    double radial_velocity = 0.0;       // km/s, positive receding
-};
+#include "ephemeris/astrometric_star.h"
 
 constexpr const char* PRECISE_STAR_FILE_NAME = "starprec";
 

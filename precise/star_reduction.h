@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "catalogue/precise_star_file.h"
+#include "ephemeris/astrometric_star.h"
 #include "precise/precise_frame.h"
 
 // The per-moment context: eraApco's reduction from ICRS to the observer's
