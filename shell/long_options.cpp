@@ -8,6 +8,7 @@
 #include "shell/data_folders.h"
 #include "shell/ephemeris_choice.h"
 #include "shell/option_table.h"
+#include "shell/zone_choice.h"
 #include "telura_version.h"
 
 namespace {
@@ -38,6 +39,8 @@ const LongOption LONG_OPTIONS[] = {
     {"--version", "show the version and exit", show_version},
     {"--precise", "precise positions (ERFA) instead of the classical methods",
      request_precise_ephemeris},
+    {"--zone", "local time of a zone of the time zone database; empty: whole hours",
+     nullptr, "AREA/CITY", request_zone},
 };
 const int LONG_OPTION_COUNT = sizeof LONG_OPTIONS / sizeof LONG_OPTIONS[0];
 
@@ -52,6 +55,7 @@ const EnvironmentVariable ENVIRONMENT_VARIABLES[] = {
     {"TELURA_SOUND", "set to off to silence the speaker (Ctrl+F8 switches it)"},
     {"TELURA_INPUT", "input script of a headless run"},
     {"TELURA_SCREENS", "folder for screen dumps (default: the current folder)"},
+    {"TELURA_TZ", "a zone of the time zone database for local time, as --zone"},
     {"TELURA_CLOCK", "YYYY-MM-DD HH:MM:SS, a frozen local clock of the observer"},
     {"TELURA_MOUSE", "set to none for a PC without a mouse"},
     {"TELURA_PRINTER", "printer: NAME.pdf, NAME.png, pdf|command, |command, a file"},
@@ -64,15 +68,32 @@ const EnvironmentVariable ENVIRONMENT_VARIABLES[] = {
 };
 const int ENVIRONMENT_VARIABLE_COUNT = sizeof ENVIRONMENT_VARIABLES / sizeof ENVIRONMENT_VARIABLES[0];
 
+std::string long_option_synopsis(const LongOption& option) {
+    std::string text = option.name;
+    if (option.value_name) text += std::string("=") + option.value_name;
+    return text;
+}
+
 void take_long_options(int& argc, char* argv[]) {
     int kept = 1;
     bool ended = false;
     for (int i = 1; i < argc; ++i) {
         if (!ended && std::strcmp(argv[i], "--") == 0) ended = true;
         const LongOption* found = nullptr;
-        for (int k = 0; !ended && k < LONG_OPTION_COUNT; ++k)
-            if (std::strcmp(argv[i], LONG_OPTIONS[k].name) == 0) found = &LONG_OPTIONS[k];
-        if (found) {
+        const char* value = nullptr;
+        for (int k = 0; !ended && k < LONG_OPTION_COUNT; ++k) {
+            const LongOption& option = LONG_OPTIONS[k];
+            const std::size_t length = std::strlen(option.name);
+            if (!option.take_value && std::strcmp(argv[i], option.name) == 0) found = &option;
+            if (option.take_value && std::strncmp(argv[i], option.name, length) == 0 &&
+                argv[i][length] == '=') {
+                found = &option;
+                value = argv[i] + length + 1;
+            }
+        }
+        if (found && found->take_value) {
+            found->take_value(value);
+        } else if (found) {
             found->run();
         } else {
             argv[kept++] = argv[i];
@@ -84,7 +105,11 @@ void take_long_options(int& argc, char* argv[]) {
 
 namespace {
 void write_row(std::FILE* out, int width, const std::string& name, const std::string& text) {
-    std::fprintf(out, "  %-*s%s\n", width, name.c_str(), text.c_str());
+    // A name too long for its column has its text on the next line.
+    if (static_cast<int>(name.size()) >= width)
+        std::fprintf(out, "  %s\n  %-*s%s\n", name.c_str(), width, "", text.c_str());
+    else
+        std::fprintf(out, "  %-*s%s\n", width, name.c_str(), text.c_str());
 }
 }  // namespace
 
@@ -106,7 +131,7 @@ void write_help(std::FILE* out) {
     }
     write_row(out, 11, "-?", USAGE_TEXT_SUMMARY);
     for (int i = 0; i < LONG_OPTION_COUNT; ++i)
-        write_row(out, 11, LONG_OPTIONS[i].name, LONG_OPTIONS[i].summary);
+        write_row(out, 11, long_option_synopsis(LONG_OPTIONS[i]), LONG_OPTIONS[i].summary);
 
     std::fputs("\nEnvironment:\n", out);
     for (int i = 0; i < ENVIRONMENT_VARIABLE_COUNT; ++i)

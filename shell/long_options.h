@@ -3,12 +3,20 @@
 // option scanner never sees them.
 #pragma once
 #include <cstdio>
+#include <string>
 
 struct LongOption {
     const char* name;        // with its two dashes
     const char* summary;     // one line for --help and the manual page
     void (*run)();           // ends the program (--help) or sets a switch
+    // An option written --name=VALUE: the value in --help ("AREA/CITY") and
+    // what takes it; run is then null.
+    const char* value_name = nullptr;
+    void (*take_value)(const char* value) = nullptr;
 };
+
+// The option as a user types it: "--help", "--zone=AREA/CITY".
+std::string long_option_synopsis(const LongOption& option);
 
 extern const LongOption LONG_OPTIONS[];
 extern const int LONG_OPTION_COUNT;

@@ -29,6 +29,7 @@
 #include "shell/precise_timer.h"
 #include "shell/setup_validation.h"
 #include "shell/start_screen.h"
+#include "shell/zone_choice.h"
 #include "sky/graphics_layer.h"
 #include "sky/sky_map_window.h"
 #include "timecal/clock_dst.h"
@@ -72,6 +73,7 @@ void start_program(int argc, char* argv[]) {
     // set a variable), and setting TZ can move it.
     const DataFolders folders = find_data_folders(environ);
     choose_ephemeris(environ);
+    read_environment_zone(environ);
     setenv("TZ", "", 1);   // the observer's zone is the setup's, never the system's
     program_dir = folders.data_dir;
     setup_dir = folders.setup_dir;
@@ -82,7 +84,12 @@ void start_program(int argc, char* argv[]) {
     setup_file_path = setup_dir + setup.setup_name + ".mnu";
 
     restore_setup_file(true);
+    // The zone: the file's, TELURA_TZ's, an option's (a rule option stands
+    // for the whole-hour zone), --zone's.
+    if (!choose_environment_zone(setup)) exit_program(-1);
     parse_options(argc, argv);
+    if (!choose_requested_zone(setup)) exit_program(-1);
+    report_unknown_saved_zone(setup);
     // The start-up screen says "STARFILE. not found"; the terminal learns where
     // the program looked.
     if (!folders.star_file_found) {

@@ -86,7 +86,7 @@ std::string options_section() {
         if (!option.listed) out << "The usage text does not list this option.\n";
     }
     out << tagged("-?", USAGE_TEXT_SUMMARY);
-    for (int i = 0; i < LONG_OPTION_COUNT; ++i) out << tagged(LONG_OPTIONS[i].name, LONG_OPTIONS[i].summary);
+    for (int i = 0; i < LONG_OPTION_COUNT; ++i) out << tagged(long_option_synopsis(LONG_OPTIONS[i]), LONG_OPTIONS[i].summary);
     std::string text = out.str();
     text.pop_back();
     return text;
