@@ -25,7 +25,7 @@ add_custom_command(
 add_custom_target(changelog ALL DEPENDS ${TELURA_CHANGELOG})
 
 install(TARGETS telura RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES data/starfile data/cometfil data/cometfil.all DESTINATION ${CMAKE_INSTALL_DATADIR}/telura)
+install(FILES data/starfile data/starprec data/cometfil data/cometfil.all DESTINATION ${CMAKE_INSTALL_DATADIR}/telura)
 install(FILES ${TELURA_MAN_PAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES data/telura.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 if(EXISTS ${PROJECT_SOURCE_DIR}/data/icons/hicolor)

@@ -1,8 +1,10 @@
 #include "shell/program.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
+#include <vector>
 
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
@@ -23,8 +25,10 @@
 #include "shell/catalogue_loading.h"
 #include "shell/data_folders.h"
 #include "shell/display_dispatch.h"
+#include "shell/environment.h"
 #include "shell/ephemeris_choice.h"
 #include "shell/error_screens.h"
+#include "shell/long_options.h"
 #include "shell/options.h"
 #include "shell/precise_timer.h"
 #include "shell/setup_validation.h"
@@ -38,7 +42,10 @@ std::string comet_file_path;
 int break_count = 0;
 
 void find_program_dir(char* const* envp, std::string& destination) {
-    destination = find_data_folders(envp).data_dir;
+    Environment environment;
+    std::vector<std::string> complaints;
+    read_environment(envp, environment, complaints);
+    destination = find_data_folders(environment).data_dir;
 }
 
 void on_ctrl_break() {
@@ -63,17 +70,12 @@ void on_ctrl_break() {
     pc::exit(0);
 }
 
-void start_program(int argc, char* argv[]) {
+void start_program(int argc, char* argv[], const Environment& environment) {
     multitasker_version = multitasker_query_version();
     pc::set_break_handler(on_ctrl_break);
-    install_error_handlers();
     install_display_hooks();
-    // The environment is read through `environ`, before TZ is set: the array
-    // handed to main may already live on the heap (a preloaded library that
-    // set a variable), and setting TZ can move it.
-    const DataFolders folders = find_data_folders(environ);
-    choose_ephemeris(environ);
-    read_environment_zone(environ);
+    const DataFolders folders = find_data_folders(environment);
+    choose_ephemeris(environment);
     setenv("TZ", "", 1);   // the observer's zone is the setup's, never the system's
     program_dir = folders.data_dir;
     setup_dir = folders.setup_dir;
@@ -86,9 +88,10 @@ void start_program(int argc, char* argv[]) {
     restore_setup_file(true);
     // The zone: the file's, TELURA_TZ's, an option's (a rule option stands
     // for the whole-hour zone), --zone's.
-    if (!choose_environment_zone(setup)) exit_program(-1);
-    parse_options(argc, argv);
-    if (!choose_requested_zone(setup)) exit_program(-1);
+    choose_environment_zone(environment, setup);
+    const char* message = nullptr;
+    apply_options(argc, argv, setup, message);   // checked before the PC started
+    choose_requested_zone(setup);
     report_unknown_saved_zone(setup);
     // The start-up screen says "STARFILE. not found"; the terminal learns where
     // the program looked.
@@ -215,5 +218,58 @@ void run_main_loop() {
                            setup.magnitude_cutoff[2], setup.stars_on);
         }
         run_display(key);
+    }
+}
+
+namespace {
+
+// The end of a run that the platform raises: at once, with its status.
+void on_host_stop(pc::HostStop, int status) { pc::exit(status); }
+
+int run(int argc, char* argv[], char* const* envp) {
+    // The environment is read first, through `envp`, before the program sets
+    // TZ: the array may live on the heap (a preloaded library that set a
+    // variable), and setting TZ can move it.
+    Environment environment;
+    std::vector<std::string> complaints;
+    const bool environment_usable = read_environment(envp, environment, complaints);
+    // --help and --version need no screen and read no files.
+    const int long_status = take_long_options(argc, argv, environment);
+    if (long_status >= 0) return long_status;
+    for (const std::string& line : complaints) std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    if (!environment_usable) return 255;
+
+    install_error_handlers();
+    pc::set_host_stop_handler(on_host_stop);
+    std::string why;
+    // Every option is checked before the PC needs a screen: a failed check
+    // and the usage text open no window and need no display.
+    MenuSetup checked{};
+    const char* message = nullptr;
+    const int options = apply_options(argc, argv, checked, message);
+    if (options != 0) {
+        if (!pc::start_without_screen(environment, why)) {
+            std::fprintf(stderr, "telura: %s\n", why.c_str());
+            pc::exit(255);
+        }
+        end_with_option_fault(options, message);
+    }
+    if (!pc::start(environment, why)) {
+        std::fprintf(stderr, "telura: %s\n", why.c_str());
+        pc::exit(255);
+    }
+    start_program(argc, argv, environment);
+    run_main_loop();
+}
+
+}  // namespace
+
+int run_telura(int argc, char* argv[], char* const* envp) {
+    try {
+        return run(argc, argv, envp);
+    } catch (const pc::RunEnd& end) {
+        precise_timer_stop();
+        return end.status;
     }
 }

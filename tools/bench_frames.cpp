@@ -29,6 +29,7 @@
 #include "ephemeris/displayed_moment.h"
 #include "platform/backend.h"
 #include "platform/pc_system.h"
+#include "shell/environment.h"
 #include "services/menu_setup.h"
 #include "services/mouse_services.h"
 #include "sky/graphics_layer.h"
@@ -179,7 +180,10 @@ int main(int argc, char** argv) {
     setenv("TELURA_CLOCK", "1992-07-04 20:30:00", 1);
     unsetenv("TELURA_TRACE");
     setenv("TZ", "", 1);
-    pc::start();
+    if (std::string start_why; !start_pc_from_environment(start_why)) {
+        std::fprintf(stderr, "bench_frames: %s\n", start_why.c_str());
+        return 1;
+    }
     int buttons = 0;
     if (mouse_reset(buttons) == -1) mouse_present = 1;
     if (register_graphics_drivers() != 0 || open_graphics() != 0) {

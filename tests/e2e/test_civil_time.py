@@ -67,15 +67,21 @@ class NamedZones(unittest.TestCase):
                 self.assertEqual(heading(r), shown)
 
     def test_unknown_names_are_refused_with_one_line(self):
-        for env, args in (({"TELURA_TZ": "Mars/Olympus_Mons"}, []),
-                          ({}, ["--zone=Mars/Olympus_Mons"]),
-                          ({"TELURA_TZ": "Asia/Kolkata"}, ["--zone=../../etc/passwd"])):
-            with self.subTest(env=env, args=args):
-                r = t.run(QUIT, ["-s", *args], env=env)
-                self.assertEqual(r.status, 255)
-                name = (args[0].split("=", 1)[1] if args else env["TELURA_TZ"])
-                self.assertEqual(len(r.stderr.splitlines()), 1, r.stderr)
-                self.assertIn("unknown time zone '%s'" % name, r.stderr)
+        # The option, as every long option with a bad value: status 2, the
+        # value named, and the pointer to --help.
+        for name in ("Mars/Olympus_Mons", "../../etc/passwd", "Europe/Berlin/"):
+            with self.subTest(name=name):
+                r = t.run(QUIT, ["-s", "--zone=" + name], env={"TELURA_TZ": "Asia/Kolkata"})
+                self.assertEqual(r.status, 2)
+                self.assertEqual(r.stderr.splitlines(), ["telura: unknown time zone '%s'" % name,
+                                                         "Try 'telura --help' for more information."])
+        # The variable, as every variable with a bad value: one line naming
+        # it, and the run goes on in the setup's whole-hour zone.
+        r = t.run(TABLE + QUIT, ["-s"], env={"TELURA_TZ": "Mars/Olympus_Mons"})
+        self.assertEqual(r.status, 0, r.stderr)
+        self.assertEqual(len(r.stderr.splitlines()), 1, r.stderr)
+        self.assertIn("TELURA_TZ=Mars/Olympus_Mons is not a zone of the time zone database", r.stderr)
+        self.assertEqual(heading(r), ("07/04/1992   20:30:00 DST", "07/05/1992   01:30:00 GMT"))
 
 
 class KeptWithTheSetup(unittest.TestCase):
