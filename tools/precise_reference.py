@@ -15,11 +15,15 @@ Stars: ERFA's own chain (eraEpv00 Earth, eraApco, eraAtciq) for a catalogue
 place, proper motion and parallax.
 """
 import math
+import warnings
 
 import erfa
 import numpy
 
 import de405
+
+# ERFA warns of dates past 2100 for its own Earth; the stars at 2100 are meant.
+warnings.filterwarnings("ignore", category=erfa.ErfaWarning)
 
 C_AU_PER_DAY = 173.1446326846693   # speed of light
 BODIES = {0: "sun", 1: "mercury", 2: "venus", 4: "mars", 5: "jupiter", 6: "saturn",
