@@ -258,7 +258,7 @@ void show_program_info() {
         pc::cprintf("Mouse                 :%s", "NONE");
     line(8);
     const int rule = setup.dst_rule >= 0 && setup.dst_rule <= 3 ? setup.dst_rule : 0;
-    pc::cprintf("Daylight Savings Time :%s", DST_RULE_NAMES[rule]);
+    pc::cprintf("Daylight Savings Time :%s", setup.zone_name[0] ? setup.zone_name : DST_RULE_NAMES[rule]);
     line(9);
     pc::cprintf("Extended Memory       :%s", setup.no_extended_memory ? "DISABLED" : "NONE");
     line(10);
