@@ -85,6 +85,8 @@ void start() {
     } else {
         fail("TELURA_VIDEO must be sdl or headless, not \"" + video + "\"");
     }
+    std::string film = env("TELURA_RECORD");
+    if (!film.empty()) backend().record(film);
 
     struct sigaction sa {};
     sa.sa_handler = on_interrupt;
@@ -96,6 +98,7 @@ void start() {
 
 void exit(int status) {
     int code = status & 0xFF;
+    backend().end_recording();
     trace("exit " + std::to_string(code));
     backend().close();
     close_trace();

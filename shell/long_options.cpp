@@ -57,6 +57,7 @@ const EnvironmentVariable ENVIRONMENT_VARIABLES[] = {
     {"TELURA_PRINTER", "printer: NAME.pdf, NAME.png, pdf|command, |command, a file"},
     {"TELURA_PAPER", "paper of printed pages: letter (the default) or a4"},
     {"TELURA_EPHEMERIS", "set to precise for --precise; classical is the default"},
+    {"TELURA_RECORD", "film of the whole run: NAME.mp4, .webm, .mkv (lossless) or .gif"},
     {"TELURA_TRACE", "file for the event trace"},
     {"TELURA_DUMP_CLOSE", "dump each graphics screen as PREFIXn.png before it closes"},
     {"XDG_CONFIG_HOME", "holds telura/, the setup files of TELURA's own catalogue"},
