@@ -18,6 +18,7 @@
 #include "services/data_folder.h"
 #include "services/key_codes.h"
 #include "services/program_exit.h"
+#include "services/shown_paths.h"
 
 std::string setup_file_path;
 
@@ -97,12 +98,20 @@ void store_setup_line(MenuSetup& s, int line, const char* text, char* comment, s
 
 void build_setup_path() { setup_file_path = setup_dir + setup.setup_name + ".mnu"; }
 
+// "TEXT 'PATH' REST" from column 4 of the panel: the path shortened to end a
+// column before the panel's edge, and written in the screen's characters.
+void print_path_line(const char* text, const char* rest) {
+    const int columns = pc::window_width() - 4;
+    const int room = columns - static_cast<int>(std::strlen(text) + std::strlen(rest) + 2);
+    pc::cprintf("%s'%s'%s", text, shown_path(setup_file_path, room).c_str(), rest);
+}
+
 // The red message of a file that cannot be opened or written, with the
 // reason (`error`, an errno value) on the line below; three beeps, a key.
 void report_open_error(const char* press_any_key, int error) {
     pc::textcolor(RED);
     pc::gotoxy(4, 2);
-    pc::cprintf("Error opening '%s' file", setup_file_path.c_str());
+    print_path_line("Error opening ", " file");
     if (error != 0) {
         pc::gotoxy(4, 3);
         pc::cprintf("%s", std::strerror(error));
@@ -288,7 +297,7 @@ void save_setup_file() {
         return;
     }
     pc::gotoxy(4, 2);
-    pc::cprintf("Menu Setup Saved to file '%s'", setup_file_path.c_str());
+    print_path_line("Menu Setup Saved to file ", "");
     pc::gotoxy(4, 4);
     pc::cprintf("      Press any Key ... ");
     wait_key();
@@ -316,7 +325,7 @@ void restore_setup_file(bool quiet) {
     setup.update_mode = 0;
     if (quiet) return;
     pc::gotoxy(4, 2);
-    pc::cprintf("Menu Setup Restored from file '%s'", setup_file_path.c_str());
+    print_path_line("Menu Setup Restored from file ", "");
     pc::gotoxy(4, 3);
     pc::cprintf("Comment: %.41s", comment);
     pc::gotoxy(4, 5);

@@ -10,6 +10,9 @@
 //
 // Host keys, never passed to the program: Alt+Enter and F11 fullscreen,
 // Ctrl+F5 screenshot, Ctrl+F8 speaker off and on, Ctrl+F10 pointer release.
+// What a host key did is said for a few seconds in the window's title (and
+// on the error output); while the pointer is captured the title says how to
+// release it.
 #include <SDL.h>
 
 #include <fcntl.h>
@@ -35,6 +38,7 @@
 #include "platform/screen.h"
 #include "platform/screenshot.h"
 #include "platform/text_cells.h"
+#include "platform/user_folders.h"
 #include "platform/window_scale.h"
 #include "platform/window_icon.h"
 
@@ -45,6 +49,9 @@ namespace {
 const double TEXT_BLINK_HALF = 16.0 / 70.0;     // seconds on, then off: the VGA's rate
 const double CURSOR_BLINK_HALF = 8.0 / 70.0;
 const int IDLE_SLICE_MS = 50;                    // longest sleep of one wait
+const double TITLE_NOTE_SECONDS = 3.0;
+const char* const TITLE = "TELURA";
+const char* const CAPTURED_NOTE = "Ctrl+F10 releases the pointer";
 
 // The arrow drawn over graphics: 'B' black outline, 'W' white inside.
 const char* const ARROW[] = {
@@ -138,6 +145,10 @@ private:
     void toggle_fullscreen();
     void take_screenshot();
     void toggle_sound();
+    void toggle_capture();
+    // "TELURA - NOTE" in the title for a few seconds.
+    void note_in_title(const std::string& note);
+    void update_title(double now);
     struct Box {
         int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
         void widen(int a, int b, int c, int d) {
@@ -184,6 +195,11 @@ private:
     int swallowed_buttons_ = 0;                  // presses that captured the pointer
     double pointer_x_ = 0, pointer_y_ = 0;        // driver coordinates with fractions
     double motion_x_ = 0, motion_y_ = 0;          // captured motion not yet a whole unit
+
+    // The title: a note of a host key until its time is up, else the
+    // captured pointer's note, else the program's name.
+    std::string title_note_, shown_title_ = TITLE;
+    double title_note_until_ = -1.0;
 
     SDL_AudioDeviceID audio_ = 0;
     bool audio_failed_ = false;
@@ -568,12 +584,41 @@ void SdlBackend::take_screenshot() {
     }
     std::fprintf(stderr, "TELURA: screenshot %s\n", path.c_str());
     trace("screenshot " + path);
+    note_in_title("screenshot saved to " + home_shortened(path));
 }
 
 void SdlBackend::toggle_sound() {
     muted_ = !muted_;
     std::fprintf(stderr, "TELURA: sound %s\n", muted_ ? "off" : "on");
+    note_in_title(muted_ ? "speaker off" : "speaker on");
     sound(asked_hz_);
+}
+
+void SdlBackend::toggle_capture() {
+    const bool was = capture_.captured();
+    capture_.toggle();
+    update_pointer_mode(seconds_now());
+    std::string note = capture_.captured() ? "pointer captured, Ctrl+F10 releases it"
+                       : was               ? "pointer released, a click in the window captures it"
+                                           : "the pointer is not captured";
+    std::fprintf(stderr, "TELURA: %s\n", note.c_str());
+    note_in_title(note);
+}
+
+void SdlBackend::note_in_title(const std::string& note) {
+    title_note_ = note;
+    title_note_until_ = seconds_now() + TITLE_NOTE_SECONDS;
+    update_title(seconds_now());
+}
+
+void SdlBackend::update_title(double now) {
+    if (!window_) return;
+    std::string title = TITLE;
+    if (now < title_note_until_) title += " - " + title_note_;
+    else if (capture_.captured()) title += std::string(" - ") + CAPTURED_NOTE;
+    if (title == shown_title_) return;
+    shown_title_ = title;
+    SDL_SetWindowTitle(window_, title.c_str());
 }
 
 // The window's own keys, never passed to the program.
@@ -588,10 +633,7 @@ bool SdlBackend::host_key(SDL_Keycode key, Uint16 mod) {
     switch (key) {
         case SDLK_F5: take_screenshot(); return true;
         case SDLK_F8: toggle_sound(); return true;
-        case SDLK_F10:
-            capture_.toggle();
-            update_pointer_mode(seconds_now());
-            return true;
+        case SDLK_F10: toggle_capture(); return true;
         default: return false;
     }
 }
@@ -692,6 +734,7 @@ void SdlBackend::pump() {
     while (SDL_PollEvent(&e)) handle(e);
     last_pump_ = seconds_now();
     update_pointer_mode(last_pump_);
+    update_title(last_pump_);
 }
 
 // Takes in events and presents when due. While a display runs its frames,

@@ -131,6 +131,8 @@ void window(int left, int top, int right, int bottom) {
     gotoxy(1, 1);
 }
 
+int window_width() { return con.right - con.left + 1; }
+
 void gotoxy(int x, int y) {
     int col = con.left + x - 1, row = con.top + y - 1;
     if (x < 1 || y < 1 || col > con.right || row > con.bottom) return;

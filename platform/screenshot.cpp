@@ -12,6 +12,7 @@
 #include "platform/clocks.h"
 #include "platform/screen.h"
 #include "platform/screen_dump.h"
+#include "platform/user_folders.h"
 
 namespace pc {
 
@@ -27,18 +28,6 @@ std::string with_slash(std::string folder) {
     return folder;
 }
 
-// What `xdg-user-dir PICTURES` prints, without the line end.
-std::string pictures_folder() {
-    FILE* p = popen("xdg-user-dir PICTURES 2>/dev/null", "r");
-    if (!p) return "";
-    char line[4096];
-    std::string out;
-    if (std::fgets(line, sizeof line, p)) out = line;
-    pclose(p);
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-    return out;
-}
-
 }  // namespace
 
 std::string choose_screenshot_folder(const char* screens, const std::string& pictures, const char* home) {
@@ -50,7 +39,7 @@ std::string choose_screenshot_folder(const char* screens, const std::string& pic
 
 std::string screenshot_folder() {
     const char* screens = std::getenv("TELURA_SCREENS");
-    return choose_screenshot_folder(screens, screens && *screens ? "" : pictures_folder(), std::getenv("HOME"));
+    return choose_screenshot_folder(screens, screens && *screens ? "" : xdg_user_dir("PICTURES"), std::getenv("HOME"));
 }
 
 std::string screenshot_file_name(const WallClock& t, int n) {
