@@ -285,6 +285,10 @@ bool FilmEncoder::open(const std::string& path, FilmKind kind, const FilmOptions
         case FilmKind::MP4:
             av_opt_set(c->priv_data, "preset", options.live ? "superfast" : "veryfast", 0);
             av_opt_set(c->priv_data, "crf", "20", 0);
+            // A window's frames come at uneven times, each shown until the
+            // next: frames in their own order keep every time where it was
+            // (the last picture, held until the key, included).
+            if (options.live) c->max_b_frames = 0;
             break;
         case FilmKind::WEBM:
             c->bit_rate = 0;
