@@ -70,8 +70,17 @@ double real_field(const MenuSetup& s, const SetupLine& l) {
     return *reinterpret_cast<const double*>(reinterpret_cast<const char*>(&s) + l.offset);
 }
 
-// Stores line `line` (1..32) of a setup file into its field.
+// Stores line `line` (1..34) of a setup file into its field.
 void store_setup_line(MenuSetup& s, int line, const char* text, char* comment, std::size_t size) {
+    if (line == SETUP_RULE_LINE) {   // an unknown rule is the U.S. one, as in a file without it
+        const int16_t rule = pc::decimal_int16(text);
+        s.dst_rule = rule >= DST_US && rule <= DST_DISABLED ? static_cast<DstRule>(rule) : DST_US;
+        return;
+    }
+    if (line == SETUP_ZONE_LINE) {
+        std::snprintf(s.zone_name, sizeof s.zone_name, "%s", text);
+        return;
+    }
     if (line == SETUP_SIGN_LINE) {   // -1 south, 1 north; anything else says nothing
         const int16_t sign = pc::decimal_int16(text);
         if (sign == -1) s.map_dec_sign = '-';
@@ -216,11 +225,14 @@ void read_setup_line(std::FILE* file, char* destination, std::size_t size) {
 
 int read_setup_lines(std::FILE* file, MenuSetup& s, char* comment, std::size_t size) {
     char line[SETUP_LINE_MAX + 1];
-    for (int n = 1; n <= SETUP_SIGN_LINE; ++n) {
+    // Without the lines of the rule and the zone: the U.S. rule, the whole-hour zone.
+    s.dst_rule = DST_US;
+    s.zone_name[0] = '\0';
+    for (int n = 1; n <= SETUP_LAST_LINE; ++n) {
         if (!read_text_line(file, line, sizeof line)) return n - 1;
         store_setup_line(s, n, line, comment, size);
     }
-    return SETUP_SIGN_LINE;
+    return SETUP_LAST_LINE;
 }
 
 int write_setup_lines(std::FILE* file, const MenuSetup& s, const char* comment) {
@@ -237,6 +249,8 @@ int write_setup_lines(std::FILE* file, const MenuSetup& s, const char* comment) 
         }
     }
     bad |= std::fprintf(file, "%d\r\n", s.map_dec_sign == '-' ? -1 : 1) < 0;
+    bad |= std::fprintf(file, "%d\r\n", static_cast<int>(s.dst_rule)) < 0;
+    bad |= std::fprintf(file, "%s\r\n", s.zone_name) < 0;
     return bad ? -1 : 0;
 }
 
@@ -318,9 +332,12 @@ void restore_setup_file(bool quiet) {
         read_setup_line(file, line, sizeof line);
         store_setup_line(setup, n, line, comment, sizeof comment);
     }
-    // The sign of the map centre's declination, when the file has it.
-    if (read_text_line(file, line, sizeof line))
-        store_setup_line(setup, SETUP_SIGN_LINE, line, comment, sizeof comment);
+    // The lines after the 31st, when the file has them: the sign of the map
+    // centre's declination, the daylight-saving rule and the zone.
+    setup.dst_rule = DST_US;
+    setup.zone_name[0] = '\0';
+    for (int n = SETUP_SIGN_LINE; n <= SETUP_LAST_LINE && read_text_line(file, line, sizeof line); ++n)
+        store_setup_line(setup, n, line, comment, sizeof comment);
     std::fclose(file);
     setup.update_mode = 0;
     if (quiet) return;

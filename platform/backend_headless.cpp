@@ -2,15 +2,14 @@
 // move the monotonic clock, the speaker is silent.
 #include <chrono>
 #include <climits>
-#include <cstdlib>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/clocks.h"
-#include "platform/frame_pacer.h"
 #include "platform/input_script.h"
+#include "platform/platform_settings.h"
 #include "platform/screen_dump.h"
 #include "platform/screen_recorder.h"
 
@@ -20,8 +19,7 @@ namespace {
 
 // Films are paced by frames at TELURA_FPS, 30 frames a second when unset.
 int film_rate() {
-    std::string warning;
-    int fps = frames_per_second(std::getenv("TELURA_FPS"), 30, warning);
+    int fps = platform_settings().fps;
     return fps > 0 ? fps : 30;
 }
 

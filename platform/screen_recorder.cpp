@@ -124,12 +124,12 @@ void ScreenRecorder::check() {
 
 void ScreenRecorder::tell(const FilmEnd& end) {
     if (!end.kept) {
-        std::fprintf(stderr, "TELURA: no film: %s\n", end.why.c_str());
+        std::fprintf(stderr, "telura: no film: %s\n", end.why.c_str());
     } else if (end.why.empty()) {
-        std::fprintf(stderr, "TELURA: film %s\n", end.path.c_str());
+        std::fprintf(stderr, "telura: film %s\n", end.path.c_str());
         trace("film " + end.path);
     } else {
-        std::fprintf(stderr, "TELURA: the film %s ended early (%s); the part recorded plays\n", end.path.c_str(),
+        std::fprintf(stderr, "telura: the film %s ended early (%s); the part recorded plays\n", end.path.c_str(),
                      end.why.c_str());
     }
     if (on_end_) on_end_(end);

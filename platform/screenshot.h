@@ -11,7 +11,7 @@
 
 namespace pc {
 
-// TELURA_SCREENS when set, else the first of the user's `desktop` folders
+// The screens folder of the settings when set, else the first of the user's `desktop` folders
 // (as `xdg-user-dir` names them) that exists, else the home folder, else
 // the current folder. Ends in '/'.
 std::string choose_user_folder(const char* screens, const std::vector<std::string>& desktop, const char* home);

@@ -140,12 +140,13 @@ class HeadlessFilms(unittest.TestCase):
                 self.assertEqual(r.status, 0, r.stderr)
                 lines = [l for l in r.stderr.splitlines() if "film" in l]
                 self.assertEqual(len(lines), 2, r.stderr)
-                self.assertRegex(lines[0], r"^TELURA: no film: cannot write the film .*%s: " % os.path.basename(film))
+                self.assertRegex(lines[0], r"^telura: no film: cannot write the film .*%s: " % os.path.basename(film))
                 self.assertTrue(os.path.exists(r.path("after.png")), "the run did not go on")
                 self.assertEqual(playable_frames(r.path("ok.gif")), 2, "the next film was not recorded")
         r = telura_run.run("wait\nkey esc\nkey y\n", ["-s"], env={"TELURA_RECORD": "film.avi"})
         self.assertEqual(r.status, 0, r.stderr)
-        self.assertIn("TELURA: no film: a film's name ends in .mp4, .webm, .mkv or .gif", r.stderr)
+        self.assertIn("telura: TELURA_RECORD=film.avi is not a film's name ending in .mp4, .webm, .mkv or .gif; "
+                      "using no film", r.stderr)
 
     def test_full_disk_keeps_the_part_recorded_playable(self):
         limit = 400 * 1024
@@ -155,7 +156,7 @@ class HeadlessFilms(unittest.TestCase):
                 r = telura_run.run(script % film, ["-s"], timeout=300,
                                    preexec=lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit)))
                 self.assertEqual(r.status, 0, r.stderr)
-                self.assertRegex(r.stderr, r"TELURA: the film .*%s ended early \(.*\); the part recorded plays"
+                self.assertRegex(r.stderr, r"telura: the film .*%s ended early \(.*\); the part recorded plays"
                                  % film.replace(".", r"\."))
                 self.assertTrue(os.path.exists(r.path("after.png")), "the run did not go on")
                 self.assertGreater(playable_frames(r.path(film)), 0, "nothing of the film plays")

@@ -55,7 +55,7 @@ class WindowFilms(WindowCase):
         [name] = self.films(t)
         path = os.path.join(t.folder, name)
         self.assertEqual(title, "TELURA - film saved to " + path)
-        self.assertIn("TELURA: film " + path, t.stderr())
+        self.assertIn("telura: film " + path, t.stderr())
         info = film_info(path)
         self.assertEqual((info["codec_name"], info["pix_fmt"], info["width"], info["height"]),
                          ("h264", "yuv420p", "1280", "960"))
