@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalogue/precise_star_file.h"
+#include "precise/star_reduction.h"
 #include "catalogue/star_file.h"
 #include "support/scratch_dir.h"
 
