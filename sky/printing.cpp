@@ -16,7 +16,7 @@
 #include "services/key_codes.h"
 #include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
-#include "sky/sky_display.h"
+#include "sky/status_lines.h"
 
 namespace {
 
