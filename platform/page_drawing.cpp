@@ -11,7 +11,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <paper.h>
 
 namespace pc {
 
@@ -98,6 +100,22 @@ Paper paper_named(const char* setting, std::string& complaint) {
     if (name == "a4") return Paper{595.2756, 841.8898};    // 210 x 297 mm
     complaint = "TELURA_PAPER=" + std::string(setting) + " is not a paper size (letter or a4); using letter";
     return letter;
+}
+
+Paper system_paper() {
+    Paper paper;
+    paperinit();
+    char* name = systempapername();
+    const struct paper* size = name ? paperinfo(name) : nullptr;
+    std::string unknown;
+    if (size && paperpswidth(size) > 0 && paperpsheight(size) > 0) {
+        // Letter and A4 at their exact sizes; libpaper's are whole points.
+        paper = paper_named(papername(size), unknown);
+        if (!unknown.empty()) paper = Paper{paperpswidth(size), paperpsheight(size)};
+    }
+    std::free(name);
+    paperdone();
+    return paper;
 }
 
 bool write_page_pdf(const PrintedPage& page, const Paper& paper, const std::string& path,

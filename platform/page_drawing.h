@@ -17,6 +17,9 @@ struct Paper {
 // The paper of TELURA_PAPER: "letter" (also when unset or empty) or "a4".
 // Any other value gives letter and a complaint naming the value.
 Paper paper_named(const char* setting, std::string& complaint);
+// The system's paper as libpaper finds it (PAPERSIZE, PAPERCONF,
+// /etc/papersize); letter when it names none.
+Paper system_paper();
 
 constexpr int PNG_DOTS_PER_INCH = 216;
 

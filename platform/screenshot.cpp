@@ -42,29 +42,30 @@ std::string screenshot_folder() {
     return choose_screenshot_folder(screens, screens && *screens ? "" : xdg_user_dir("PICTURES"), std::getenv("HOME"));
 }
 
-std::string screenshot_file_name(const WallClock& t, int n) {
+std::string screenshot_file_name(const WallClock& t, int n, const char* extension) {
     char name[64];
     std::snprintf(name, sizeof name, "telura-%04d%02d%02d-%02d%02d%02d", t.year % 10000, t.month % 100,
                   t.day % 100, t.hour % 100, t.minute % 100, t.second % 100);
     std::string s = name;
     if (n >= 2) s += "-" + std::to_string(n);
-    return s + ".png";
+    return s + extension;
 }
 
-std::string claim_screenshot_path(const std::string& folder, const WallClock& time, std::string& why) {
+std::string claim_stamped_path(const std::string& folder, const WallClock& time, const char* extension,
+                               std::string& why) {
     for (int n = 1; n < 10000; ++n) {
-        std::string path = folder + screenshot_file_name(time, n);
+        std::string path = folder + screenshot_file_name(time, n, extension);
         int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd >= 0) {
             ::close(fd);
             return path;
         }
         if (errno != EEXIST) {
-            why = "cannot write the screenshot " + path + ": " + std::strerror(errno);
+            why = "cannot write " + path + ": " + std::strerror(errno);
             return "";
         }
     }
-    why = "no free screenshot name in " + folder;
+    why = "no free name for a new file in " + folder;
     return "";
 }
 

@@ -15,11 +15,16 @@ namespace pc {
 std::string choose_screenshot_folder(const char* screens, const std::string& pictures, const char* home);
 std::string screenshot_folder();
 
-// telura-YYYYMMDD-HHMMSS.png, and for n >= 2 telura-YYYYMMDD-HHMMSS-n.png.
-std::string screenshot_file_name(const WallClock& time, int n);
+// telura-YYYYMMDD-HHMMSS.png, and for n >= 2 telura-YYYYMMDD-HHMMSS-n.png
+// (`extension` instead of ".png": the printed pages of the desktop's printer).
+std::string screenshot_file_name(const WallClock& time, int n, const char* extension = ".png");
 // Creates the first free name of `time` in `folder`: its path, or empty
 // with `why`.
-std::string claim_screenshot_path(const std::string& folder, const WallClock& time, std::string& why);
+std::string claim_stamped_path(const std::string& folder, const WallClock& time, const char* extension,
+                               std::string& why);
+inline std::string claim_screenshot_path(const std::string& folder, const WallClock& time, std::string& why) {
+    return claim_stamped_path(folder, time, ".png", why);
+}
 
 // Writes the screen now; the path written, or empty with `why`.
 std::string write_screenshot(std::string& why);

@@ -54,8 +54,8 @@ const EnvironmentVariable ENVIRONMENT_VARIABLES[] = {
     {"TELURA_SCREENS", "folder for screen dumps (default: the current folder)"},
     {"TELURA_CLOCK", "YYYY-MM-DD HH:MM:SS, a frozen local clock of the observer"},
     {"TELURA_MOUSE", "set to none for a PC without a mouse"},
-    {"TELURA_PRINTER", "printer: NAME.pdf, NAME.png, pdf|command, |command, a file"},
-    {"TELURA_PAPER", "paper of printed pages: letter (the default) or a4"},
+    {"TELURA_PRINTER", "NAME.pdf, NAME.png, pdf|command, |command, a file or none"},
+    {"TELURA_PAPER", "paper of printed pages: letter or a4 (default: system)"},
     {"TELURA_EPHEMERIS", "set to precise for --precise; classical is the default"},
     {"TELURA_TRACE", "file for the event trace"},
     {"TELURA_DUMP_CLOSE", "dump each graphics screen as PREFIXn.png before it closes"},
@@ -123,7 +123,8 @@ void write_help(std::FILE* out) {
                  "  $TELURA or the current folder; with TELURA's own catalogue they are kept\n"
                  "  in %s\n"
                  "  Screen dumps and screenshots go to $TELURA_SCREENS (default: the current\n"
-                 "  folder); printed pages go where $TELURA_PRINTER says.\n"
+                 "  folder); printed pages go where $TELURA_PRINTER says, by default to the\n"
+                 "  default print queue, else to the documents folder as PDF files.\n"
                  "\n"
                  "Exit status: 0 normally (also after the usage text and Ctrl-Break),\n"
                  "255 on a fatal error, 25 for a star file of another version.\n"

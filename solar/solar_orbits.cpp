@@ -83,7 +83,7 @@ int16_t run_orbit_view(OrbitView view, int16_t* body_on, int16_t trails_on, int1
                 draw_scale_label(scale);
                 if (trails) first_frame = true;
                 break;
-            case OrbitCommand::Print: print_screen(); break;
+            case OrbitCommand::Print: print_screen("Solar Orbits"); break;
             case OrbitCommand::Pick: pick_requested = true; break;
             case OrbitCommand::Pause: pause_for_key(); break;
             case OrbitCommand::Draw: break;
