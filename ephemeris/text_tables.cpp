@@ -38,8 +38,8 @@ void write_rule(int length) {
 void write_heading(const char* lead, const DisplayedMoment& t, const MenuSetup& settings) {
     pc::cputs(lead);
     pc::cprintf("%02d/%02d/%02d   %02d:%02d:%02d", t.local.month, t.local.day,
-                full_year(t.local.year), t.local.hour, t.gmt.minute, t.gmt.second);
-    pc::cputs(is_dst_date(t.local.month, t.local.day, t.local.year) ? " DST\n\r" : "    \n\r");
+                full_year(t.local.year), t.local.hour, t.local.minute, t.gmt.second);
+    pc::cputs(t.dst ? " DST\n\r" : "    \n\r");
     pc::cputs("                        ");
     pc::cprintf("%02d/%02d/%02d   %02d:%02d:%02d GMT\n\r\n\r", t.gmt.month, t.gmt.day,
                 full_year(t.gmt.year), t.gmt.hour, t.gmt.minute, t.gmt.second);
@@ -50,7 +50,7 @@ void write_heading(const char* lead, const DisplayedMoment& t, const MenuSetup& 
                 update_status_text(settings.update_mode, settings.update_rate));
 }
 
-void distances_rows(const DisplayedMoment& t, const MenuSetup& settings) {
+void distances_rows(const DisplayedMoment& t, const MenuSetup& settings, const CivilZone&) {
     pc::cputs("1 AU (Astronomical Units) = 92.96 MM (Million Miles)\n\r\n\r");
     pc::cputs("Body    Distance (AU)   Distance (AU)     Distance (MM)     Distance (MM)\n\r");
     pc::cputs("          from Sun       from Earth         from Sun         from Earth\n\r");
@@ -73,7 +73,7 @@ void distances_rows(const DisplayedMoment& t, const MenuSetup& settings) {
     pc::textcolor(LIGHT_GREY);
 }
 
-void positions_rows(const DisplayedMoment& t, const MenuSetup& settings) {
+void positions_rows(const DisplayedMoment& t, const MenuSetup& settings, const CivilZone&) {
     pc::cputs("Body       Right Asc       Declination       Altitude (deg)   Azimuth (deg)\n\r");
     write_rule(75);
     pc::cputs("\n\r\n\r");
@@ -95,7 +95,7 @@ void positions_rows(const DisplayedMoment& t, const MenuSetup& settings) {
     pc::textcolor(LIGHT_GREY);
 }
 
-void rise_set_rows(const DisplayedMoment& t, const MenuSetup& settings) {
+void rise_set_rows(const DisplayedMoment& t, const MenuSetup& settings, const CivilZone& zone) {
     pc::cputs("Body        Phase     Mag      Rise      Set    Up    Total Rise\n\r");
     write_rule(64);
     pc::cputs("\n\r\n\r");
@@ -112,7 +112,7 @@ void rise_set_rows(const DisplayedMoment& t, const MenuSetup& settings) {
             pc::cprintf("%5.1lf\370", phase);
         pc::cprintf("  %5.1lf", body_magnitude(body, t.day_number));
         const RiseSet r = body_rise_set(body, t.local.month, t.local.day, t.local.year,
-                                        settings.time_zone, settings.latitude, settings.longitude,
+                                        zone, settings.latitude, settings.longitude,
                                         t.local_hours);
         if (r.kind == RISE_SET_NEVER_RISES) {
             pc::cputs("      Never Rises              ");
@@ -151,18 +151,18 @@ int read_waiting_key() {
 // The frame every table shares: heading, rows, the step of the moment and the
 // keys, one refresh at a time, until Esc or the left-and-right chord.
 void run_table(const char* lead, const char* blank_lines,
-               void (*rows)(const DisplayedMoment&, const MenuSetup&), CivilTime time,
-               const MenuSetup& settings) {
+               void (*rows)(const DisplayedMoment&, const MenuSetup&, const CivilZone&), CivilTime time,
+               const MenuSetup& settings, const CivilZone& zone) {
     bool auto_update = false, quit = false, time_held = false;
     cursor_show(false);
     pc::textbackground(BLACK);
     while (!quit) {
         pc::gotoxy(1, 1);
         pc::textcolor(LIGHT_GREY);
-        if (settings.update_mode == 0) read_clock_gmt(time, settings.time_zone);
-        const DisplayedMoment t = displayed_moment_of(time, settings.time_zone, settings.longitude);
+        if (settings.update_mode == 0) read_clock_gmt(time, zone);
+        const DisplayedMoment t = displayed_moment_of(time, zone, settings.longitude);
         write_heading(lead, t, settings);
-        rows(t, settings);
+        rows(t, settings, zone);
         if (settings.update_mode != 0 &&
             step_time_or_hold(time, settings.update_mode, settings.update_rate, time_held))
             beep(1);
@@ -224,16 +224,16 @@ void show_stop_prompt() {
     pc::cputs(" to STOP Auto Updating");
 }
 
-void show_distances_table(const MenuSetup& settings, CivilTime time) {
-    run_table("\n\rThe following are for   ", "\n\r\n\r", distances_rows, time, settings);
+void show_distances_table(const MenuSetup& settings, const CivilZone& zone, CivilTime time) {
+    run_table("\n\rThe following are for   ", "\n\r\n\r", distances_rows, time, settings, zone);
 }
 
-void show_rise_set_table(const MenuSetup& settings, CivilTime time) {
+void show_rise_set_table(const MenuSetup& settings, const CivilZone& zone, CivilTime time) {
     run_table("\n\r\n\rThe following are for   ", "\n\r\n\r\n\r\n\r", rise_set_rows, time,
-              settings);
+              settings, zone);
 }
 
-void show_positions_table(const MenuSetup& settings, CivilTime time) {
+void show_positions_table(const MenuSetup& settings, const CivilZone& zone, CivilTime time) {
     run_table("\n\r\n\rThe following are for   ", "\n\r\n\r\n\r\n\r", positions_rows, time,
-              settings);
+              settings, zone);
 }

@@ -1,13 +1,15 @@
 // The Distances, Rise/Set Times and Positions tables on the text screen, for
-// the moment given (a copy that the table steps itself) and the settings'
-// body_on flags, time_zone, update_mode, update_rate, latitude and longitude.
+// the moment given (a copy that the table steps itself), the observer's civil
+// time and the settings'
+// body_on flags, update_mode, update_rate, latitude and longitude.
 // Each refresh builds its displayed moment once and hands it to the rows.
 #pragma once
 #include "services/civil_time.h"
 #include "services/menu_setup.h"
+#include "timecal/civil_zone.h"
 
-void show_distances_table(const MenuSetup& settings, CivilTime time);
-void show_rise_set_table(const MenuSetup& settings, CivilTime time);
-void show_positions_table(const MenuSetup& settings, CivilTime time);
+void show_distances_table(const MenuSetup& settings, const CivilZone& zone, CivilTime time);
+void show_rise_set_table(const MenuSetup& settings, const CivilZone& zone, CivilTime time);
+void show_positions_table(const MenuSetup& settings, const CivilZone& zone, CivilTime time);
 void show_update_prompt();
 void show_stop_prompt();

@@ -34,6 +34,7 @@
 #include "platform/input.h"
 #include "platform/mouse_model.h"
 #include "platform/pc_system.h"
+#include "platform/platform_settings.h"
 #include "platform/pointer_capture.h"
 #include "platform/screen.h"
 #include "platform/screenshot.h"
@@ -216,20 +217,10 @@ bool SdlBackend::open(std::string& why) {
     // The window's own framebuffer (shared memory on X11): small updates of a
     // blinking cursor stay small, and no OpenGL worker threads are started.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!parse_scale_setting(std::getenv("TELURA_SCALE"), scale_, why)) return false;
-    const char* sound = std::getenv("TELURA_SOUND");
-    if (sound && *sound) {
-        if (std::strcmp(sound, "off") == 0) muted_ = true;
-        else if (std::strcmp(sound, "on") != 0)
-            std::fprintf(stderr, "TELURA: TELURA_SOUND must be off or on, not \"%s\"; the speaker is on\n", sound);
-    }
-    const char* full = std::getenv("TELURA_FULLSCREEN");
-    bool fullscreen = false;
-    if (full && *full) {
-        if (std::strcmp(full, "1") == 0) fullscreen = true;
-        else if (std::strcmp(full, "0") != 0)
-            std::fprintf(stderr, "TELURA: TELURA_FULLSCREEN must be 1 or 0, not \"%s\"; starting in a window\n", full);
-    }
+    const PlatformSettings& settings = platform_settings();
+    scale_.factor = settings.scale;
+    muted_ = !settings.sound;
+    const bool fullscreen = settings.fullscreen;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         why = std::string("cannot open the window: ") + SDL_GetError();
         return false;
@@ -238,9 +229,7 @@ bool SdlBackend::open(std::string& why) {
     int display_rate = 60;                       // a display that reports none: a virtual X server
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) display_rate = mode.refresh_rate;
     refresh_ = 1.0 / display_rate;
-    std::string warning;
-    pacer_.set_rate(frames_per_second(std::getenv("TELURA_FPS"), display_rate, warning));
-    if (!warning.empty()) std::fprintf(stderr, "TELURA: %s\n", warning.c_str());
+    pacer_.set_rate(settings.fps >= 0 ? settings.fps : display_rate);
 
     SDL_Rect usable{0, 0, 640, 480};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
@@ -249,7 +238,7 @@ bool SdlBackend::open(std::string& why) {
     bool reduced = false;
     Size start = start_window_size(scale_, room, reduced);
     if (reduced)
-        std::fprintf(stderr, "TELURA: TELURA_SCALE=%d does not fit the desktop (%dx%d); the window starts at %dx%d\n",
+        std::fprintf(stderr, "telura: TELURA_SCALE=%d does not fit the desktop (%dx%d); the window starts at %dx%d\n",
                      scale_.factor, usable.w, usable.h, start.w, start.h);
     window_ = SDL_CreateWindow("TELURA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, start.w, start.h,
                                SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
@@ -579,17 +568,17 @@ void SdlBackend::take_screenshot() {
     std::string why;
     std::string path = write_screenshot(why);
     if (path.empty()) {
-        std::fprintf(stderr, "TELURA: %s\n", why.c_str());
+        std::fprintf(stderr, "telura: %s\n", why.c_str());
         return;
     }
-    std::fprintf(stderr, "TELURA: screenshot %s\n", path.c_str());
+    std::fprintf(stderr, "telura: screenshot %s\n", path.c_str());
     trace("screenshot " + path);
     note_in_title("screenshot saved to " + home_shortened(path));
 }
 
 void SdlBackend::toggle_sound() {
     muted_ = !muted_;
-    std::fprintf(stderr, "TELURA: sound %s\n", muted_ ? "off" : "on");
+    std::fprintf(stderr, "telura: sound %s\n", muted_ ? "off" : "on");
     note_in_title(muted_ ? "speaker off" : "speaker on");
     sound(asked_hz_);
 }
@@ -601,7 +590,7 @@ void SdlBackend::toggle_capture() {
     std::string note = capture_.captured() ? "pointer captured, Ctrl+F10 releases it"
                        : was               ? "pointer released, a click in the window captures it"
                                            : "the pointer is not captured";
-    std::fprintf(stderr, "TELURA: %s\n", note.c_str());
+    std::fprintf(stderr, "telura: %s\n", note.c_str());
     note_in_title(note);
 }
 
@@ -628,7 +617,11 @@ bool SdlBackend::host_key(SDL_Keycode key, Uint16 mod) {
         toggle_fullscreen();
         return true;
     }
-    if (alt && key == SDLK_F4) pc::exit(0);      // as the close button
+    if (alt && key == SDLK_F4) {                 // as the close button
+        request_close();
+        input_arrived_ = true;
+        return true;
+    }
     if (!ctrl) return false;
     switch (key) {
         case SDLK_F5: take_screenshot(); return true;
@@ -669,9 +662,13 @@ void SdlBackend::key_down(const SDL_KeyboardEvent& k) {
 
 void SdlBackend::handle(const SDL_Event& e) {
     switch (e.type) {
-        // The close button (or the window manager's Alt+F4) ends the program
-        // at once, as leaving through the exit question does.
-        case SDL_QUIT: pc::exit(0);
+        // The close button (or the window manager's Alt+F4) ends the run at
+        // once, as leaving through the exit question does: the platform
+        // raises it when the events are taken in.
+        case SDL_QUIT:
+            request_close();
+            input_arrived_ = true;
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:

@@ -110,6 +110,8 @@ bool valid_rect(int left, int top, int right, int bottom) {
 
 }  // namespace
 
+void reset_console() { con = Console{}; }
+
 void text_mode() {
     EmulatedScreen& s = screen();
     con = Console{};

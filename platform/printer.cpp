@@ -1,11 +1,13 @@
 // The first parallel port. TELURA_PRINTER names what is attached:
 //   NAME.pdf, NAME.png  each page drawn as the printer would print it, one
-//                       file a page: NAME.pdf, NAME-2.pdf, ...
+//                       file a page: NAME.pdf, NAME-2.pdf, ..., each put in
+//                       place whole (an earlier page of the name stays
+//                       until the new one is complete)
 //   pdf|COMMAND         each page piped as a PDF to a run of COMMAND
 //   |COMMAND            the printer bytes piped to COMMAND, one run a job
 //   any other path      the printer bytes appended to that file or device
 //   none                no printer answers and every byte times out
-// Unset (or empty): the desktop's own printer, looked up at each print: the
+// Unset: the desktop's own printer, looked up at each print: the
 // default queue of the print system (CUPS), given each page as a PDF through
 // `lp` with the job's title; without one, a PDF file a page in the user's
 // documents folder, telura-YYYYMMDD-HHMMSS.pdf. A queue that refuses the job
@@ -14,8 +16,11 @@
 //
 // Bytes are collected and written in large blocks without blocking. A
 // destination that does not take them makes the port time out, as a busy
-// printer does, so the program can show its prompt and see Esc. A command
-// that ends early only breaks its pipe: no SIGPIPE reaches the program.
+// printer does, so the program can show its prompt and see Esc: so does a
+// page file that cannot be written whole (a full disk, the file size limit,
+// something of its name that is not a regular file), tried again until it
+// can or the user gives up. A command that ends early only breaks its pipe:
+// no SIGPIPE reaches the program, nor SIGXFSZ from a file past the size limit.
 #include <cups/cups.h>
 
 #include <cctype>
@@ -37,8 +42,11 @@
 
 #include "platform/clocks.h"
 #include "platform/escp_interpreter.h"
+#include "platform/file_replacement.h"
+#include "platform/held_signal.h"
 #include "platform/page_drawing.h"
 #include "platform/pc_system.h"
+#include "platform/platform_settings.h"
 #include "platform/screenshot.h"
 #include "platform/user_folders.h"
 
@@ -68,8 +76,7 @@ bool ends_with(const std::string& s, const char* tail) {
 }
 
 Destination destination() {
-    const char* v = std::getenv("TELURA_PRINTER");
-    std::string where = v ? v : "";
+    const std::string& where = platform_settings().printer;
     if (where.empty()) return {Kind::Desktop, ""};
     if (where == "none") return {};
     if (where.compare(0, 4, "pdf|") == 0) return {Kind::PdfCommand, where.substr(4)};
@@ -83,10 +90,8 @@ double real_seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-bool is_page(Kind k) {
-    return k == Kind::PdfFile || k == Kind::PngFile || k == Kind::PdfCommand || k == Kind::Queue ||
-           k == Kind::Documents;
-}
+bool is_page_file(Kind k) { return k == Kind::PdfFile || k == Kind::PngFile || k == Kind::Documents; }
+bool is_page(Kind k) { return is_page_file(k) || k == Kind::PdfCommand || k == Kind::Queue; }
 
 // The print system's default queue ("" when there is none), and whether it
 // takes jobs now.
@@ -110,10 +115,7 @@ bool is_folder(const std::string& path) {
 // else the current one; ends in '/'.
 std::string documents_folder() {
     std::string folder = xdg_user_dir("DOCUMENTS");
-    if (!is_folder(folder)) {
-        const char* home = std::getenv("HOME");
-        folder = home && *home ? home : ".";
-    }
+    if (!is_folder(folder)) folder = platform_settings().home.empty() ? "." : platform_settings().home;
     if (folder.back() != '/') folder += '/';
     return folder;
 }
@@ -132,25 +134,11 @@ Destination desktop_printer(bool& ready) {
     return {Kind::Documents, folder};
 }
 
-// write() with SIGPIPE held back: a closed pipe gives EPIPE only.
+// write() with SIGPIPE and SIGXFSZ held back: a closed pipe gives EPIPE, a
+// file past the size limit EFBIG.
 ssize_t write_quietly(int fd, const uint8_t* data, size_t n) {
-    sigset_t pipe_signal, old;
-    sigemptyset(&pipe_signal);
-    sigaddset(&pipe_signal, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe_signal, &old);
-    ssize_t w = ::write(fd, data, n);
-    const int error = errno;
-    if (w < 0 && error == EPIPE) {
-        sigset_t pending;
-        sigpending(&pending);
-        if (sigismember(&pending, SIGPIPE)) {
-            const timespec now{0, 0};
-            sigtimedwait(&pipe_signal, nullptr, &now);
-        }
-    }
-    pthread_sigmask(SIG_SETMASK, &old, nullptr);
-    errno = error;
-    return w;
+    HeldSignal pipe(SIGPIPE), size_limit(SIGXFSZ);
+    return ::write(fd, data, n);
 }
 
 // What a command prints, line by line into the trace.
@@ -335,7 +323,7 @@ bool start_command(const std::string& command, Output& out) {
 }
 
 void complain(const std::string& why) {
-    std::fprintf(stderr, "TELURA: %s\n", why.c_str());
+    std::fprintf(stderr, "telura: %s\n", why.c_str());
     std::fflush(stderr);
 }
 
@@ -357,8 +345,12 @@ struct Job {
     bool failed = false;                        // the file or command could not be opened
     long bytes = 0;
     Output out;                                 // raw bytes, or the PDF of a page command
-    std::deque<std::vector<uint8_t>> documents; // PDFs waiting for their run of the command
+    // Pages drawn and not yet taken: PDFs waiting for their run of the
+    // command, or the bytes of page files not yet written.
+    std::deque<std::vector<uint8_t>> documents;
+    std::string told;                           // the last complaint about a page file
     std::vector<uint8_t> sending;               // the PDF the queue has not yet accepted
+    std::string next_page;                      // the documents folder's name claimed for the next page
     std::string last_page;                      // the file the last page went to
     bool flushed = false;                       // everything was taken at the last flush
     EscpInterpreter printer;
@@ -425,10 +417,39 @@ bool queue_accepts() {
     return ok;
 }
 
-// Sends what is waiting: the raw bytes, or the PDFs one run of the command
-// each. True when everything has been taken. `wait_ms` 0 never waits for a
-// queue's answer.
+// The name of the next page file: the next number of its name, or in the
+// documents folder a new telura-YYYYMMDD-HHMMSS.pdf (claimed once a page).
+std::string next_page_path(std::string& why) {
+    if (job.where.kind != Kind::Documents) return numbered(job.where.target, pages_written[job.where.target] + 1);
+    if (job.next_page.empty()) job.next_page = claim_stamped_path(job.where.target, host_local_time(), ".pdf", why);
+    return job.next_page;
+}
+
+// The page files waiting, each written whole; false while the first cannot
+// be (complained of once).
+bool write_page_files() {
+    while (!job.documents.empty()) {
+        std::string why;
+        const std::string path = next_page_path(why);
+        if (path.empty() || !write_page_file(job.documents.front(), path, why)) {
+            if (why != job.told) complain(why);
+            job.told = why;
+            return false;
+        }
+        job.told.clear();
+        job.last_page = path;
+        job.next_page.clear();
+        ++pages_written[job.where.target];
+        job.documents.pop_front();
+    }
+    return true;
+}
+
+// Sends what is waiting: the raw bytes, the PDFs one run of the command
+// each, or the page files. True when everything has been taken. `wait_ms` 0
+// never waits for a queue's answer.
 bool pump(int wait_ms) {
+    if (is_page_file(job.where.kind)) return write_page_files();
     const bool queue = job.where.kind == Kind::Queue;
     for (;;) {
         if (job.out.fd >= 0 && !job.out.drain(wait_ms) && !(queue && job.out.broken)) return false;
@@ -448,37 +469,23 @@ bool pump(int wait_ms) {
 
 // The paper of the pages: TELURA_PAPER, else the system's.
 Paper page_paper() {
-    std::string complaint;
-    const char* named = std::getenv("TELURA_PAPER");
-    const Paper paper = named && *named ? paper_named(named, complaint) : system_paper();
-    static bool paper_told = false;
-    if (!complaint.empty() && !paper_told) complain(complaint);
-    paper_told = paper_told || !complaint.empty();
-    return paper;
+    const std::string& named = platform_settings().paper;
+    return named.empty() ? system_paper() : paper_named(named);
 }
 
 void finish_page() {
     const PrintedPage& page = job.printer.page();
     std::string why;
     const Paper paper = page_paper();
-    bool ok = true;
-    if (job.where.kind == Kind::PdfCommand || job.where.kind == Kind::Queue) {
-        std::vector<uint8_t> pdf;
-        ok = page_pdf_bytes(page, paper, pdf, why);
-        if (ok) job.documents.push_back(std::move(pdf));
-        pump(0);
-    } else if (job.where.kind == Kind::Documents) {
-        const std::string path = claim_stamped_path(job.where.target, host_local_time(), ".pdf", why);
-        ok = !path.empty() && write_page_pdf(page, paper, path, why);
-        if (ok) job.last_page = path;
-        else if (!path.empty()) std::remove(path.c_str());
-    } else {
-        const std::string path = numbered(job.where.target, ++pages_written[job.where.target]);
-        ok = job.where.kind == Kind::PdfFile ? write_page_pdf(page, paper, path, why)
-                                             : write_page_png(page, paper, path, why);
-        if (ok) job.last_page = path;
+    std::vector<uint8_t> document;
+    const bool ok = job.where.kind == Kind::PngFile ? page_png_bytes(page, paper, document, why)
+                                                    : page_pdf_bytes(page, paper, document, why);
+    if (!ok) {
+        complain(why);
+        return;
     }
-    if (!ok) complain(why);
+    job.documents.push_back(std::move(document));
+    pump(0);
 }
 
 // A file that can be written, or a new one in a folder that can be.
@@ -487,6 +494,18 @@ bool can_write(const std::string& path) {
     if (errno != ENOENT) return false;
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    return ::access(folder.c_str(), W_OK) == 0;
+}
+
+// A page file is written beside its name and renamed over it: its folder
+// must take a new file, and what has the name (a link followed) must be a
+// regular file or nothing.
+bool page_file_writable(const std::string& path) {
+    const std::string target = replacement_target(path);
+    struct stat st;
+    if (stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
     return ::access(folder.c_str(), W_OK) == 0;
 }
 
@@ -535,7 +554,7 @@ bool printer_ready() {
     case Kind::PngFile:
         // A page that could not be written would be lost after a print
         // that looked finished: such a printer does not answer.
-        return can_write(numbered(where.target, pages_written[where.target] + 1));
+        return page_file_writable(numbered(where.target, pages_written[where.target] + 1));
     case Kind::RawFile:
         break;
     }
@@ -550,6 +569,7 @@ bool printer_put_byte(uint8_t byte) {
     open_job("TELURA");
     if (job.failed) return false;
     if (is_page(job.where.kind)) {
+        if (is_page_file(job.where.kind) && !write_page_files()) return false;   // the last page not yet taken
         ++job.bytes;
         if (job.printer.feed(byte)) finish_page();
         return true;
@@ -575,6 +595,7 @@ void printer_end_job() {
     pump(0);            // what is still not taken is dropped
     job.out.close();
     collect_finished_commands();
+    if (!job.next_page.empty()) std::remove(job.next_page.c_str());    // claimed, never written
     if (job.where.kind != Kind::None) trace("print " + std::to_string(job.bytes));
     delivered = job.flushed && !job.failed && job.bytes > 0 ? where_it_went() : "";
     if (!delivered.empty()) trace("printed " + delivered);

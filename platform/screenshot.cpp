@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/clocks.h"
+#include "platform/platform_settings.h"
 #include "platform/screen.h"
 #include "platform/screen_dump.h"
 #include "platform/user_folders.h"
@@ -38,8 +39,10 @@ std::string choose_screenshot_folder(const char* screens, const std::string& pic
 }
 
 std::string screenshot_folder() {
-    const char* screens = std::getenv("TELURA_SCREENS");
-    return choose_screenshot_folder(screens, screens && *screens ? "" : xdg_user_dir("PICTURES"), std::getenv("HOME"));
+    const PlatformSettings& settings = platform_settings();
+    const std::string& screens = settings.screens;
+    return choose_screenshot_folder(screens.c_str(), screens.empty() ? xdg_user_dir("PICTURES") : "",
+                                    settings.home.c_str());
 }
 
 std::string screenshot_file_name(const WallClock& t, int n, const char* extension) {

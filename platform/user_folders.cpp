@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/platform_settings.h"
+
 namespace pc {
 
 std::string xdg_user_dir(const char* name) {
@@ -26,6 +28,6 @@ std::string home_shortened(const std::string& path, const char* home) {
     return "~" + path.substr(h.size());
 }
 
-std::string home_shortened(const std::string& path) { return home_shortened(path, std::getenv("HOME")); }
+std::string home_shortened(const std::string& path) { return home_shortened(path, platform_settings().home.c_str()); }
 
 }  // namespace pc

@@ -24,6 +24,11 @@ struct MenuSetup {
     int16_t map_dec_minutes = 0;
     int16_t map_width_hours = 6;
     int16_t map_width_minutes = 30;
+    // Saved on lines after the 32nd, which earlier builds never read: the
+    // daylight-saving rule (also set by options) and a zone of the time zone
+    // database by name (empty: the whole-hour time_zone with dst_rule).
+    DstRule dst_rule = DST_US;
+    char zone_name[48] = "";
 
     // Not saved.
     char map_dec_sign = '+';
@@ -33,11 +38,10 @@ struct MenuSetup {
     int16_t size_object_a = 3;
     int16_t size_object_b = 10;
     CivilTime universal_time = {1, 1, 1992, 0, 0, 0};
-    int16_t local_month = 1, local_day = 1, local_year = 1992, local_hour = 0;
+    int16_t local_month = 1, local_day = 1, local_year = 1992, local_hour = 0, local_minute = 0;
     char setup_name[9] = "telura";
 
     // Set only by command-line options.
-    DstRule dst_rule = DST_US;
     double star_magnitude_limit = -32767.0;
     int16_t star_count_limit = 32767;
     int16_t quick_start = 0;

@@ -6,13 +6,14 @@
 
 #include "services/civil_time.h"
 #include "services/menu_setup.h"
+#include "timecal/civil_zone.h"
 
 int16_t create_pick_cursor();   // once at start-up, with graphics open; 0 or -1
 void install_display_hooks();   // pick mode and find for the displays; once at start-up
 // kind 0 Horizon, 1 Zenith, 2 Sky Map (on sky_map_window), over the star list
 // of the catalogue; the Horizon's view
 // direction goes back into settings.horizon_azimuth.
-void show_sky_display(int16_t kind, MenuSetup& settings, CivilTime time);
-void show_solar_orbits(MenuSetup& settings, CivilTime time);
-void show_jupiter_moons(const MenuSetup& settings, CivilTime time);
+void show_sky_display(int16_t kind, MenuSetup& settings, const CivilZone& zone, CivilTime time);
+void show_solar_orbits(MenuSetup& settings, const CivilZone& zone, CivilTime time);
+void show_jupiter_moons(const MenuSetup& settings, const CivilZone& zone, CivilTime time);
 void show_object_sizes(const MenuSetup& settings);

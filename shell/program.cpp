@@ -1,8 +1,10 @@
 #include "shell/program.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
+#include <vector>
 
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
@@ -23,8 +25,10 @@
 #include "shell/catalogue_loading.h"
 #include "shell/data_folders.h"
 #include "shell/display_dispatch.h"
+#include "shell/environment.h"
 #include "shell/ephemeris_choice.h"
 #include "shell/error_screens.h"
+#include "shell/long_options.h"
 #include "shell/options.h"
 #include "shell/precise_timer.h"
 #include "shell/setup_validation.h"
@@ -37,7 +41,10 @@ std::string comet_file_path;
 int break_count = 0;
 
 void find_program_dir(char* const* envp, std::string& destination) {
-    destination = find_data_folders(envp).data_dir;
+    Environment environment;
+    std::vector<std::string> complaints;
+    read_environment(envp, environment, complaints);
+    destination = find_data_folders(environment).data_dir;
 }
 
 void on_ctrl_break() {
@@ -62,17 +69,15 @@ void on_ctrl_break() {
     pc::exit(0);
 }
 
-void start_program(int argc, char* argv[]) {
+void start_program(int argc, char* argv[], const Environment& environment) {
+    setup = MenuSetup{};   // each run starts from the defaults
+    break_count = 0;
     multitasker_version = multitasker_query_version();
     pc::set_break_handler(on_ctrl_break);
-    install_error_handlers();
     install_display_hooks();
-    // The environment is read through `environ`, before TZ is set: the array
-    // handed to main may already live on the heap (a preloaded library that
-    // set a variable), and setting TZ can move it.
-    const DataFolders folders = find_data_folders(environ);
-    choose_ephemeris(environ);
-    setenv("TZ", "", 1);   // the observer's zone is setup.time_zone, never the system's
+    const DataFolders folders = find_data_folders(environment);
+    choose_ephemeris(environment);
+    setenv("TZ", "", 1);   // the observer's zone is the setup's, never the system's
     program_dir = folders.data_dir;
     setup_dir = folders.setup_dir;
     setup_dir_made_on_save = folders.source == DataSource::Catalogue;
@@ -82,7 +87,8 @@ void start_program(int argc, char* argv[]) {
     setup_file_path = setup_dir + setup.setup_name + ".mnu";
 
     restore_setup_file(true);
-    parse_options(argc, argv);
+    const char* message = nullptr;
+    apply_options(argc, argv, setup, message);   // checked before the PC started
     // The start-up screen says "STARFILE. not found"; the terminal learns where
     // the program looked.
     if (!folders.star_file_found) {
@@ -116,13 +122,15 @@ void start_program(int argc, char* argv[]) {
     if (multitasker_version == 0) pc::text_mode();
 
     CivilTime& t = setup.universal_time;
-    read_clock_gmt(t, setup.time_zone);
+    const CivilZone zone = civil_zone_of(setup.time_zone, setup.dst_rule, setup.zone_name);
+    read_clock_gmt(t, zone);
     LocalDate local;
-    gmt_to_local(local, t, setup.time_zone);
+    gmt_to_local(local, t, zone);
     setup.local_month = local.month;
     setup.local_day = local.day;
     setup.local_year = local.year;
     setup.local_hour = local.hour;
+    setup.local_minute = local.minute;
 
     if (setup.star_magnitude_limit > 0.0)
         for (double& cutoff : setup.magnitude_cutoff) cutoff += setup.star_magnitude_limit;
@@ -147,20 +155,21 @@ bool open_display_graphics() {
 
 void run_display(int key) {
     const CivilTime time = setup.universal_time;   // the displays step their own copy
+    const CivilZone zone = civil_zone_of(setup.time_zone, setup.dst_rule, setup.zone_name);
     set_ephemeris_observer(setup.latitude, setup.longitude);
     switch (key) {
         case 0: show_help_displays(); return;
         case 7:
             pc::clrscr();
-            show_distances_table(setup, time);
+            show_distances_table(setup, zone, time);
             return;
         case 8:
             pc::clrscr();
-            show_rise_set_table(setup, time);
+            show_rise_set_table(setup, zone, time);
             return;
         case 9:
             pc::clrscr();
-            show_positions_table(setup, time);
+            show_positions_table(setup, zone, time);
             return;
         default: break;
     }
@@ -169,18 +178,18 @@ void run_display(int key) {
     switch (key) {
         case 1:
         case 2:
-            show_sky_display(static_cast<int16_t>(key - 1), setup, time);
+            show_sky_display(static_cast<int16_t>(key - 1), setup, zone, time);
             break;
         case 3:
             map_window_from_setup(graphics.aspect);
-            show_sky_display(2, setup, time);
+            show_sky_display(2, setup, zone, time);
             map_window_to_setup();
             break;
         case 4:
-            show_solar_orbits(setup, time);
+            show_solar_orbits(setup, zone, time);
             break;
         case 5:
-            show_jupiter_moons(setup, time);
+            show_jupiter_moons(setup, zone, time);
             break;
         case 6: show_object_sizes(setup); break;
     }
@@ -205,5 +214,58 @@ void run_main_loop() {
                            setup.magnitude_cutoff[2], setup.stars_on);
         }
         run_display(key);
+    }
+}
+
+namespace {
+
+// The end of a run that the platform raises: at once, with its status.
+void on_host_stop(pc::HostStop, int status) { pc::exit(status); }
+
+int run(int argc, char* argv[], char* const* envp) {
+    // The environment is read first, through `envp`, before the program sets
+    // TZ: the array may live on the heap (a preloaded library that set a
+    // variable), and setting TZ can move it.
+    Environment environment;
+    std::vector<std::string> complaints;
+    const bool environment_usable = read_environment(envp, environment, complaints);
+    // --help and --version need no screen and read no files.
+    const int long_status = take_long_options(argc, argv, environment);
+    if (long_status >= 0) return long_status;
+    for (const std::string& line : complaints) std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    if (!environment_usable) return 255;
+
+    install_error_handlers();
+    pc::set_host_stop_handler(on_host_stop);
+    std::string why;
+    // Every option is checked before the PC needs a screen: a failed check
+    // and the usage text open no window and need no display.
+    MenuSetup checked{};
+    const char* message = nullptr;
+    const int options = apply_options(argc, argv, checked, message);
+    if (options != 0) {
+        if (!pc::start_without_screen(environment, why)) {
+            std::fprintf(stderr, "telura: %s\n", why.c_str());
+            pc::exit(255);
+        }
+        end_with_option_fault(options, message);
+    }
+    if (!pc::start(environment, why)) {
+        std::fprintf(stderr, "telura: %s\n", why.c_str());
+        pc::exit(255);
+    }
+    start_program(argc, argv, environment);
+    run_main_loop();
+}
+
+}  // namespace
+
+int run_telura(int argc, char* argv[], char* const* envp) {
+    try {
+        return run(argc, argv, envp);
+    } catch (const pc::RunEnd& end) {
+        precise_timer_stop();
+        return end.status;
     }
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+struct Environment;
+
 extern std::string comet_file_path;
 extern int break_count;
 
@@ -11,5 +13,14 @@ extern int break_count;
 // file, else the program's own catalogue (see shell/data_folders.h).
 void find_program_dir(char* const* envp, std::string& destination);
 void on_ctrl_break();
-void start_program(int argc, char* argv[]);   // the start-up sequence
+// The start-up sequence, once the emulated PC has started and the options
+// have passed their checks.
+void start_program(int argc, char* argv[], const Environment& environment);
 [[noreturn]] void run_main_loop();
+
+// One run of TELURA: reads the environment `envp` and the command line,
+// starts the emulated PC and runs the main loop until the run ends, however
+// it ends (Esc Y, Ctrl-Break, a fatal error, the window closed, the input
+// script used up); returns the exit status. Nothing here ends the process,
+// so a host may run the program again.
+int run_telura(int argc, char* argv[], char* const* envp);

@@ -22,7 +22,7 @@ const int16_t TITLE_COLOURS[4] = {1, 9, 3, 11};     // blue, light blue, cyan, l
 const int16_t STAR_FIELD_COLOURS[3] = {15, 7, 8};   // white, light grey, dark grey
 const char* const TITLE = "Telura";
 
-bool svga256_screen() { return setup.svga_mode >= 1 && setup.svga_mode <= 4; }
+bool svga256_screen() { return svga256_mode_number(setup.svga_mode); }
 
 bool svga_driver() {
     return setup.forced_display == ForcedDisplay::SVGA16 ||

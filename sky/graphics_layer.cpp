@@ -14,7 +14,7 @@ GraphicsContext graphics;
 
 namespace {
 
-bool svga256_mode() { return setup.svga_mode >= 1 && setup.svga_mode <= 4; }
+bool svga256_mode() { return svga256_mode_number(setup.svga_mode); }
 bool svga16_chosen() { return setup.forced_display == ForcedDisplay::SVGA16; }
 
 bool two_colour_mode() {

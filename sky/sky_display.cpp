@@ -79,7 +79,7 @@ private:
     bool frame() {
         if (redraw_) rebuild();
         if (p_.update_mode == 0)
-            read_clock_gmt(p_.time, p_.time_zone);
+            read_clock_gmt(p_.time, p_.zone);
         new_moment();
         show_date_line();
         if (!redraw_) move_bodies();
@@ -124,7 +124,7 @@ private:
     }
 
     void new_moment() {
-        moment_ = displayed_moment_of(p_.time, p_.time_zone, p_.longitude);
+        moment_ = displayed_moment_of(p_.time, p_.zone, p_.longitude);
         observer_ = observer_frame(p_.latitude, p_.longitude, moment_.day_number,
                                    moment_.gmt_hours);
     }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include "services/civil_time.h"
+#include "timecal/civil_zone.h"
 #include "sky/sky_map_window.h"
 
 enum SkyDisplayKind : int16_t { SKY_HORIZON = 0, SKY_ZENITH = 1, SKY_MAP = 2 };
@@ -17,7 +18,7 @@ struct SkyDisplayParams {
     double longitude, latitude;
     double* horizon_azimuth;      // view direction of the Horizon display
     int16_t trails_on;            // initial setting; the loop toggles its own copy
-    int16_t time_zone;
+    CivilZone zone;               // the observer's civil time
     CivilTime time;               // the displayed moment in GMT, the loop's copy
     int16_t update_mode, update_rate;
     int16_t enlarged_stars;

@@ -19,11 +19,11 @@ struct DateLineState {
 DateLineState date_line;
 }  // namespace
 
-void draw_date_line(int month, int day, int year, double hours, int position) {
+void draw_date_line(int month, int day, int year, double hours, bool dst, int position) {
     if (date_line.text[0] != '\0' && date_line.position != 1)
         draw_text(date_line.x, 0, date_line.text,
                   {pc::DEFAULT_FONT, 1, 2, pc::CENTER_TEXT, pc::TOP_TEXT, BLACK});
-    format_date_line(month, day, year, hours, date_line.text, sizeof date_line.text);
+    format_date_line(month, day, year, hours, dst, date_line.text, sizeof date_line.text);
     switch (position) {
         case 1: date_line.x = graphics.max_x * 5 / 16; break;
         case 2: date_line.x = graphics.max_x / 2; break;
@@ -41,7 +41,7 @@ double date_line_hours(const DisplayedMoment& moment, bool sidereal) {
 
 void draw_date_line(const DisplayedMoment& moment, bool sidereal, int position) {
     draw_date_line(moment.local.month, moment.local.day, moment.local.year,
-                   date_line_hours(moment, sidereal), position);
+                   date_line_hours(moment, sidereal), moment.dst, position);
 }
 
 int date_line_position(bool trails, bool& first_after_redraw) {

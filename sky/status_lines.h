@@ -4,10 +4,10 @@
 #include "ephemeris/displayed_moment.h"
 
 void draw_update_status(int mode, int rate);
-// hours >= 0: local clock time; a negative -s: the sidereal time s. Position
-// 1 left, 2 middle, 3 right; the line drawn before is erased first unless it
-// stood on the left.
-void draw_date_line(int month, int day, int year, double hours, int position);
+// hours >= 0: local clock time (dst: daylight time); a negative -s: the
+// sidereal time s. Position 1 left, 2 middle, 3 right; the line drawn before
+// is erased first unless it stood on the left.
+void draw_date_line(int month, int day, int year, double hours, bool dst, int position);
 
 // The time the date line shows: local hours, or minus the sidereal time.
 double date_line_hours(const DisplayedMoment& moment, bool sidereal);

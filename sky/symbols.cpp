@@ -53,7 +53,7 @@ int symbol_set() {
     return set >= 0 && set < SYMBOL_SET_COUNT ? set : 0;
 }
 
-bool svga256_mode() { return setup.svga_mode >= 1 && setup.svga_mode <= 4; }
+bool svga256_mode() { return svga256_mode_number(setup.svga_mode); }
 
 }  // namespace
 

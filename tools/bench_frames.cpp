@@ -29,6 +29,7 @@
 #include "ephemeris/displayed_moment.h"
 #include "platform/backend.h"
 #include "platform/pc_system.h"
+#include "shell/environment.h"
 #include "services/menu_setup.h"
 #include "services/mouse_services.h"
 #include "sky/graphics_layer.h"
@@ -127,7 +128,7 @@ double time_display(SkyDisplayKind kind, int frames) {
     double azimuth = setup.horizon_azimuth;
     SkyDisplayParams params{kind,           setup.body_on,
                             setup.longitude, setup.latitude,  &azimuth,
-                            setup.trails_on, setup.time_zone, gmt,
+                            setup.trails_on, whole_hour_zone(setup.time_zone, setup.dst_rule), gmt,
                             setup.update_mode, setup.update_rate, setup.enlarged_stars};
     const Clock::time_point start = Clock::now();
     run_sky_display(params);
@@ -179,7 +180,10 @@ int main(int argc, char** argv) {
     setenv("TELURA_CLOCK", "1992-07-04 20:30:00", 1);
     unsetenv("TELURA_TRACE");
     setenv("TZ", "", 1);
-    pc::start();
+    if (std::string start_why; !start_pc_from_environment(start_why)) {
+        std::fprintf(stderr, "bench_frames: %s\n", start_why.c_str());
+        return 1;
+    }
     int buttons = 0;
     if (mouse_reset(buttons) == -1) mouse_present = 1;
     if (register_graphics_drivers() != 0 || open_graphics() != 0) {
@@ -196,9 +200,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_frames: no stars or comets in %s\n", dir.c_str());
         return 1;
     }
-    read_clock_gmt(setup.universal_time, setup.time_zone);
-    const DisplayedMoment moment =
-        displayed_moment_of(setup.universal_time, setup.time_zone, setup.longitude);
+    const CivilZone zone = whole_hour_zone(setup.time_zone, setup.dst_rule);
+    read_clock_gmt(setup.universal_time, zone);
+    const DisplayedMoment moment = displayed_moment_of(setup.universal_time, zone, setup.longitude);
 
     std::vector<BareStar> bare;
     for (const StarRecord* s = star_list->next; s; s = s->next) {

@@ -54,8 +54,9 @@ class SetupFiles(unittest.TestCase):
         text = read_lines(r, "mysky.mnu")
         expected = list(DEFAULT_LINES)
         expected[0], expected[5], expected[7] = "Mpls roof", "225.000", "1"
-        # 31 lines of settings, then the sign of the map centre's declination.
-        self.assertEqual(text, setup_text(expected + ["1"]))
+        # 31 lines of settings, the sign of the map centre's declination, then
+        # the daylight-saving rule (U.S.) and the zone (none: the whole-hour zone).
+        self.assertEqual(text, setup_text(expected + ["1", "0", ""]))
 
         # A new run restores it from the menu: the labels and colour follow the file.
         changed = list(expected)

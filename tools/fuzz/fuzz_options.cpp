@@ -26,6 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setup = MenuSetup{};
     restart_options();
     const char* message = nullptr;
-    apply_options(static_cast<int>(words.size()), argv.data(), message);
+    apply_options(static_cast<int>(words.size()), argv.data(), setup, message);
     return 0;
 }

@@ -25,7 +25,7 @@ int run_options(const std::vector<std::string>& words, const char*& message) {
     for (std::string& word : storage) argv.push_back(word.data());
     argv.push_back(nullptr);
     setup = MenuSetup{};
-    return apply_options(static_cast<int>(storage.size()), argv.data(), message);
+    return apply_options(static_cast<int>(storage.size()), argv.data(), setup, message);
 }
 
 const char* const DST = "'n'  'd' and 'A' options can not be set together\n";

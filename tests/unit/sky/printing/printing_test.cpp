@@ -31,7 +31,7 @@ namespace {
 std::string printing_script() {
     std::string script = "frames 2000000000\ndump timeout\nkey esc\n";
     for (int i = 0; i < 20; ++i) script += "frames 2000000000\n";
-    setenv("TELURA_PRINTER", "none", 1);
+    setenv("TELURA_PRINTER", "none", 1);   // no printer until a test attaches one
     unsetenv("TELURA_TEST_SCREENS");   // the time-out picture is read from the scratch folder
     return script;
 }
@@ -124,10 +124,10 @@ protected:
     void SetUp() override {
         out_ = headless_folder() + "/printer.out";
         std::remove(out_.c_str());
-        setenv("TELURA_PRINTER", out_.c_str(), 1);
+        pc::printer_attach(out_);
     }
     void TearDown() override {
-        setenv("TELURA_PRINTER", "none", 1);
+        pc::printer_attach("none");
         if (opened_) close_graphics();
         setup = saved_;
     }
@@ -236,7 +236,7 @@ bool read_png(const std::string& path, int& width, int& height, std::vector<uint
 
 TEST_F(Printing, NoPrinterShowsTheTimeoutUntilEsc) {
     open(ForcedDisplay::VGA);
-    setenv("TELURA_PRINTER", "none", 1);
+    pc::printer_attach("none");
     pc::gr_put_pixel(10, 10, 15);
     auto before = screen();
     const std::string trace_before = trace_text();
@@ -262,7 +262,7 @@ TEST_F(Printing, NoPrinterShowsTheTimeoutUntilEsc) {
     EXPECT_EQ(trace_text().substr(trace_before.size()).find("print"), std::string::npos);
 
     // Esc at the prompt: print_screen gives up with nothing sent.
-    setenv("TELURA_PRINTER", (headless_folder() + "/no-such-folder/out").c_str(), 1);
+    pc::printer_attach(headless_folder() + "/no-such-folder/out");
     pc::push_key(27);
     print_screen("Horizon");
     EXPECT_EQ(screen(), before);
