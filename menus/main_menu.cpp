@@ -149,9 +149,9 @@ bool exit_confirmed() {
     return answer == 'Y' || answer == 'y' || answer == 3;
 }
 
-void program_info() {
+void program_info(const Ephemeris& ephemeris) {
     MenuWindow w = open_menu_window(8, 6, 56, 23, "");
-    show_program_info();
+    show_program_info(ephemeris);
     close_menu_window(w);
 }
 
@@ -272,7 +272,7 @@ void draw_main_menu() {
     multitasker_end_critical();
 }
 
-int run_main_menu() {
+int run_main_menu(const Ephemeris& ephemeris) {
     selected_entry = -1;
     draw_main_menu();
     mouse_x_range(40, 584);
@@ -304,7 +304,7 @@ int run_main_menu() {
             }
             break;
         case 'I':
-        case 'i': program_info(); break;
+        case 'i': program_info(ephemeris); break;
         case '^': command_shell(); break;
         default: break;
         }

@@ -1,11 +1,14 @@
 // The main menu screen: the display list, the ten setup entries, the exit
 // question, the program information and the command shell.
 #pragma once
+#include "ephemeris/ephemeris.h"
 
 extern int selected_entry;           // highlighted setup entry 0..9, -1 none
 extern int view_index;               // Horizon view direction in 45-degree steps
 
-int run_main_menu();                 // -1 exit confirmed, else the display key 0..9
+// -1 exit confirmed, else the display key 0..9; the ephemeris is the one the
+// program information names.
+int run_main_menu(const Ephemeris& ephemeris);
 void draw_main_menu();
 void draw_entry(int entry, bool highlighted);
 void show_entry_help(int entry);

@@ -6,7 +6,7 @@
 
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
-#include "ephemeris/sky_places.h"
+#include "ephemeris/ephemeris.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/comet_record.h"
 #include "ephemeris/sun_planets.h"
@@ -68,17 +68,18 @@ bool object_shown(const FindChoice& choice) {
     return true;
 }
 
-void equatorial_position(const FindChoice& choice, DayNumber day, double& ra, double& dec) {
+void equatorial_position(const Ephemeris& ephemeris, const Observer& observer,
+                         const FindChoice& choice, DayNumber day, double& ra, double& dec) {
     if (choice.code == STAR_CODE) {
-        star_sky_place(star_ra_hours(choice.star.ra_code), star_dec_degrees(choice.star.dec_code),
-                       day, ra, dec);
+        ephemeris.star_sky_place(star_ra_hours(choice.star.ra_code),
+                                 star_dec_degrees(choice.star.dec_code), day, ra, dec);
         return;
     }
     double phase = 0.0;
     if (choice.comet)
-        comet_sky_place(*choice.comet, day, ra, dec);
+        ephemeris.comet_sky_place(*choice.comet, observer, day, ra, dec);
     else
-        body_sky_place(choice.code, day, ra, dec, phase);
+        ephemeris.body_sky_place(choice.code, observer, day, ra, dec, phase);
 }
 
 bool above_horizon(double alt) {
@@ -91,8 +92,9 @@ bool above_horizon(double alt) {
 
 }  // namespace
 
-int16_t find_object(int16_t kind, const DisplayedMoment& moment, MapWindow& map_window,
-                    double longitude, double latitude, double& horizon_azimuth) {
+int16_t find_object(const Ephemeris& ephemeris, int16_t kind, const DisplayedMoment& moment,
+                    MapWindow& map_window, double longitude, double latitude,
+                    double& horizon_azimuth) {
     pick_cursor_place(static_cast<int16_t>(graphics.max_x - 10), 150);
     if (mouse_present) mouse_motion();
     beep(1);
@@ -112,13 +114,17 @@ int16_t find_object(int16_t kind, const DisplayedMoment& moment, MapWindow& map_
     }
     if (!object_shown(choice)) return 0;
 
+    Observer observer;
+    observer.latitude = latitude;
+    observer.longitude = longitude;
     double ra = 0.0, dec = 0.0;
-    equatorial_position(choice, moment.day_number, ra, dec);
+    equatorial_position(ephemeris, observer, choice, moment.day_number, ra, dec);
     const double magnitude = choice.code == STAR_CODE ? star_magnitude(choice.star.magnitude_code) : 0.0;
     double alt = 0.0, az = 0.0;
     if (kind == KIND_HORIZON || kind == KIND_ZENITH)
-        equatorial_to_horizontal(ra, dec, latitude, longitude, moment.day_number, moment.gmt_hours,
-                                 alt, az);
+        equatorial_to_horizontal(
+            ephemeris.observer_frame(observer, moment.day_number, moment.gmt_hours), ra, dec, alt,
+            az);
     // A position that is no number aims nothing: not the view, not the window.
     if (!std::isfinite(ra) || !std::isfinite(dec) || !std::isfinite(alt) || !std::isfinite(az)) {
         tell("Nothing found", "Press any Key", nullptr);

@@ -16,21 +16,24 @@ void install_display_hooks() {
     display_hooks.find_object = find_object;
 }
 
-void show_sky_display(int16_t kind, MenuSetup& settings, const CivilZone& zone, CivilTime time) {
+void show_sky_display(const Ephemeris& ephemeris, int16_t kind, MenuSetup& settings,
+                      const CivilZone& zone, CivilTime time) {
     SkyDisplayParams params{static_cast<SkyDisplayKind>(kind), settings.body_on,
                             settings.longitude, settings.latitude, &settings.horizon_azimuth,
                             settings.trails_on, zone, time, settings.update_mode,
-                            settings.update_rate, settings.enlarged_stars};
+                            settings.update_rate, settings.enlarged_stars, &ephemeris};
     run_sky_display(params);
 }
 
-void show_solar_orbits(MenuSetup& settings, const CivilZone& zone, CivilTime time) {
-    run_solar_orbits(settings.body_on, settings.trails_on, zone, time,
+void show_solar_orbits(const Ephemeris& ephemeris, MenuSetup& settings, const CivilZone& zone,
+                       CivilTime time) {
+    run_solar_orbits(ephemeris, settings.body_on, settings.trails_on, zone, time,
                      settings.update_mode, settings.update_rate);
 }
 
-void show_jupiter_moons(const MenuSetup& settings, const CivilZone& zone, CivilTime time) {
-    run_jupiter_moons(settings.trails_on, zone, time, settings.update_mode,
+void show_jupiter_moons(const Ephemeris& ephemeris, const MenuSetup& settings,
+                        const CivilZone& zone, CivilTime time) {
+    run_jupiter_moons(ephemeris, settings.trails_on, zone, time, settings.update_mode,
                       settings.update_rate);
 }
 

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <unistd.h>
 #include <vector>
 
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
-#include "ephemeris/sky_places.h"
-#include "ephemeris/text_tables.h"
+#include "tables/text_tables.h"
 #include "menus/help_pages.h"
 #include "menus/main_menu.h"
 #include "menus/setup_files.h"
@@ -33,12 +33,18 @@
 #include "shell/precise_timer.h"
 #include "shell/setup_validation.h"
 #include "shell/start_screen.h"
+#include "shell/zone_choice.h"
 #include "sky/graphics_layer.h"
 #include "sky/sky_map_window.h"
 #include "timecal/clock_dst.h"
 
 std::string comet_file_path;
 int break_count = 0;
+
+namespace {
+// The ephemeris of the run, chosen at start-up and handed to every display.
+std::unique_ptr<Ephemeris> run_ephemeris;
+}  // namespace
 
 void find_program_dir(char* const* envp, std::string& destination) {
     Environment environment;
@@ -76,7 +82,7 @@ void start_program(int argc, char* argv[], const Environment& environment) {
     pc::set_break_handler(on_ctrl_break);
     install_display_hooks();
     const DataFolders folders = find_data_folders(environment);
-    choose_ephemeris(environment);
+    run_ephemeris = choose_ephemeris(environment);
     setenv("TZ", "", 1);   // the observer's zone is the setup's, never the system's
     program_dir = folders.data_dir;
     setup_dir = folders.setup_dir;
@@ -87,8 +93,13 @@ void start_program(int argc, char* argv[], const Environment& environment) {
     setup_file_path = setup_dir + setup.setup_name + ".mnu";
 
     restore_setup_file(true);
+    // The zone: the file's, TELURA_TZ's, an option's (a rule option stands
+    // for the whole-hour zone), --zone's.
+    choose_environment_zone(environment, setup);
     const char* message = nullptr;
     apply_options(argc, argv, setup, message);   // checked before the PC started
+    choose_requested_zone(setup);
+    report_unknown_saved_zone(setup);
     // The start-up screen says "STARFILE. not found"; the terminal learns where
     // the program looked.
     if (!folders.star_file_found) {
@@ -115,8 +126,8 @@ void start_program(int argc, char* argv[], const Environment& environment) {
     show_start_screen(setup.quick_start != 0);
     if (multitasker_version != 0) multitasker_end_critical();
 
-    star_list = load_star_file(comet_file_path.c_str(), star_file_path.c_str(), stars_loaded,
-                               setup.quick_start != 0, setup.star_magnitude_limit,
+    star_list = load_star_file(*run_ephemeris, comet_file_path.c_str(), star_file_path.c_str(),
+                               stars_loaded, setup.quick_start != 0, setup.star_magnitude_limit,
                                setup.star_count_limit);
     close_graphics();
     if (multitasker_version == 0) pc::text_mode();
@@ -153,23 +164,22 @@ bool open_display_graphics() {
     return false;
 }
 
-void run_display(int key) {
+void run_display(const Ephemeris& ephemeris, int key) {
     const CivilTime time = setup.universal_time;   // the displays step their own copy
     const CivilZone zone = civil_zone_of(setup.time_zone, setup.dst_rule, setup.zone_name);
-    set_ephemeris_observer(setup.latitude, setup.longitude);
     switch (key) {
         case 0: show_help_displays(); return;
         case 7:
             pc::clrscr();
-            show_distances_table(setup, zone, time);
+            show_distances_table(ephemeris, setup, zone, time);
             return;
         case 8:
             pc::clrscr();
-            show_rise_set_table(setup, zone, time);
+            show_rise_set_table(ephemeris, setup, zone, time);
             return;
         case 9:
             pc::clrscr();
-            show_positions_table(setup, zone, time);
+            show_positions_table(ephemeris, setup, zone, time);
             return;
         default: break;
     }
@@ -178,18 +188,18 @@ void run_display(int key) {
     switch (key) {
         case 1:
         case 2:
-            show_sky_display(static_cast<int16_t>(key - 1), setup, zone, time);
+            show_sky_display(ephemeris, static_cast<int16_t>(key - 1), setup, zone, time);
             break;
         case 3:
             map_window_from_setup(graphics.aspect);
-            show_sky_display(2, setup, zone, time);
+            show_sky_display(ephemeris, 2, setup, zone, time);
             map_window_to_setup();
             break;
         case 4:
-            show_solar_orbits(setup, zone, time);
+            show_solar_orbits(ephemeris, setup, zone, time);
             break;
         case 5:
-            show_jupiter_moons(setup, zone, time);
+            show_jupiter_moons(ephemeris, setup, zone, time);
             break;
         case 6: show_object_sizes(setup); break;
     }
@@ -199,7 +209,7 @@ void run_display(int key) {
 
 void run_main_loop() {
     for (;;) {
-        const int key = run_main_menu();
+        const int key = run_main_menu(*run_ephemeris);
         if (key == -1) {
             cursor_show(true);
             pc::clrscr();
@@ -213,7 +223,7 @@ void run_main_loop() {
             classify_stars(star_list, setup.magnitude_cutoff[0], setup.magnitude_cutoff[1],
                            setup.magnitude_cutoff[2], setup.stars_on);
         }
-        run_display(key);
+        run_display(*run_ephemeris, key);
     }
 }
 

@@ -8,7 +8,6 @@
 
 #include "catalogue/constellations.h"
 #include "ephemeris/angles.h"
-#include "ephemeris/sky_places.h"
 #include "platform/graphics_device.h"
 #include "services/colours.h"
 #include "sky/graphics_layer.h"
@@ -28,11 +27,16 @@ void outline_line(int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-void draw_constellation_outline(int16_t view, const char* name, bool on, double longitude,
-                                double latitude, double view_azimuth, DayNumber day_number,
-                                double gmt_hours, const MapWindow& window, bool enlarged) {
+void draw_constellation_outline(const Ephemeris& ephemeris, int16_t view, const char* name, bool on,
+                                double longitude, double latitude, double view_azimuth,
+                                DayNumber day_number, double gmt_hours, const MapWindow& window,
+                                bool enlarged) {
     const ConstellationOutline* outline = name ? find_constellation_outline(name) : nullptr;
     if (!outline) return;
+    Observer observer;
+    observer.latitude = latitude;
+    observer.longitude = longitude;
+    const ObserverFrame frame = ephemeris.observer_frame(observer, day_number, gmt_hours);
     pc::gr_set_colour(on ? OUTLINE_COLOUR : 0);
     int16_t prev_x = -1, prev_y = -1;
     bool pen_down = true;
@@ -43,13 +47,13 @@ void draw_constellation_outline(int16_t view, const char* name, bool on, double 
             continue;
         }
         double ra, dec;
-        star_sky_place(p.ra, p.dec, day_number, ra, dec);
+        ephemeris.star_sky_place(p.ra, p.dec, day_number, ra, dec);
         int16_t x, y;
         if (view == VIEW_MAP) {
             project_sky_map(ra, dec, -1, true, x, y, 0, window, enlarged, 0.0);
         } else {
             double alt, az;
-            equatorial_to_horizontal(ra, dec, latitude, longitude, day_number, gmt_hours, alt, az);
+            equatorial_to_horizontal(frame, ra, dec, alt, az);
             if (view == VIEW_HORIZON)
                 project_horizon(alt, az, view_azimuth, -1, true, x, y, 0, enlarged, 0.0);
             else
@@ -64,11 +68,10 @@ void draw_constellation_outline(int16_t view, const char* name, bool on, double 
     }
 }
 
-void draw_all_outlines(int16_t view, bool on, double longitude, double latitude,
-                       double view_azimuth, DayNumber day_number, double gmt_hours,
+void draw_all_outlines(const Ephemeris& ephemeris, int16_t view, bool on, double longitude,
+                       double latitude, double view_azimuth, DayNumber day_number, double gmt_hours,
                        const MapWindow& window, bool enlarged) {
     for (const ConstellationOutline& outline : CONSTELLATION_OUTLINES)
-        draw_constellation_outline(view, outline.name, on, longitude, latitude, view_azimuth,
-                                   day_number, gmt_hours, window,
-                                   enlarged);
+        draw_constellation_outline(ephemeris, view, outline.name, on, longitude, latitude,
+                                   view_azimuth, day_number, gmt_hours, window, enlarged);
 }

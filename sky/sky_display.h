@@ -3,6 +3,7 @@
 // to keys and mouse chords between stars, and steps the moment.
 #pragma once
 #include <cstdint>
+#include "ephemeris/ephemeris.h"
 #include "services/civil_time.h"
 #include "timecal/civil_zone.h"
 #include "sky/sky_map_window.h"
@@ -22,6 +23,7 @@ struct SkyDisplayParams {
     CivilTime time;               // the displayed moment in GMT, the loop's copy
     int16_t update_mode, update_rate;
     int16_t enlarged_stars;
+    const Ephemeris* ephemeris;   // what places every object
 };
 
 int16_t run_sky_display(SkyDisplayParams& params);   // 0 when the user leaves

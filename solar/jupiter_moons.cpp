@@ -102,7 +102,7 @@ void draw_moon_base(double width, double tilt, bool orbits) {
               {pc::DEFAULT_FONT, 1, 2, pc::RIGHT_TEXT, pc::TOP_TEXT, LABEL_COLOUR});
 }
 
-int16_t run_jupiter_moons(int16_t trails_on, const CivilZone& zone, CivilTime time,
+int16_t run_jupiter_moons(const Ephemeris& ephemeris, int16_t trails_on, const CivilZone& zone, CivilTime time,
                           int16_t update_mode, int16_t update_rate) {
     MoonView& view = moon_view;
     bool trails = trails_on != 0;
@@ -133,7 +133,7 @@ int16_t run_jupiter_moons(int16_t trails_on, const CivilZone& zone, CivilTime ti
         }
 
         if (update_mode == 0) read_clock_gmt(time, zone);
-        const DisplayedMoment moment = displayed_moment_of(time, zone, setup.longitude);
+        const DisplayedMoment moment = displayed_moment_of(ephemeris, time, zone, setup.longitude);
         const DayNumber t = moment.day_number;
         draw_date_line(moment, false, date_line_position(trails, first_frame));
 

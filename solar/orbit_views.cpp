@@ -4,7 +4,7 @@
 
 #include "catalogue/comet_file.h"
 #include "ephemeris/comet_orbits.h"
-#include "ephemeris/sky_places.h"
+#include "ephemeris/ephemeris.h"
 #include "ephemeris/sun_planets.h"
 #include "services/menu_setup.h"
 #include "services/symbol_tables.h"
@@ -42,8 +42,8 @@ void move_object(OrbitView view, int16_t kind, double longitude, double radius, 
 }
 }  // namespace
 
-void draw_orbit_objects(OrbitView view, OrbitPoints& points, const int16_t* body_on,
-                        DayNumber day_number, int16_t scale, bool trails) {
+void draw_orbit_objects(const Ephemeris& ephemeris, OrbitView view, OrbitPoints& points,
+                        const int16_t* body_on, DayNumber day_number, int16_t scale, bool trails) {
     // The Sun stands still in the middle and is always drawn plainly.
     if (body_on[BODY_SUN] == 1)
         plot_orbit_top(0.0, 0.0, SYMBOL_SUN, 1.0, true, points[0].x, points[0].y);
@@ -51,9 +51,10 @@ void draw_orbit_objects(OrbitView view, OrbitPoints& points, const int16_t* body
     for (int body = BODY_MERCURY; body <= BODY_PLUTO; ++body) {
         if (body_on[body] != 1) continue;
         double height = 0.0;
-        if (view == OrbitView::Edge && body != BODY_EARTH) height = body_orbit_height(body, day_number);
+        if (view == OrbitView::Edge && body != BODY_EARTH)
+            height = ephemeris.body_orbit_height(body, day_number);
         double longitude, radius;
-        body_orbit_place(body, day_number, longitude, radius);
+        ephemeris.body_orbit_place(body, day_number, longitude, radius);
         move_object(view, static_cast<int16_t>(body), longitude, radius, height, scale, trails,
                     points[body].x, points[body].y);
     }
@@ -61,7 +62,7 @@ void draw_orbit_objects(OrbitView view, OrbitPoints& points, const int16_t* body
     if (!setup.comets_on) return;
     for (CometRecord* c = comet_list; c != nullptr; c = c->next) {
         double longitude, radius, height;
-        comet_orbit_place(*c, day_number, longitude, radius, height);
+        ephemeris.comet_orbit_place(*c, day_number, longitude, radius, height);
         move_object(view, c->comet_kind, longitude, radius, height, scale, trails, c->screen_x,
                     c->screen_y);
     }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ephemeris/ephemeris.h"
 #include "services/civil_time.h"
 
 enum class OrbitView { Top, Edge };
@@ -20,5 +21,5 @@ void draw_scale_label(int16_t scale);
 // The Sun, the planets whose body_on flag is 1 and, when comets are shown,
 // every comet at the day number: each erased (trails off) or left standing
 // (trails on) at its last point and drawn at its new one, which is stored.
-void draw_orbit_objects(OrbitView view, OrbitPoints& points, const int16_t* body_on,
-                        DayNumber day_number, int16_t scale, bool trails);
+void draw_orbit_objects(const Ephemeris& ephemeris, OrbitView view, OrbitPoints& points,
+                        const int16_t* body_on, DayNumber day_number, int16_t scale, bool trails);

@@ -38,7 +38,7 @@ void pause_for_key() {
     if (wait_key() == 0 && key_ready()) pc::getch();
 }
 
-int16_t run_orbit_view(OrbitView view, int16_t* body_on, int16_t trails_on, const CivilZone& zone,
+int16_t run_orbit_view(const Ephemeris& ephemeris, OrbitView view, int16_t* body_on, int16_t trails_on, const CivilZone& zone,
                        CivilTime time, int16_t update_mode, int16_t update_rate) {
     const bool top = view == OrbitView::Top;
     OrbitPoints& points = top ? top_body_points : edge_body_points;
@@ -90,15 +90,18 @@ int16_t run_orbit_view(OrbitView view, int16_t* body_on, int16_t trails_on, cons
         }
 
         if (update_mode == 0) read_clock_gmt(time, zone);
-        const DisplayedMoment moment = displayed_moment_of(time, zone, setup.longitude);
+        const DisplayedMoment moment = displayed_moment_of(ephemeris, time, zone, setup.longitude);
         draw_date_line(moment, false, date_line_position(trails, first_frame));
         draw_update_status(update_mode, update_rate);
 
-        draw_orbit_objects(view, points, body_on, moment.day_number, scale, trails);
+        draw_orbit_objects(ephemeris, view, points, body_on, moment.day_number, scale, trails);
 
         if (top && pick_requested) {
             pick_requested = false;
             PickContext context{};
+            context.ephemeris = &ephemeris;
+            context.latitude = setup.latitude;   // where the picked body is seen from
+            context.longitude = setup.longitude;
             context.view = PICK_ORBIT_TOP;
             context.moment = moment;
             context.body_on = body_on;
@@ -113,21 +116,21 @@ int16_t run_orbit_view(OrbitView view, int16_t* body_on, int16_t trails_on, cons
 
 }  // namespace
 
-int16_t run_orbits_top_view(int16_t* body_on, int16_t trails_on, const CivilZone& zone,
+int16_t run_orbits_top_view(const Ephemeris& ephemeris, int16_t* body_on, int16_t trails_on, const CivilZone& zone,
                             CivilTime time, int16_t update_mode, int16_t update_rate) {
-    return run_orbit_view(OrbitView::Top, body_on, trails_on, zone, time, update_mode,
+    return run_orbit_view(ephemeris, OrbitView::Top, body_on, trails_on, zone, time, update_mode,
                           update_rate);
 }
 
-int16_t run_orbits_edge_view(int16_t* body_on, int16_t trails_on, const CivilZone& zone,
+int16_t run_orbits_edge_view(const Ephemeris& ephemeris, int16_t* body_on, int16_t trails_on, const CivilZone& zone,
                              CivilTime time, int16_t update_mode, int16_t update_rate) {
-    return run_orbit_view(OrbitView::Edge, body_on, trails_on, zone, time, update_mode,
+    return run_orbit_view(ephemeris, OrbitView::Edge, body_on, trails_on, zone, time, update_mode,
                           update_rate);
 }
 
-int16_t run_solar_orbits(int16_t* body_on, int16_t trails_on, const CivilZone& zone, CivilTime time,
+int16_t run_solar_orbits(const Ephemeris& ephemeris, int16_t* body_on, int16_t trails_on, const CivilZone& zone, CivilTime time,
                          int16_t update_mode, int16_t update_rate) {
     if (setup.orbit_view == 1)
-        return run_orbits_top_view(body_on, trails_on, zone, time, update_mode, update_rate);
-    return run_orbits_edge_view(body_on, trails_on, zone, time, update_mode, update_rate);
+        return run_orbits_top_view(ephemeris, body_on, trails_on, zone, time, update_mode, update_rate);
+    return run_orbits_edge_view(ephemeris, body_on, trails_on, zone, time, update_mode, update_rate);
 }

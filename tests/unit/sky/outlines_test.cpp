@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "support/classical_ephemeris.h"
 #include "catalogue/constellations.h"
 #include "ephemeris/angles.h"
 #include "screen_fixture.h"
@@ -50,7 +51,8 @@ void expect_lit_within(const Points& p, int first, int last) {
 TEST_F(Outlines, SkyMapFigureInGreenAndErasedInBlack) {
     const double L = 7, R = 4, T = 15, B = -15;
     auto p = map_points("Orion", L, R, T, B);
-    draw_constellation_outline(2, "Orion", true, 93.21, 45.05, 180, 4568.0, 2.5, MapWindow{L, R, T, B}, false);
+    draw_constellation_outline(classical_ephemeris(), 2, "Orion", true, 93.21, 45.05, 180, 4568.0,
+                               2.5, MapWindow{L, R, T, B}, false);
     for (size_t i = 0; i + 1 < p.size(); ++i) {
         int mx = (p[i].x + p[i + 1].x) / 2, my = (p[i].y + p[i + 1].y) / 2;
         EXPECT_TRUE(lit_near(mx, my)) << "segment " << i;
@@ -58,17 +60,20 @@ TEST_F(Outlines, SkyMapFigureInGreenAndErasedInBlack) {
                       pc::gr_get_pixel(mx - 1, my) | pc::gr_get_pixel(mx, my - 1),
                   10);
     }
-    draw_constellation_outline(2, "Orion", false, 93.21, 45.05, 180, 4568.0, 2.5, MapWindow{L, R, T, B}, false);
+    draw_constellation_outline(classical_ephemeris(), 2, "Orion", false, 93.21, 45.05, 180, 4568.0,
+                               2.5, MapWindow{L, R, T, B}, false);
     EXPECT_EQ(lit_count(0, 0, graphics.max_x, graphics.max_y), 0);
     // No entry of that name (the name table's "Cepheus" is the outline "Cephus").
-    draw_constellation_outline(2, "Cepheus", true, 93.21, 45.05, 180, 4568.0, 2.5, MapWindow{23.99, 0, 90, -90}, false);
+    draw_constellation_outline(classical_ephemeris(), 2, "Cepheus", true, 93.21, 45.05, 180, 4568.0,
+                               2.5, MapWindow{23.99, 0, 90, -90}, false);
     EXPECT_EQ(lit_count(0, 0, graphics.max_x, graphics.max_y), 0);
 }
 
 TEST_F(Outlines, BreakLiftsThePen) {
     const double L = 14, R = 11, T = -50, B = -70;
     auto p = map_points("Crux", L, R, T, B);     // 0-1, break, 3-4
-    draw_constellation_outline(2, "Crux", true, 0, 0, 0, 0, 0, MapWindow{L, R, T, B}, false);
+    draw_constellation_outline(classical_ephemeris(), 2, "Crux", true, 0, 0, 0, 0, 0,
+                               MapWindow{L, R, T, B}, false);
     EXPECT_TRUE(lit_near((p[0].x + p[1].x) / 2, (p[0].y + p[1].y) / 2));
     EXPECT_TRUE(lit_near((p[3].x + p[4].x) / 2, (p[3].y + p[4].y) / 2));
     EXPECT_FALSE(lit_near((p[1].x + p[3].x) / 2, (p[1].y + p[3].y) / 2)) << "nothing across the break";
@@ -80,7 +85,8 @@ TEST_F(Outlines, PartialWindowDrawsOnlySegmentsWithBothEndsInside) {
     auto p = map_points("Orion", L, R, T, B);
     ASSERT_EQ(p[0].x, -1);
     ASSERT_EQ(p[5].x, -1);
-    draw_all_outlines(2, true, 93.21, 45.05, 180, 4568.0, 2.5, MapWindow{L, R, T, B}, false);
+    draw_all_outlines(classical_ephemeris(), 2, true, 93.21, 45.05, 180, 4568.0, 2.5,
+                      MapWindow{L, R, T, B}, false);
     for (int i : {1, 2, 3}) EXPECT_TRUE(lit_near((p[i].x + p[i + 1].x) / 2, (p[i].y + p[i + 1].y) / 2)) << i;
     // Everything lit lies within the figure's visible part (no line to a point
     // reported as -1, -1, nor beyond the window).
@@ -93,7 +99,8 @@ TEST_F(Outlines, SkyMapSeamIsNotJoinedAcrossTheMap) {
     const double L = 23.99, R = 0.0, T = 90, B = -90;
     auto p = map_points("Pegasus", L, R, T, B);
     ASSERT_GT(std::abs(p[4].x - p[5].x), graphics.max_x / 2);
-    draw_constellation_outline(2, "Pegasus", true, 0, 0, 0, 0, 0, MapWindow{L, R, T, B}, false);
+    draw_constellation_outline(classical_ephemeris(), 2, "Pegasus", true, 0, 0, 0, 0, 0,
+                               MapWindow{L, R, T, B}, false);
     EXPECT_EQ(lit_count(200, 0, 440, graphics.max_y), 0);
     EXPECT_TRUE(lit_near((p[0].x + p[1].x) / 2, (p[0].y + p[1].y) / 2));
     EXPECT_TRUE(lit_near((p[5].x + p[6].x) / 2, (p[5].y + p[6].y) / 2));
@@ -109,7 +116,8 @@ TEST_F(Outlines, HorizonSegmentsTouchingAPointBelowTheHorizonAreNotDrawn) {
     for (double gmt = 0; gmt < 24 && found < 0; gmt += 0.01) {
         double alt[7], az;
         for (int i = 0; i < 7; ++i)
-            equatorial_to_horizontal(o->points[i].ra, o->points[i].dec, lat, lon, dn, gmt, alt[i], az);
+            equatorial_to_horizontal(classical_frame(lat, lon, dn, gmt), o->points[i].ra,
+                                     o->points[i].dec, alt[i], az);
         bool others_up = true;
         for (int i = 1; i <= 5; ++i) others_up = others_up && alt[i] > 2;
         if (alt[0] < 0 && others_up && az < 180) found = gmt;
@@ -118,20 +126,23 @@ TEST_F(Outlines, HorizonSegmentsTouchingAPointBelowTheHorizonAreNotDrawn) {
     std::vector<Point> p;
     for (int i = 0; i < 7; ++i) {
         double alt, az;
-        equatorial_to_horizontal(o->points[i].ra, o->points[i].dec, lat, lon, dn, found, alt, az);
+        equatorial_to_horizontal(classical_frame(lat, lon, dn, found), o->points[i].ra,
+                                 o->points[i].dec, alt, az);
         int16_t x, y;
         project_horizon(alt, az, 90, -1, true, x, y, 0, false, 0.0);
         p.push_back({x, y});
     }
     ASSERT_EQ(p[0].x, -1);
-    draw_constellation_outline(0, "Orion", true, lon, lat, 90, dn, found, MapWindow{0, 0, 0, 0}, false);
+    draw_constellation_outline(classical_ephemeris(), 0, "Orion", true, lon, lat, 90, dn, found,
+                               MapWindow{0, 0, 0, 0}, false);
     for (int i : {1, 2, 3, 4}) EXPECT_TRUE(lit_near((p[i].x + p[i + 1].x) / 2, (p[i].y + p[i + 1].y) / 2)) << i;
     expect_lit_within(p, 1, 5);
 
     // The same on the Zenith display with Z = 0 gives the same visible set.
     clear_graphics();
     setup.zenith_angle = 0;
-    draw_constellation_outline(1, "Orion", true, lon, lat, 90, dn, found, MapWindow{0, 0, 0, 0}, false);
+    draw_constellation_outline(classical_ephemeris(), 1, "Orion", true, lon, lat, 90, dn, found,
+                               MapWindow{0, 0, 0, 0}, false);
     EXPECT_GT(lit_count(0, 0, graphics.max_x, graphics.max_y), 0);
 }
 
@@ -149,10 +160,10 @@ TEST_F(Outlines, DrawingAndErasingAllLeavesTheCornerStars) {
         }
     ASSERT_GT(stars.size(), 300u);
     const auto before = whole_screen();
-    draw_all_outlines(2, true, 0, 0, 0, 0, 0, MapWindow{L, R, T, B}, false);
+    draw_all_outlines(classical_ephemeris(), 2, true, 0, 0, 0, 0, 0, MapWindow{L, R, T, B}, false);
     EXPECT_NE(whole_screen(), before);
     for (const Point& s : stars) EXPECT_EQ(pc::gr_get_pixel(s.x, s.y), 7) << s.x << "," << s.y;
-    draw_all_outlines(2, false, 0, 0, 0, 0, 0, MapWindow{L, R, T, B}, false);
+    draw_all_outlines(classical_ephemeris(), 2, false, 0, 0, 0, 0, 0, MapWindow{L, R, T, B}, false);
     EXPECT_EQ(whole_screen(), before);
 }
 

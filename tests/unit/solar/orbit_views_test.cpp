@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "support/classical_ephemeris.h"
 #include "catalogue/comet_file.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/sun_planets.h"
@@ -53,7 +54,7 @@ struct OneComet {
     CometRecord* saved_list = comet_list;
     int16_t saved_comets_on = setup.comets_on;
     explicit OneComet(const char* line) {
-        EXPECT_TRUE(read_comet_line(line, comet));
+        EXPECT_TRUE(read_comet_line(line, comet, classical_ephemeris()));
         comet.next = nullptr;
         comet.screen_x = comet.screen_y = -1;
         comet_list = &comet;
@@ -73,7 +74,8 @@ TEST(OrbitTopView, PlacesTheSunAndEveryPlanetByItsOrbitPosition) {
     for (int16_t scale : {21, 4, 60}) {
         SCOPED_TRACE(scale);
         clear_orbit_view(points);
-        draw_orbit_objects(OrbitView::Top, points, ALL_ON, JULY_5_1992, scale, false);
+        draw_orbit_objects(classical_ephemeris(), OrbitView::Top, points, ALL_ON, JULY_5_1992,
+                           scale, false);
         EXPECT_EQ(points[0].x, 319);
         EXPECT_EQ(points[0].y, 239);
         EXPECT_EQ(pc::gr_get_pixel(319, 239), SYMBOL_COLOURS[0][0]);
@@ -91,7 +93,8 @@ TEST(OrbitTopView, PlacesTheSunAndEveryPlanetByItsOrbitPosition) {
     // The Earth at that moment, by its heliocentric longitude of about 283 degrees:
     // one AU is 479 / 21 pixels, so it stands a little right of and below the Sun.
     clear_orbit_view(points);
-    draw_orbit_objects(OrbitView::Top, points, ALL_ON, JULY_5_1992, 21, false);
+    draw_orbit_objects(classical_ephemeris(), OrbitView::Top, points, ALL_ON, JULY_5_1992, 21,
+                       false);
     const OrbitPoint earth = top_pixel(283.1, 1.0167, 21);
     EXPECT_NEAR(points[3].x, earth.x, 1);
     EXPECT_NEAR(points[3].y, earth.y, 1);
@@ -105,20 +108,22 @@ TEST(OrbitTopView, TrailsOffMovesTrailsOnLeavesTheOldSymbols) {
 
     // Without trails two frames leave exactly the picture of the second one.
     clear_orbit_view(points);
-    draw_orbit_objects(OrbitView::Top, points, ALL_ON, later, 21, false);
+    draw_orbit_objects(classical_ephemeris(), OrbitView::Top, points, ALL_ON, later, 21, false);
     const std::vector<int> only_later = framebuffer();
     clear_orbit_view(points);
-    draw_orbit_objects(OrbitView::Top, points, ALL_ON, JULY_5_1992, 21, false);
+    draw_orbit_objects(classical_ephemeris(), OrbitView::Top, points, ALL_ON, JULY_5_1992, 21,
+                       false);
     const OrbitPoint first_earth = points[3];
-    draw_orbit_objects(OrbitView::Top, points, ALL_ON, later, 21, false);
+    draw_orbit_objects(classical_ephemeris(), OrbitView::Top, points, ALL_ON, later, 21, false);
     EXPECT_NE(points[3].x, first_earth.x);
     EXPECT_EQ(pc::gr_get_pixel(first_earth.x, first_earth.y), 0);
     EXPECT_TRUE(framebuffer() == only_later);
 
     // With trails the first frame's symbols stay beside the second's.
     clear_orbit_view(points);
-    draw_orbit_objects(OrbitView::Top, points, ALL_ON, JULY_5_1992, 21, true);
-    draw_orbit_objects(OrbitView::Top, points, ALL_ON, later, 21, true);
+    draw_orbit_objects(classical_ephemeris(), OrbitView::Top, points, ALL_ON, JULY_5_1992, 21,
+                       true);
+    draw_orbit_objects(classical_ephemeris(), OrbitView::Top, points, ALL_ON, later, 21, true);
     EXPECT_EQ(pc::gr_get_pixel(first_earth.x, first_earth.y), SYMBOL_COLOURS[0][3]);
     EXPECT_EQ(pc::gr_get_pixel(points[3].x, points[3].y), SYMBOL_COLOURS[0][3]);
 }
@@ -131,7 +136,8 @@ TEST(OrbitTopView, BodiesSwitchedOffAndClearingForgetPoints) {
     int16_t flags[11] = {0, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1};   // no Sun, no Earth
     setup.comets_on = 0;
     clear_orbit_view(points);
-    draw_orbit_objects(OrbitView::Top, points, flags, JULY_5_1992, 21, false);
+    draw_orbit_objects(classical_ephemeris(), OrbitView::Top, points, flags, JULY_5_1992, 21,
+                       false);
     EXPECT_EQ(points[0].x, -1);
     EXPECT_EQ(points[3].x, -1);
     EXPECT_EQ(pc::gr_get_pixel(319, 239), 0);
@@ -141,7 +147,8 @@ TEST(OrbitTopView, BodiesSwitchedOffAndClearingForgetPoints) {
     EXPECT_NE(points[4].x, -1);
 
     setup.comets_on = 1;
-    draw_orbit_objects(OrbitView::Top, points, flags, JULY_5_1992, 21, false);
+    draw_orbit_objects(classical_ephemeris(), OrbitView::Top, points, flags, JULY_5_1992, 21,
+                       false);
     double longitude, radius, height;
     comet_orbit_position(halley.comet, JULY_5_1992, longitude, radius, height);
     const OrbitPoint want = top_pixel(longitude, radius, 21);
@@ -172,7 +179,8 @@ TEST(OrbitTopView, ASymbolStandingAtTheLeftEdgeIsErasedToo) {
         return lit;
     };
     ASSERT_GT(lit_at_left(), 0);
-    draw_orbit_objects(OrbitView::Top, points, flags, JULY_5_1992, 21, false);
+    draw_orbit_objects(classical_ephemeris(), OrbitView::Top, points, flags, JULY_5_1992, 21,
+                       false);
     EXPECT_EQ(lit_at_left(), 0);
     EXPECT_NE(points[4].x, -1);
 }
@@ -187,7 +195,8 @@ TEST(OrbitEdgeView, HeightsAboveTheEclipticAndTheEarthOnTheCentreLine) {
         for (DayNumber day : {JULY_5_1992, JULY_5_1992 + 100.0, JULY_5_1992 + 2000.0}) {
             SCOPED_TRACE(testing::Message() << "scale " << scale << " day " << day);
             clear_orbit_view(points);
-            draw_orbit_objects(OrbitView::Edge, points, ALL_ON, day, scale, false);
+            draw_orbit_objects(classical_ephemeris(), OrbitView::Edge, points, ALL_ON, day, scale,
+                               false);
             EXPECT_EQ(points[0].x, 319);   // the Sun as on the top view
             EXPECT_EQ(points[0].y, 239);
             for (int body = 1; body <= 9; ++body) {
@@ -211,7 +220,8 @@ TEST(OrbitEdgeView, HeightsAboveTheEclipticAndTheEarthOnTheCentreLine) {
     }
     // Pluto's inclined orbit lifts it clear of the centre line in 1992.
     clear_orbit_view(points);
-    draw_orbit_objects(OrbitView::Edge, points, ALL_ON, JULY_5_1992, 40, false);
+    draw_orbit_objects(classical_ephemeris(), OrbitView::Edge, points, ALL_ON, JULY_5_1992, 40,
+                       false);
     EXPECT_NE(points[9].y, 239);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "support/classical_ephemeris.h"
 #include "ephemeris/angles.h"
 #include "find_fixture.h"
 #include "pick/find_object.h"
@@ -29,7 +30,8 @@ const MapWindow START_WINDOW = {8.0, 4.0, 20.0, -20.0};
 // A star at the given altitude and azimuth for the observer of `setup` at DAY, GMT.
 FixtureStar star_at(double alt, double az, double magnitude, const char* name) {
     double ra = 0.0, dec = 0.0;
-    horizontal_to_equatorial(alt, az, setup.latitude, setup.longitude, DAY, GMT, ra, dec);
+    horizontal_to_equatorial(classical_frame(setup.latitude, setup.longitude, DAY, GMT), alt, az,
+                             ra, dec);
     return {ra, dec, magnitude, "Lyra", name};
 }
 
@@ -59,8 +61,8 @@ struct Find : ::testing::Test {
         DisplayedMoment moment{};
         moment.day_number = DAY;
         moment.gmt_hours = GMT;
-        const int16_t result = find_object(kind, moment, window, setup.longitude, setup.latitude,
-                                           azimuth);
+        const int16_t result = find_object(classical_ephemeris(), kind, moment, window,
+                                           setup.longitude, setup.latitude, azimuth);
         EXPECT_FALSE(pc::key_pending()) << "keys left over: " << keys;
         return result;
     }
