@@ -54,6 +54,25 @@ const double TITLE_NOTE_SECONDS = 3.0;
 const char* const TITLE = "TELURA";
 const char* const CAPTURED_NOTE = "Ctrl+F10 releases the pointer";
 
+// SDL's video drivers that show nothing: used only when asked for by name
+// (SDL_VIDEODRIVER), never as the fall-back for a display that is not there.
+bool driver_shows_nothing(const char* driver) {
+    if (!driver) return true;
+    for (const char* name : {"offscreen", "dummy", "evdev"})
+        if (SDL_strcasecmp(driver, name) == 0) return true;
+    return false;
+}
+
+// Why no window opened on the displays the user set.
+std::string no_display(const PlatformSettings& settings) {
+    std::string named;
+    if (!settings.display.empty()) named = "DISPLAY=" + settings.display;
+    if (!settings.wayland_display.empty())
+        named += (named.empty() ? "" : " or ") + std::string("WAYLAND_DISPLAY=") + settings.wayland_display;
+    if (named.empty()) return "cannot open the window: DISPLAY and WAYLAND_DISPLAY are not set";
+    return "cannot open the window: no display answers at " + named;
+}
+
 // The arrow drawn over graphics: 'B' black outline, 'W' white inside.
 const char* const ARROW[] = {
     "B", "BB", "BWB", "BWWB", "BWWWB", "BWWWWB", "BWWWWWB", "BWWWWWWB", "BWWWWWWWB",
@@ -221,8 +240,20 @@ bool SdlBackend::open(std::string& why) {
     scale_.factor = settings.scale;
     muted_ = !settings.sound;
     const bool fullscreen = settings.fullscreen;
+    // SDL reads SDL_VIDEODRIVER itself; its hint says whether one was asked for.
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool driver_asked = asked && *asked;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        why = std::string("cannot open the window: ") + SDL_GetError();
+        why = driver_asked ? std::string("cannot open the window: ") + SDL_GetError()
+                           : no_display(settings);
+        return false;
+    }
+    if (!driver_asked && driver_shows_nothing(SDL_GetCurrentVideoDriver())) {
+        // A display variable naming no server (a stale one after an ssh
+        // session, a compositor that is not running): SDL would draw into
+        // memory, and the user would wait for a window that never comes.
+        why = no_display(settings);
+        SDL_Quit();
         return false;
     }
     SDL_DisplayMode mode;
