@@ -14,7 +14,6 @@
 
 #include "platform/backend.h"
 #include "platform/clocks.h"
-#include "platform/handler_slot.h"
 #include "platform/input.h"
 #include "platform/input_script.h"
 #include "platform/mouse_model.h"
@@ -28,7 +27,7 @@ namespace {
 
 PlatformSettings settings_in_force;
 bool trace_open = false;
-HandlerSlot<HostStopHandler> host_stop_handler;
+HostStopHandler host_stop_handler = nullptr;
 
 void on_interrupt(int) { request_break(); }
 
@@ -111,10 +110,14 @@ void exit(int status) {
     throw RunEnd{code};
 }
 
-HostStopHandler set_host_stop_handler(HostStopHandler handler) { return host_stop_handler.set(handler); }
+HostStopHandler set_host_stop_handler(HostStopHandler handler) {
+    HostStopHandler before = host_stop_handler;
+    host_stop_handler = handler;
+    return before;
+}
 
 void host_stop(HostStop stop, int status) {
-    if (HostStopHandler handler = host_stop_handler.get()) handler(stop, status);
+    if (host_stop_handler) host_stop_handler(stop, status);
     pc::exit(status);
 }
 
