@@ -421,7 +421,7 @@ bool queue_accepts() {
 // documents folder a new telura-YYYYMMDD-HHMMSS.pdf (claimed once a page).
 std::string next_page_path(std::string& why) {
     if (job.where.kind != Kind::Documents) return numbered(job.where.target, pages_written[job.where.target] + 1);
-    if (job.next_page.empty()) job.next_page = claim_stamped_path(job.where.target, host_local_time(), ".pdf", why);
+    if (job.next_page.empty()) job.next_page = claim_screenshot_path(job.where.target, host_local_time(), why, ".pdf");
     return job.next_page;
 }
 
