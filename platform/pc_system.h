@@ -72,7 +72,8 @@ double monotonic_seconds();     // steady clock, well below 1 ms resolution
 // but flush waits a few seconds at most for a print queue to accept a page.
 // What is attached to the port from the next job on, in the forms of
 // TELURA_PRINTER (the settings' printer at start); "none": nothing; empty: the
-// desktop's printer.
+// desktop's printer. The page files of the new destination start again at
+// NAME.pdf.
 void printer_attach(const std::string& where);
 // `title` names the job in a print queue ("TELURA Horizon").
 void printer_begin_job(const std::string& title);
