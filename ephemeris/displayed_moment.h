@@ -10,7 +10,8 @@ struct DisplayedMoment {
     LocalDate local;          // local month, day, year, hour: zone and daylight saving applied
     double local_hours;       // local hours of the day, 0 to 24
     double sidereal_hours;    // local sidereal time at the observer's longitude, hours 0 to 24
+    TimeZone zone;            // the zone and rule the local fields were made in
 };
 
-// zone: hours west of Greenwich; longitude: degrees, west positive.
-DisplayedMoment displayed_moment_of(const CivilTime& gmt, int zone, double longitude);
+// longitude: degrees, west positive.
+DisplayedMoment displayed_moment_of(const CivilTime& gmt, const TimeZone& zone, double longitude);

@@ -153,10 +153,10 @@ PreciseEvents precise_body_events(int body, DayNumber start, DayNumber end,
     return ev;
 }
 
-RiseSet precise_rise_set(int body, int month, int day, int year, int time_zone,
+RiseSet precise_rise_set(int body, int month, int day, int year, const TimeZone& zone,
                          double latitude, double longitude, double local_hours) {
     RiseSet result;
-    const double offset = time_zone - (is_dst_date(month, day, year) ? 1 : 0);   // GMT - local, hours
+    const double offset = zone.hours - (is_dst_date(zone.dst_rule, month, day, year) ? 1 : 0);   // GMT - local, hours
     const DayNumber start = day_number_of(static_cast<int16_t>(month), static_cast<int16_t>(day),
                                           static_cast<int16_t>(year), 0, 0, 0) + offset / 24.0;
     Observer observer;

@@ -34,5 +34,5 @@ double altitude_above_standard(int body, DayNumber day_number, const Observer& o
 // its daylight-saving state), in local hours. A rise or set that happens only
 // on another date leaves has_rise or has_set false; "never rises" and "never
 // sets" only when the body crosses the horizon at no time of the date.
-RiseSet precise_rise_set(int body, int month, int day, int year, int time_zone,
+RiseSet precise_rise_set(int body, int month, int day, int year, const TimeZone& zone,
                          double latitude, double longitude, double local_hours);

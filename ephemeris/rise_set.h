@@ -25,5 +25,5 @@ void rise_set_times(double ra, double dec, double latitude, double longitude,
                     DayNumber day_number, double& rise, double& set);
 // Any body but the Earth, for the local date of the displayed moment and the
 // local time now (hours).
-RiseSet body_rise_set(int body, int month, int day, int year, int time_zone,
+RiseSet body_rise_set(int body, int month, int day, int year, const TimeZone& zone,
                       double latitude, double longitude, double local_hours);

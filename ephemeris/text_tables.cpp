@@ -14,7 +14,6 @@
 #include "services/colours.h"
 #include "services/console_services.h"
 #include "services/key_codes.h"
-#include "services/menu_setup.h"
 #include "services/mouse_services.h"
 #include "services/symbol_tables.h"
 #include "timecal/calendar.h"
@@ -26,7 +25,9 @@ namespace {
 constexpr double MILLION_MILES_PER_AU = 92.957;
 constexpr char UP_ARROW = 24;
 
-void row_colour(int body) { pc::textcolor(SYMBOL_COLOURS[setup.symbol_set][body]); }
+void row_colour(int body, const TableParams& params) {
+    pc::textcolor(SYMBOL_COLOURS[params.symbol_set][body]);
+}
 
 void write_rule(int length) {
     char line[81];
@@ -35,11 +36,11 @@ void write_rule(int length) {
     pc::cputs(line);
 }
 
-void write_heading(const char* lead, const DisplayedMoment& t, const MenuSetup& settings) {
+void write_heading(const char* lead, const DisplayedMoment& t, const TableParams& params) {
     pc::cputs(lead);
     pc::cprintf("%02d/%02d/%02d   %02d:%02d:%02d", t.local.month, t.local.day,
                 full_year(t.local.year), t.local.hour, t.gmt.minute, t.gmt.second);
-    pc::cputs(is_dst_date(t.local.month, t.local.day, t.local.year) ? " DST\n\r" : "    \n\r");
+    pc::cputs(is_dst_date(t.zone.dst_rule, t.local.month, t.local.day, t.local.year) ? " DST\n\r" : "    \n\r");
     pc::cputs("                        ");
     pc::cprintf("%02d/%02d/%02d   %02d:%02d:%02d GMT\n\r\n\r", t.gmt.month, t.gmt.day,
                 full_year(t.gmt.year), t.gmt.hour, t.gmt.minute, t.gmt.second);
@@ -47,18 +48,18 @@ void write_heading(const char* lead, const DisplayedMoment& t, const MenuSetup& 
     std::snprintf(days, sizeof days, "%12.5lf", t.day_number);
     group_thousands(days, sizeof days);
     pc::cprintf("Days since Jan 0 1980: %s          %s\n\r\n\r", days,
-                update_status_text(settings.update_mode, settings.update_rate));
+                update_status_text(params.update_mode, params.update_rate));
 }
 
-void distances_rows(const DisplayedMoment& t, const MenuSetup& settings) {
+void distances_rows(const DisplayedMoment& t, const TableParams& params) {
     pc::cputs("1 AU (Astronomical Units) = 92.96 MM (Million Miles)\n\r\n\r");
     pc::cputs("Body    Distance (AU)   Distance (AU)     Distance (MM)     Distance (MM)\n\r");
     pc::cputs("          from Sun       from Earth         from Sun         from Earth\n\r");
     write_rule(74);
     pc::cputs("\n\r\n\r");
     for (int body = BODY_SUN; body <= BODY_PLUTO; ++body) {
-        if (!settings.body_on[body]) continue;
-        row_colour(body);
+        if (!params.body_on[body]) continue;
+        row_colour(body, params);
         print_body_name(body);
         double s = 0, e = 0;
         body_distances(body, t.day_number, s, e);
@@ -73,37 +74,37 @@ void distances_rows(const DisplayedMoment& t, const MenuSetup& settings) {
     pc::textcolor(LIGHT_GREY);
 }
 
-void positions_rows(const DisplayedMoment& t, const MenuSetup& settings) {
+void positions_rows(const DisplayedMoment& t, const TableParams& params) {
     pc::cputs("Body       Right Asc       Declination       Altitude (deg)   Azimuth (deg)\n\r");
     write_rule(75);
     pc::cputs("\n\r\n\r");
     for (int body = BODY_SUN; body <= BODY_MOON; ++body) {
-        if (body == BODY_EARTH || !settings.body_on[body]) continue;
+        if (body == BODY_EARTH || !params.body_on[body]) continue;
         double ra, dec, phase, altitude, azimuth;
         body_sky_place(body, t.day_number, ra, dec, phase);
-        row_colour(body);
+        row_colour(body, params);
         print_body_name(body);
         pc::cputs("        ");
         print_ra_hm(ra);
         pc::cputs("        ");
         print_dec_dm(dec);
         pc::cputs("        ");
-        equatorial_to_horizontal(ra, dec, settings.latitude, settings.longitude, t.day_number,
+        equatorial_to_horizontal(ra, dec, params.latitude, params.longitude, t.day_number,
                                  t.gmt_hours, altitude, azimuth);
         pc::cprintf("  %6.2lf\370           %6.2lf\370\n\r", altitude, azimuth);
     }
     pc::textcolor(LIGHT_GREY);
 }
 
-void rise_set_rows(const DisplayedMoment& t, const MenuSetup& settings) {
+void rise_set_rows(const DisplayedMoment& t, const TableParams& params) {
     pc::cputs("Body        Phase     Mag      Rise      Set    Up    Total Rise\n\r");
     write_rule(64);
     pc::cputs("\n\r\n\r");
     for (int body = BODY_SUN; body <= BODY_MOON; ++body) {
-        if (body == BODY_EARTH || !settings.body_on[body]) continue;
+        if (body == BODY_EARTH || !params.body_on[body]) continue;
         double ra, dec, phase;
         body_sky_place(body, t.day_number, ra, dec, phase);
-        row_colour(body);
+        row_colour(body, params);
         print_body_name(body);
         pc::cputs("        ");
         if (body == BODY_SUN)
@@ -112,7 +113,7 @@ void rise_set_rows(const DisplayedMoment& t, const MenuSetup& settings) {
             pc::cprintf("%5.1lf\370", phase);
         pc::cprintf("  %5.1lf", body_magnitude(body, t.day_number));
         const RiseSet r = body_rise_set(body, t.local.month, t.local.day, t.local.year,
-                                        settings.time_zone, settings.latitude, settings.longitude,
+                                        params.zone, params.latitude, params.longitude,
                                         t.local_hours);
         if (r.kind == RISE_SET_NEVER_RISES) {
             pc::cputs("      Never Rises              ");
@@ -151,20 +152,20 @@ int read_waiting_key() {
 // The frame every table shares: heading, rows, the step of the moment and the
 // keys, one refresh at a time, until Esc or the left-and-right chord.
 void run_table(const char* lead, const char* blank_lines,
-               void (*rows)(const DisplayedMoment&, const MenuSetup&), CivilTime time,
-               const MenuSetup& settings) {
+               void (*rows)(const DisplayedMoment&, const TableParams&), CivilTime time,
+               const TableParams& params) {
     bool auto_update = false, quit = false, time_held = false;
     cursor_show(false);
     pc::textbackground(BLACK);
     while (!quit) {
         pc::gotoxy(1, 1);
         pc::textcolor(LIGHT_GREY);
-        if (settings.update_mode == 0) read_clock_gmt(time, settings.time_zone);
-        const DisplayedMoment t = displayed_moment_of(time, settings.time_zone, settings.longitude);
-        write_heading(lead, t, settings);
-        rows(t, settings);
-        if (settings.update_mode != 0 &&
-            step_time_or_hold(time, settings.update_mode, settings.update_rate, time_held))
+        if (params.update_mode == 0) read_clock_gmt(time, params.zone);
+        const DisplayedMoment t = displayed_moment_of(time, params.zone, params.longitude);
+        write_heading(lead, t, params);
+        rows(t, params);
+        if (params.update_mode != 0 &&
+            step_time_or_hold(time, params.update_mode, params.update_rate, time_held))
             beep(1);
         if (auto_update) {
             if (key_ready()) {
@@ -224,16 +225,16 @@ void show_stop_prompt() {
     pc::cputs(" to STOP Auto Updating");
 }
 
-void show_distances_table(const MenuSetup& settings, CivilTime time) {
-    run_table("\n\rThe following are for   ", "\n\r\n\r", distances_rows, time, settings);
+void show_distances_table(const TableParams& params, CivilTime time) {
+    run_table("\n\rThe following are for   ", "\n\r\n\r", distances_rows, time, params);
 }
 
-void show_rise_set_table(const MenuSetup& settings, CivilTime time) {
+void show_rise_set_table(const TableParams& params, CivilTime time) {
     run_table("\n\r\n\rThe following are for   ", "\n\r\n\r\n\r\n\r", rise_set_rows, time,
-              settings);
+              params);
 }
 
-void show_positions_table(const MenuSetup& settings, CivilTime time) {
+void show_positions_table(const TableParams& params, CivilTime time) {
     run_table("\n\r\n\rThe following are for   ", "\n\r\n\r\n\r\n\r", positions_rows, time,
-              settings);
+              params);
 }

@@ -11,7 +11,7 @@
 #include "services/colours.h"
 #include "services/console_services.h"
 #include "services/key_codes.h"
-#include "services/menu_setup.h"
+#include "menus/menu_setup.h"
 #include "services/mouse_services.h"
 #include "sky/graphics_layer.h"
 #include "telura_version.h"
@@ -234,7 +234,7 @@ void show_help_displays() {
     }
 }
 
-void show_program_info() {
+void show_program_info(const MenuSetup& settings) {
     static const char* const COPROCESSORS[4] = {"NONE", "8087", "80287", "80387"};
     // Every processor this program runs on computes in hardware floating point,
     // as a 387-class coprocessor does.
@@ -257,12 +257,12 @@ void show_program_info() {
     else
         pc::cprintf("Mouse                 :%s", "NONE");
     line(8);
-    const int rule = setup.dst_rule >= 0 && setup.dst_rule <= 3 ? setup.dst_rule : 0;
+    const int rule = settings.dst_rule >= 0 && settings.dst_rule <= 3 ? settings.dst_rule : 0;
     pc::cprintf("Daylight Savings Time :%s", DST_RULE_NAMES[rule]);
     line(9);
-    pc::cprintf("Extended Memory       :%s", setup.no_extended_memory ? "DISABLED" : "NONE");
+    pc::cprintf("Extended Memory       :%s", settings.no_extended_memory ? "DISABLED" : "NONE");
     line(10);
-    pc::cprintf("Expanded Memory       :%s", setup.no_expanded_memory ? "DISABLED" : "NONE");
+    pc::cprintf("Expanded Memory       :%s", settings.no_expanded_memory ? "DISABLED" : "NONE");
     line(11);
     pc::cprintf("Comets Loaded         :%d", comets_loaded);
     line(12);

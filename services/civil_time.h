@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "services/setting_types.h"
+
 // Month, day, year, hour, minute, second, in that order. A year below 1000
 // means 1900 plus the year.
 struct CivilTime {
@@ -16,3 +18,10 @@ struct LocalDate {
 
 // Days since Jan 0 1980: 1 January 1980 00:00 GMT is 1.0.
 using DayNumber = double;
+
+// The observer's civil zone: whole hours west of Greenwich and the
+// daylight-saving rule in force there.
+struct TimeZone {
+    int16_t hours = 0;
+    DstRule dst_rule = DST_US;
+};

@@ -7,6 +7,7 @@ int main(int argc, char* argv[]) {
     // --help and --version need no screen and read no files.
     take_long_options(argc, argv);
     pc::start();
-    start_program(argc, argv);
-    run_main_loop();
+    ProgramState program;   // the settings and what the displays keep, for the whole run
+    start_program(argc, argv, program);
+    run_main_loop(program);
 }

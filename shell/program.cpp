@@ -16,7 +16,7 @@
 #include "services/colours.h"
 #include "services/console_services.h"
 #include "services/data_folder.h"
-#include "services/menu_setup.h"
+#include "menus/menu_setup.h"
 #include "services/mouse_services.h"
 #include "services/multitasker.h"
 #include "services/program_exit.h"
@@ -62,11 +62,12 @@ void on_ctrl_break() {
     pc::exit(0);
 }
 
-void start_program(int argc, char* argv[]) {
+void start_program(int argc, char* argv[], ProgramState& program) {
+    MenuSetup& setup = program.setup;
     multitasker_version = multitasker_query_version();
     pc::set_break_handler(on_ctrl_break);
     install_error_handlers();
-    install_display_hooks();
+    install_display_hooks(program.hooks);
     // The environment is read through `environ`, before TZ is set: the array
     // handed to main may already live on the heap (a preloaded library that
     // set a variable), and setting TZ can move it.
@@ -81,8 +82,8 @@ void start_program(int argc, char* argv[]) {
     comet_file_path = program_dir + "cometfil";
     setup_file_path = setup_dir + setup.setup_name + ".mnu";
 
-    restore_setup_file(true);
-    parse_options(argc, argv);
+    restore_setup_file(setup, true);
+    parse_options(argc, argv, setup);
     // The start-up screen says "STARFILE. not found"; the terminal learns where
     // the program looked.
     if (!folders.star_file_found) {
@@ -99,14 +100,14 @@ void start_program(int argc, char* argv[]) {
         mouse_present = 0;
     }
 
-    if (register_graphics_drivers() != 0) exit_program(-1);
+    if (register_graphics_drivers({setup.forced_display, setup.svga_mode}) != 0) exit_program(-1);
     if (open_graphics() != 0) {
         std::fputs("The graphics screen could not be opened.\n", stderr);
         exit_program(-1);
     }
     create_pick_cursor();
     if (multitasker_version != 0) multitasker_begin_critical();
-    show_start_screen(setup.quick_start != 0);
+    show_start_screen(setup);
     if (multitasker_version != 0) multitasker_end_critical();
 
     star_list = load_star_file(comet_file_path.c_str(), star_file_path.c_str(), stars_loaded,
@@ -116,9 +117,9 @@ void start_program(int argc, char* argv[]) {
     if (multitasker_version == 0) pc::text_mode();
 
     CivilTime& t = setup.universal_time;
-    read_clock_gmt(t, setup.time_zone);
+    read_clock_gmt(t, zone_of(setup));
     LocalDate local;
-    gmt_to_local(local, t, setup.time_zone);
+    gmt_to_local(local, t, zone_of(setup));
     setup.local_month = local.month;
     setup.local_day = local.day;
     setup.local_year = local.year;
@@ -145,22 +146,23 @@ bool open_display_graphics() {
     return false;
 }
 
-void run_display(int key) {
+void run_display(int key, ProgramState& program) {
+    const MenuSetup& setup = program.setup;
     const CivilTime time = setup.universal_time;   // the displays step their own copy
     set_ephemeris_observer(setup.latitude, setup.longitude);
     switch (key) {
         case 0: show_help_displays(); return;
         case 7:
             pc::clrscr();
-            show_distances_table(setup, time);
+            show_distances_table(table_params(setup), time);
             return;
         case 8:
             pc::clrscr();
-            show_rise_set_table(setup, time);
+            show_rise_set_table(table_params(setup), time);
             return;
         case 9:
             pc::clrscr();
-            show_positions_table(setup, time);
+            show_positions_table(table_params(setup), time);
             return;
         default: break;
     }
@@ -169,18 +171,14 @@ void run_display(int key) {
     switch (key) {
         case 1:
         case 2:
-            show_sky_display(static_cast<int16_t>(key - 1), setup, time);
-            break;
         case 3:
-            map_window_from_setup(graphics.aspect);
-            show_sky_display(2, setup, time);
-            map_window_to_setup();
+            show_sky_display(static_cast<int16_t>(key - 1), program, time);
             break;
         case 4:
-            show_solar_orbits(setup, time);
+            show_solar_orbits(program, time);
             break;
         case 5:
-            show_jupiter_moons(setup, time);
+            show_jupiter_moons(program, time);
             break;
         case 6: show_object_sizes(setup); break;
     }
@@ -188,22 +186,23 @@ void run_display(int key) {
 }
 }  // namespace
 
-void run_main_loop() {
+void run_main_loop(ProgramState& program) {
+    MenuSetup& setup = program.setup;
     for (;;) {
-        const int key = run_main_menu();
+        const int key = run_main_menu(setup);
         if (key == -1) {
             cursor_show(true);
             pc::clrscr();
             show_closing_notice();
             exit_program(0);
         }
-        if (validate_setup() != 0) continue;
+        if (validate_setup(setup) != 0) continue;
         if (key >= 1 && key <= 3) {
             pc::gotoxy(35, 12);
             pc::cputs(" Standyby ...");
             classify_stars(star_list, setup.magnitude_cutoff[0], setup.magnitude_cutoff[1],
                            setup.magnitude_cutoff[2], setup.stars_on);
         }
-        run_display(key);
+        run_display(key, program);
     }
 }

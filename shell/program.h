@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/display_dispatch.h"
+
 extern std::string comet_file_path;
 extern int break_count;
 
@@ -11,5 +13,6 @@ extern int break_count;
 // file, else the program's own catalogue (see shell/data_folders.h).
 void find_program_dir(char* const* envp, std::string& destination);
 void on_ctrl_break();
-void start_program(int argc, char* argv[]);   // the start-up sequence
-[[noreturn]] void run_main_loop();
+// The start-up sequence: the setup file and the options into program.setup.
+void start_program(int argc, char* argv[], ProgramState& program);
+[[noreturn]] void run_main_loop(ProgramState& program);

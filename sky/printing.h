@@ -4,6 +4,6 @@
 #pragma once
 #include <cstdint>
 
-void print_screen();
+// Each print line struck `passes` times (the -P option).
+void print_screen(int passes);
 int16_t printer_ready();                     // 0 answered, -1 the user gave up with Esc
-void printer_send(uint8_t byte);

@@ -1,7 +1,6 @@
 #include "timecal/clock_dst.h"
 
 #include "platform/pc_system.h"
-#include "services/menu_setup.h"
 #include "timecal/calendar.h"
 
 const char* const DST_RULE_CAPTIONS[4] = {
@@ -16,7 +15,7 @@ static int last_sunday(int month, int year) {
     return last - day_of_week(month, last, year) + 1;
 }
 
-int is_dst_date_under(DstRule rule, int month, int day, int year) {
+int is_dst_date(DstRule rule, int month, int day, int year) {
     year = full_year(year);
     if (rule == DST_DISABLED || year < DST_FIRST_YEAR) return 0;
     if (rule != DST_US && rule != DST_EUROPEAN && rule != DST_AUSTRALIAN) return 0;
@@ -40,15 +39,11 @@ int is_dst_date_under(DstRule rule, int month, int day, int year) {
     }
 }
 
-int is_dst_date(int month, int day, int year) {
-    return is_dst_date_under(setup.dst_rule, month, day, year);
-}
-
-double gmt_to_local(LocalDate& local, const CivilTime& gmt, int zone) {
-    int16_t m = gmt.month, d = gmt.day, y = gmt.year, h = static_cast<int16_t>(gmt.hour - zone);
+double gmt_to_local(LocalDate& local, const CivilTime& gmt, const TimeZone& zone) {
+    int16_t m = gmt.month, d = gmt.day, y = gmt.year, h = static_cast<int16_t>(gmt.hour - zone.hours);
     carry_civil_time(h, d, m, y);
     // The daylight test is made on the local standard-time date.
-    if (is_dst_date(m, d, y)) {
+    if (is_dst_date(zone.dst_rule, m, d, y)) {
         h += 1;
         carry_civil_time(h, d, m, y);
     }
@@ -56,12 +51,12 @@ double gmt_to_local(LocalDate& local, const CivilTime& gmt, int zone) {
     return hours_of_day(h, gmt.minute, gmt.second);
 }
 
-void local_to_gmt(const LocalDate& local, CivilTime& gmt, int zone) {
+void local_to_gmt(const LocalDate& local, CivilTime& gmt, const TimeZone& zone) {
     int16_t m = local.month, d = local.day, y = local.year;
-    int16_t h = static_cast<int16_t>(local.hour + zone);
+    int16_t h = static_cast<int16_t>(local.hour + zone.hours);
     carry_civil_time(h, d, m, y);
     // Here the daylight test is made on the local date as given.
-    if (is_dst_date(local.month, local.day, local.year)) {
+    if (is_dst_date(zone.dst_rule, local.month, local.day, local.year)) {
         h -= 1;
         carry_civil_time(h, d, m, y);
     }
@@ -71,7 +66,7 @@ void local_to_gmt(const LocalDate& local, CivilTime& gmt, int zone) {
     gmt.hour = h;
 }
 
-double read_clock_gmt(CivilTime& gmt, int zone) {
+double read_clock_gmt(CivilTime& gmt, const TimeZone& zone) {
     // The system knows universal time whatever its own zone: the observer's
     // local time is derived from it (gmt_to_local) with the observer's zone
     // and rule, never the machine's.
@@ -85,13 +80,13 @@ double read_clock_gmt(CivilTime& gmt, int zone) {
     // A frozen clock is the observer's local civil time, as a DOS PC's clock was.
     const pc::WallClock now = pc::wall_clock();
     int16_t m = static_cast<int16_t>(now.month), d = static_cast<int16_t>(now.day);
-    int16_t y = static_cast<int16_t>(now.year), h = static_cast<int16_t>(now.hour + zone);
+    int16_t y = static_cast<int16_t>(now.year), h = static_cast<int16_t>(now.hour + zone.hours);
     const int16_t mi = static_cast<int16_t>(now.minute), s = static_cast<int16_t>(now.second);
     carry_civil_time(h, d, m, y);
     // The clock shows daylight time while daylight saving holds on its date.
     LocalDate local;
     gmt_to_local(local, {m, d, y, h, mi, s}, zone);
-    if (is_dst_date(local.month, local.day, local.year)) {
+    if (is_dst_date(zone.dst_rule, local.month, local.day, local.year)) {
         h -= 1;
         carry_civil_time(h, d, m, y);
     }

@@ -104,7 +104,8 @@ char* format_update_status(int mode, int rate, char* buffer, size_t size) {
     return buffer;
 }
 
-char* format_date_line(int month, int day, int year, double hours, char* buffer, size_t size) {
+char* format_date_line(int month, int day, int year, double hours, DstRule rule, char* buffer,
+                       size_t size) {
     const bool sidereal = hours < 0;
     hours = std::fabs(hours);
     int h = static_cast<int>(hours);
@@ -127,7 +128,7 @@ char* format_date_line(int month, int day, int year, double hours, char* buffer,
             }
         }
     }
-    const char* suffix = sidereal ? " Sidereal" : is_dst_date(month, day, year) ? " DST" : "    ";
+    const char* suffix = sidereal ? " Sidereal" : is_dst_date(rule, month, day, year) ? " DST" : "    ";
     std::snprintf(buffer, size, "%2d/%02d/%04d  %2d:%02d:%02d%s", month, day, year, h, min, s,
                   suffix);
     return buffer;

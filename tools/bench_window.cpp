@@ -160,6 +160,7 @@ int main(int argc, char** argv) {
     }
     pc::set_backend(std::unique_ptr<pc::Backend>(new Bench(std::move(window), std::move(headless), frames, rounds, folder)));
     char* args[] = {argv[0], const_cast<char*>("-s"), nullptr};
-    start_program(2, args);
-    run_main_loop();
+    ProgramState program;
+    start_program(2, args, program);
+    run_main_loop(program);
 }

@@ -3,17 +3,12 @@
 #include <cstdio>
 
 #include "platform/clocks.h"
-#include "services/menu_setup.h"
 #include "timecal/calendar.h"
 #include "timecal/clock_dst.h"
 
 namespace {
 
-// Keeps the rule and restores the default for the next test.
-struct RuleGuard {
-    explicit RuleGuard(DstRule rule) { setup.dst_rule = rule; }
-    ~RuleGuard() { setup.dst_rule = DST_US; }
-};
+TimeZone zone(int hours, DstRule rule) { return {static_cast<int16_t>(hours), rule}; }
 
 TEST(Dst, SwitchDatesOfEveryRule) {
     const struct { DstRule rule; int month, day, year, dst; } cases[] = {
@@ -35,10 +30,8 @@ TEST(Dst, SwitchDatesOfEveryRule) {
         {DST_DISABLED, 7, 4, 1992, 0},  {DST_DISABLED, 1, 1, 1992, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(is_dst_date_under(c.rule, c.month, c.day, c.year), c.dst)
+        EXPECT_EQ(is_dst_date(c.rule, c.month, c.day, c.year), c.dst)
             << "rule " << c.rule << " " << c.month << "/" << c.day << "/" << c.year;
-        RuleGuard guard(c.rule);
-        EXPECT_EQ(is_dst_date(c.month, c.day, c.year), c.dst);
     }
     EXPECT_EQ(DST_FIRST_YEAR, 1967);
 }
@@ -69,12 +62,11 @@ TEST(Clock, GmtToLocalAcrossDayMonthAndYearEnds) {
         {DST_US, 0, 7, 4, 1992, 23, 30, 0, 7, 5, 1992, 0, 0.5},
     };
     for (const auto& c : cases) {
-        RuleGuard guard(c.rule);
         LocalDate local;
         const CivilTime gmt{static_cast<int16_t>(c.month), static_cast<int16_t>(c.day),
                             static_cast<int16_t>(c.year), static_cast<int16_t>(c.hour),
                             static_cast<int16_t>(c.minute), static_cast<int16_t>(c.second)};
-        double hours = gmt_to_local(local, gmt, c.zone);
+        double hours = gmt_to_local(local, gmt, zone(c.zone, c.rule));
         const auto [m, d, y, h] = local;
         SCOPED_TRACE(testing::Message() << c.month << "/" << c.day << "/" << c.year << " "
                                         << c.hour << "h zone " << c.zone);
@@ -101,11 +93,10 @@ TEST(Clock, LocalToGmt) {
         {DST_AUSTRALIAN, -10, 1, 1, 1993, 0, 12, 31, 1992, 13},
     };
     for (const auto& c : cases) {
-        RuleGuard guard(c.rule);
         CivilTime gmt{};
         local_to_gmt({static_cast<int16_t>(c.l_month), static_cast<int16_t>(c.l_day),
                       static_cast<int16_t>(c.l_year), static_cast<int16_t>(c.l_hour)},
-                     gmt, c.zone);
+                     gmt, zone(c.zone, c.rule));
         const int16_t m = gmt.month, d = gmt.day, y = gmt.year, h = gmt.hour;
         SCOPED_TRACE(testing::Message() << c.l_month << "/" << c.l_day << "/" << c.l_year << " "
                                         << c.l_hour << "h zone " << c.zone);
@@ -127,12 +118,11 @@ TEST(Clock, ReadsTheFrozenClockAsLocalTime) {
         {DST_US, 6, "1992-12-31 19:15:45", 1, 1, 1993, 1, 15, 45, 1.2625},
     };
     for (const auto& c : cases) {
-        RuleGuard guard(c.rule);
         pc::WallClock frozen{};
         ASSERT_TRUE(pc::parse_clock_text(c.clock, frozen));
         pc::freeze_wall_clock(frozen);
         CivilTime gmt{};
-        double hours = read_clock_gmt(gmt, c.zone);
+        double hours = read_clock_gmt(gmt, zone(c.zone, c.rule));
         const auto [m, d, y, h, mi, s] = gmt;
         SCOPED_TRACE(c.clock);
         EXPECT_EQ(m, c.month);
@@ -144,7 +134,7 @@ TEST(Clock, ReadsTheFrozenClockAsLocalTime) {
         EXPECT_NEAR(hours, c.hours, 1e-12);
         // And back: the local time shown is the clock's.
         LocalDate local;
-        gmt_to_local(local, gmt, c.zone);
+        gmt_to_local(local, gmt, zone(c.zone, c.rule));
         const auto [lm, ld, ly, lh] = local;
         int cy, cmo, cd, ch;
         std::sscanf(c.clock, "%d-%d-%d %d", &cy, &cmo, &cd, &ch);
