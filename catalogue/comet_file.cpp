@@ -91,7 +91,8 @@ bool read_comet_line(const char* line, CometRecord& comet) {
     return comet_orbit_is_usable(comet);
 }
 
-CometRecord* load_comet_file(const char* path, int16_t& count) {
+CometRecord* load_comet_file(const char* path, int16_t& count, CometLoadProgress progress,
+                             void* context) {
     count = 0;
     CometRecord* head = nullptr;
     CometRecord* tail = nullptr;
@@ -100,6 +101,7 @@ CometRecord* load_comet_file(const char* path, int16_t& count) {
 
     char line[COMET_LINE_MAX + 1];
     while (count < INT16_MAX && next_line(file, line)) {
+        if (progress) progress(count, context);
         CometRecord parsed{};
         if (!read_comet_line(line, parsed)) continue;
         if (parsed.eccentricity >= 1.0) {

@@ -25,7 +25,7 @@ add_custom_command(
 add_custom_target(changelog ALL DEPENDS ${TELURA_CHANGELOG})
 
 install(TARGETS telura RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES data/starfile data/cometfil data/cometfil.all DESTINATION ${CMAKE_INSTALL_DATADIR}/telura)
+install(FILES data/starfile data/starprec data/cometfil data/cometfil.all DESTINATION ${CMAKE_INSTALL_DATADIR}/telura)
 install(FILES ${TELURA_MAN_PAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES data/telura.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 if(EXISTS ${PROJECT_SOURCE_DIR}/data/icons/hicolor)
@@ -55,5 +55,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Local time follows the system's time zone database.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "tzdata")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups-client")
 include(CPack)

@@ -31,17 +31,10 @@ const CometConstants& comet_constants(const CometRecord& c) {
     size_t slot = (reinterpret_cast<uintptr_t>(&c) / sizeof(CometRecord)) % CONSTANTS_TABLE_SIZE;
     CometConstants& k = constants_table[slot];
     if (k.record != &c || k.perihelion_date != c.perihelion_date || k.inclination != c.inclination) {
-        // The calendar counts years in 16 bits; a perihelion further off is
-        // counted from the last year it can name, the rest of the way in days.
-        double whole = std::floor(std::fmax(-32768.0, std::fmin(32767.0, c.perihelion_date)));
-        int year = static_cast<int>(whole);
-        double fraction = c.perihelion_date - whole;
-        DayNumber new_year = day_number_of(1, 1, static_cast<int16_t>(year), 0, 0, 0);
         k.record = &c;
         k.perihelion_date = c.perihelion_date;
         k.inclination = c.inclination;
-        k.new_year = new_year;
-        k.days_into_year = fraction * (is_leap_year(year) ? 366.0 : 365.0);
+        perihelion_day(c.perihelion_date, k.new_year, k.days_into_year);
         double incl = c.inclination * RAD_PER_DEG;
         k.sin_i = std::sin(incl);
         k.cos_i = std::cos(incl);
@@ -50,6 +43,15 @@ const CometConstants& comet_constants(const CometRecord& c) {
 }
 
 }  // namespace
+
+void perihelion_day(double perihelion_date, DayNumber& new_year, double& days_into_year) {
+    // The calendar counts years in 16 bits; a perihelion further off is
+    // counted from the last year it can name, the rest of the way in days.
+    double whole = std::floor(std::fmax(-32768.0, std::fmin(32767.0, perihelion_date)));
+    int year = static_cast<int>(whole);
+    new_year = day_number_of(1, 1, static_cast<int16_t>(year), 0, 0, 0);
+    days_into_year = (perihelion_date - whole) * (is_leap_year(year) ? 366.0 : 365.0);
+}
 
 double solve_kepler(double e, double mean_anomaly) {
     const double m = mean_anomaly;

@@ -40,5 +40,11 @@ double comet_magnitude(const CometRecord& comet, DayNumber day_number);
 bool comet_orbit_is_usable(const CometRecord& comet);
 constexpr int ORBIT_CHECK_MOMENTS = 41;               // every 5 years, 1901 to 2100
 
+// The perihelion passage of a comet file's decimal year (the fraction of a
+// year of 365 or 366 days): the day number of its 1 January and the days
+// into that year. A year beyond the calendar's (-32768 to 32767) is counted
+// from the last year it names, the rest in days; NaN gives NaN days.
+void perihelion_day(double perihelion_date, DayNumber& new_year, double& days_into_year);
+
 double solve_kepler(double e, double mean_anomaly);   // radians in and out
 double solve_parabolic(double w);                     // tan(v / 2)

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "ephemeris/comet_orbits.h"
-#include "timecal/calendar.h"
 
 namespace {
 
@@ -21,14 +20,13 @@ void comet_source(const void* context, double tt, double pos[3]) {
     comet_heliocentric(*c->comet, c->equinox, tt, pos);
 }
 
-// The day number of the perihelion passage, the decimal year read as the
-// comet file writes it (the fraction of a year of 365 or 366 days).
-double perihelion_day(const CometRecord& c) {
-    double year = std::floor(c.perihelion_date);
-    double f = c.perihelion_date - year;
-    int y = static_cast<int>(year);
-    if (y < -32000 || y > 32000) return 0.0;
-    return day_number_of(1, 1, static_cast<int16_t>(y), 0, 0, 0) + f * (is_leap_year(y) ? 366 : 365);
+// The day number of the perihelion passage, counted as the classical
+// methods count it.
+double perihelion_day_number(const CometRecord& c) {
+    DayNumber new_year;
+    double days_into_year;
+    perihelion_day(c.perihelion_date, new_year, days_into_year);
+    return new_year + days_into_year;
 }
 
 // Ecliptic of the equinox to GCRS, computed once for the last equinox asked.
@@ -48,7 +46,7 @@ const double (*ecliptic_to_gcrs(double equinox))[3] {
 }  // namespace
 
 void comet_heliocentric(const CometRecord& c, double equinox, double tt, double pos[3]) {
-    const double t = tt + DAY_OF_J2000 - true_day_number(perihelion_day(c));   // days since perihelion
+    const double t = tt + DAY_OF_J2000 - true_day_number(perihelion_day_number(c));   // days since perihelion
     double v, r;
     if (c.comet_kind == 16) {
         const double a = c.semi_major_axis, e = c.eccentricity;

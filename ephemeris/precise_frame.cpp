@@ -121,13 +121,18 @@ void make_precise_instant_tt(double jd_tt, PreciseInstant& out) {
 }
 
 const PreciseInstant& precise_instant(DayNumber day_number) {
-    static PreciseInstant cached;
-    static bool filled = false;
-    if (!filled || cached.day_number != day_number) {
-        make_precise_instant(day_number, cached);
-        filled = true;
-    }
-    return cached;
+    // A few instants kept, the one asked last tried first; the oldest gives
+    // way to a new one.
+    static PreciseInstant cached[PRECISE_INSTANTS_KEPT];
+    static int filled = 0, last = 0, next = 0;
+    if (filled > 0 && cached[last].day_number == day_number) return cached[last];
+    for (int i = 0; i < filled; ++i)
+        if (cached[i].day_number == day_number) return cached[last = i];
+    last = next;
+    next = (next + 1) % PRECISE_INSTANTS_KEPT;
+    if (filled < PRECISE_INSTANTS_KEPT) ++filled;
+    make_precise_instant(day_number, cached[last]);
+    return cached[last];
 }
 
 void observer_position(const PreciseInstant& instant, const Observer& observer, double pos[3]) {

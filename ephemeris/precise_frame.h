@@ -43,8 +43,11 @@ void make_precise_instant(DayNumber day_number, PreciseInstant& out,
                           const PreciseInstant* frame_from = nullptr);
 // The instant of a Julian date of Terrestrial Time.
 void make_precise_instant_tt(double jd_tt, PreciseInstant& out);
-// The instant of a day number, from a one-entry cache: a display computes
-// every object of a frame for the same moment.
+// The instant of a day number, from a cache of the last few asked: a display
+// computes every object of a frame for the same moment, and the comet file's
+// check of each orbit computes every comet at the same moments
+// (ORBIT_CHECK_MOMENTS, fewer than are kept).
+constexpr int PRECISE_INSTANTS_KEPT = 48;
 const PreciseInstant& precise_instant(DayNumber day_number);
 
 // The observer's geocentric position (AU, GCRS axes), on the WGS84 ellipsoid.

@@ -11,7 +11,7 @@
 #include "ephemeris/precise_planets.h"
 #include "ephemeris/sun_planets.h"
 #include "timecal/calendar.h"
-#include "timecal/clock_dst.h"
+#include "timecal/time_stepping.h"
 
 namespace {
 
@@ -153,20 +153,34 @@ PreciseEvents precise_body_events(int body, DayNumber start, DayNumber end,
     return ev;
 }
 
-RiseSet precise_rise_set(int body, int month, int day, int year, const TimeZone& zone,
+RiseSet precise_rise_set(int body, int month, int day, int year, const CivilZone& zone,
                          double latitude, double longitude, double local_hours) {
     RiseSet result;
-    const double offset = zone.hours - (is_dst_date(zone.dst_rule, month, day, year) ? 1 : 0);   // GMT - local, hours
-    const DayNumber start = day_number_of(static_cast<int16_t>(month), static_cast<int16_t>(day),
-                                          static_cast<int16_t>(year), 0, 0, 0) + offset / 24.0;
+    // The local date from its midnight to the next: 23 or 25 hours on the
+    // days of a daylight-saving switch.
+    const int16_t m = static_cast<int16_t>(month), d = static_cast<int16_t>(day),
+                  y = static_cast<int16_t>(year);
+    const CivilTime midnight = gmt_of_local(zone, {m, d, y, 0, 0, 0});
+    const CivilTime next = gmt_of_local(zone, {m, static_cast<int16_t>(d + 1), y, 0, 0, 0});
+    const DayNumber start = day_number_of(midnight.month, midnight.day, midnight.year,
+                                          midnight.hour, midnight.minute, midnight.second);
+    const DayNumber end =
+        day_number_of(next.month, next.day, next.year, next.hour, next.minute, next.second);
+    const int start_offset = civil_offset_at(zone, midnight).seconds_east;
+    // Local clock hours since midnight of a moment of the date.
+    auto local_hours_of = [&](DayNumber t) {
+        CivilTime at = midnight;
+        step_time(at, 1, static_cast<int>(std::lround((t - start) * 86400.0)));
+        return (t - start) * 24.0 + (civil_offset_at(zone, at).seconds_east - start_offset) / 3600.0;
+    };
     Observer observer;
     observer.latitude = latitude;
     observer.longitude = longitude;
-    PreciseEvents ev = precise_body_events(body, start, start + 1.0, observer);
+    PreciseEvents ev = precise_body_events(body, start, end, observer);
     result.has_rise = ev.has_rise;
     result.has_set = ev.has_set;
-    result.rise = ev.has_rise ? (ev.rise - start) * 24.0 : 0.0;
-    result.set = ev.has_set ? (ev.set - start) * 24.0 : 0.0;
+    result.rise = ev.has_rise ? local_hours_of(ev.rise) : 0.0;
+    result.set = ev.has_set ? local_hours_of(ev.set) : 0.0;
     result.time_up = ev.hours_up;
     if (!ev.has_rise && !ev.has_set) {
         result.kind = ev.up_at_start ? RISE_SET_NEVER_SETS : RISE_SET_NEVER_RISES;

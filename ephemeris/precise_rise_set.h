@@ -5,6 +5,7 @@
 // of an hour, with a parabola through the samples to catch a grazing pass,
 // and refining each crossing on the positions themselves to a second.
 #pragma once
+#include "timecal/civil_zone.h"
 #include "ephemeris/precise_frame.h"
 #include "ephemeris/rise_set.h"
 
@@ -34,5 +35,5 @@ double altitude_above_standard(int body, DayNumber day_number, const Observer& o
 // its daylight-saving state), in local hours. A rise or set that happens only
 // on another date leaves has_rise or has_set false; "never rises" and "never
 // sets" only when the body crosses the horizon at no time of the date.
-RiseSet precise_rise_set(int body, int month, int day, int year, const TimeZone& zone,
+RiseSet precise_rise_set(int body, int month, int day, int year, const CivilZone& zone,
                          double latitude, double longitude, double local_hours);

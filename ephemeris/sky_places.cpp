@@ -16,6 +16,9 @@
 #include "ephemeris/precise_stars.h"
 #include "ephemeris/sun_planets.h"
 
+// The comet file's check of each orbit finds its moments in the cache.
+static_assert(ORBIT_CHECK_MOMENTS < PRECISE_INSTANTS_KEPT);
+
 namespace {
 
 EphemerisMode mode = EPHEMERIS_CLASSICAL;

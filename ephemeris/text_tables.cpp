@@ -39,8 +39,8 @@ void write_rule(int length) {
 void write_heading(const char* lead, const DisplayedMoment& t, const TableParams& params) {
     pc::cputs(lead);
     pc::cprintf("%02d/%02d/%02d   %02d:%02d:%02d", t.local.month, t.local.day,
-                full_year(t.local.year), t.local.hour, t.gmt.minute, t.gmt.second);
-    pc::cputs(is_dst_date(t.zone.dst_rule, t.local.month, t.local.day, t.local.year) ? " DST\n\r" : "    \n\r");
+                full_year(t.local.year), t.local.hour, t.local.minute, t.gmt.second);
+    pc::cputs(t.dst ? " DST\n\r" : "    \n\r");
     pc::cputs("                        ");
     pc::cprintf("%02d/%02d/%02d   %02d:%02d:%02d GMT\n\r\n\r", t.gmt.month, t.gmt.day,
                 full_year(t.gmt.year), t.gmt.hour, t.gmt.minute, t.gmt.second);

@@ -6,11 +6,12 @@
 #include <cstdint>
 
 #include "services/civil_time.h"
+#include "timecal/civil_zone.h"
 
 struct TableParams {
     const int16_t* body_on = nullptr;   // 11 flags by BodyId
     double latitude = 0.0, longitude = 0.0;
-    TimeZone zone;
+    CivilZone zone;                      // the observer's civil time
     int16_t update_mode = 0, update_rate = 1;
     int16_t symbol_set = 0;              // the row colours
 };

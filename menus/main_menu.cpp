@@ -293,9 +293,7 @@ private:
         pc::textbackground(BLACK);
         pc::clrscr();
         pc::out_printf("Type EXIT to return to TELURA\n\n");
-        const char* interpreter = std::getenv("COMSPEC");
-        if (!interpreter || !*interpreter) interpreter = std::getenv("SHELL");
-        if (!interpreter || !*interpreter) interpreter = "/bin/sh";
+        const std::string interpreter = pc::command_interpreter();
         std::string why;
         if (!pc::run_shell(interpreter, why)) {
             pc::out_printf("The command shell cannot run: %s\n\nPress any key to return to TELURA ...",

@@ -5,7 +5,9 @@
 
 #include "ephemeris/angles.h"
 
-TimeZone zone_of(const MenuSetup& settings) { return {settings.time_zone, settings.dst_rule}; }
+CivilZone zone_of(const MenuSetup& settings) {
+    return civil_zone_of(settings.time_zone, settings.dst_rule, settings.zone_name);
+}
 
 namespace {
 // A non-negative value in hours or degrees as whole units and minutes. The

@@ -7,6 +7,7 @@
 #include "services/civil_time.h"
 #include "services/setting_types.h"
 #include "sky/sky_map_window.h"
+#include "timecal/civil_zone.h"
 
 struct MenuSetup {
     // Saved in setup files.
@@ -28,6 +29,11 @@ struct MenuSetup {
     int16_t map_dec_minutes = 0;
     int16_t map_width_hours = 6;
     int16_t map_width_minutes = 30;
+    // Saved on lines after the 32nd, which earlier builds never read: the
+    // daylight-saving rule (also set by options) and a zone of the time zone
+    // database by name (empty: the whole-hour time_zone with dst_rule).
+    DstRule dst_rule = DST_US;
+    char zone_name[48] = "";
 
     // Not saved.
     char map_dec_sign = '+';
@@ -37,11 +43,10 @@ struct MenuSetup {
     int16_t size_object_a = 3;
     int16_t size_object_b = 10;
     CivilTime universal_time = {1, 1, 1992, 0, 0, 0};
-    int16_t local_month = 1, local_day = 1, local_year = 1992, local_hour = 0;
+    int16_t local_month = 1, local_day = 1, local_year = 1992, local_hour = 0, local_minute = 0;
     char setup_name[9] = "telura";
 
     // Set only by command-line options.
-    DstRule dst_rule = DST_US;
     double star_magnitude_limit = -32767.0;
     int16_t star_count_limit = 32767;
     int16_t quick_start = 0;
@@ -54,8 +59,9 @@ struct MenuSetup {
     int16_t no_extended_memory = 0;
 };
 
-// The observer's zone: time_zone under dst_rule.
-TimeZone zone_of(const MenuSetup& settings);
+// The observer's civil time: zone_name when the database knows it, else the
+// whole-hour time_zone, under dst_rule.
+CivilZone zone_of(const MenuSetup& settings);
 
 // The Sky Map's window from the map fields (centre, width), for pixels
 // `aspect` times as tall as wide, and the fields from a window.

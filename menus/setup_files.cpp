@@ -18,6 +18,7 @@
 #include "services/data_folder.h"
 #include "services/key_codes.h"
 #include "services/program_exit.h"
+#include "services/shown_paths.h"
 
 std::string setup_file_path;
 
@@ -69,8 +70,17 @@ double real_field(const MenuSetup& s, const SetupLine& l) {
     return *reinterpret_cast<const double*>(reinterpret_cast<const char*>(&s) + l.offset);
 }
 
-// Stores line `line` (1..32) of a setup file into its field.
+// Stores line `line` (1..34) of a setup file into its field.
 void store_setup_line(MenuSetup& s, int line, const char* text, char* comment, std::size_t size) {
+    if (line == SETUP_RULE_LINE) {   // an unknown rule is the U.S. one, as in a file without it
+        const int16_t rule = pc::decimal_int16(text);
+        s.dst_rule = rule >= DST_US && rule <= DST_DISABLED ? static_cast<DstRule>(rule) : DST_US;
+        return;
+    }
+    if (line == SETUP_ZONE_LINE) {
+        std::snprintf(s.zone_name, sizeof s.zone_name, "%s", text);
+        return;
+    }
     if (line == SETUP_SIGN_LINE) {   // -1 south, 1 north; anything else says nothing
         const int16_t sign = pc::decimal_int16(text);
         if (sign == -1) s.map_dec_sign = '-';
@@ -99,12 +109,20 @@ void build_setup_path(const MenuSetup& settings) {
     setup_file_path = setup_dir + settings.setup_name + ".mnu";
 }
 
+// "TEXT 'PATH' REST" from column 4 of the panel: the path shortened to end a
+// column before the panel's edge, and written in the screen's characters.
+void print_path_line(const char* text, const char* rest) {
+    const int columns = pc::window_width() - 4;
+    const int room = columns - static_cast<int>(std::strlen(text) + std::strlen(rest) + 2);
+    pc::cprintf("%s'%s'%s", text, shown_path(setup_file_path, room).c_str(), rest);
+}
+
 // The red message of a file that cannot be opened or written, with the
 // reason (`error`, an errno value) on the line below; three beeps, a key.
 void report_open_error(const char* press_any_key, int error) {
     pc::textcolor(RED);
     pc::gotoxy(4, 2);
-    pc::cprintf("Error opening '%s' file", setup_file_path.c_str());
+    print_path_line("Error opening ", " file");
     if (error != 0) {
         pc::gotoxy(4, 3);
         pc::cprintf("%s", std::strerror(error));
@@ -209,11 +227,14 @@ void read_setup_line(std::FILE* file, char* destination, std::size_t size) {
 
 int read_setup_lines(std::FILE* file, MenuSetup& s, char* comment, std::size_t size) {
     char line[SETUP_LINE_MAX + 1];
-    for (int n = 1; n <= SETUP_SIGN_LINE; ++n) {
+    // Without the lines of the rule and the zone: the U.S. rule, the whole-hour zone.
+    s.dst_rule = DST_US;
+    s.zone_name[0] = '\0';
+    for (int n = 1; n <= SETUP_LAST_LINE; ++n) {
         if (!read_text_line(file, line, sizeof line)) return n - 1;
         store_setup_line(s, n, line, comment, size);
     }
-    return SETUP_SIGN_LINE;
+    return SETUP_LAST_LINE;
 }
 
 int write_setup_lines(std::FILE* file, const MenuSetup& s, const char* comment) {
@@ -230,6 +251,8 @@ int write_setup_lines(std::FILE* file, const MenuSetup& s, const char* comment) 
         }
     }
     bad |= std::fprintf(file, "%d\r\n", s.map_dec_sign == '-' ? -1 : 1) < 0;
+    bad |= std::fprintf(file, "%d\r\n", static_cast<int>(s.dst_rule)) < 0;
+    bad |= std::fprintf(file, "%s\r\n", s.zone_name) < 0;
     return bad ? -1 : 0;
 }
 
@@ -290,7 +313,7 @@ void save_setup_file(MenuSetup& settings) {
         return;
     }
     pc::gotoxy(4, 2);
-    pc::cprintf("Menu Setup Saved to file '%s'", setup_file_path.c_str());
+    print_path_line("Menu Setup Saved to file ", "");
     pc::gotoxy(4, 4);
     pc::cprintf("      Press any Key ... ");
     wait_key();
@@ -311,14 +334,17 @@ void restore_setup_file(MenuSetup& settings, bool quiet) {
         read_setup_line(file, line, sizeof line);
         store_setup_line(settings, n, line, comment, sizeof comment);
     }
-    // The sign of the map centre's declination, when the file has it.
-    if (read_text_line(file, line, sizeof line))
-        store_setup_line(settings, SETUP_SIGN_LINE, line, comment, sizeof comment);
+    // The lines after the 31st, when the file has them: the sign of the map
+    // centre's declination, the daylight-saving rule and the zone.
+    settings.dst_rule = DST_US;
+    settings.zone_name[0] = '\0';
+    for (int n = SETUP_SIGN_LINE; n <= SETUP_LAST_LINE && read_text_line(file, line, sizeof line); ++n)
+        store_setup_line(settings, n, line, comment, sizeof comment);
     std::fclose(file);
     settings.update_mode = 0;
     if (quiet) return;
     pc::gotoxy(4, 2);
-    pc::cprintf("Menu Setup Restored from file '%s'", setup_file_path.c_str());
+    print_path_line("Menu Setup Restored from file ", "");
     pc::gotoxy(4, 3);
     pc::cprintf("Comment: %.41s", comment);
     pc::gotoxy(4, 5);

@@ -45,9 +45,11 @@ void close_time_form(MenuSetup& s) {
     CivilTime& t = s.universal_time;
     const bool local_in_range = s.local_month >= 1 && s.local_month <= 12 && s.local_day >= 1 &&
                                 s.local_day <= month_length(s.local_month, s.local_year) &&
-                                s.local_hour >= 0 && s.local_hour <= 23;
+                                s.local_hour >= 0 && s.local_hour <= 23 &&
+                                s.local_minute >= 0 && s.local_minute <= 59;
     if (local_in_range) {
-        local_to_gmt({s.local_month, s.local_day, s.local_year, s.local_hour}, t, zone_of(s));
+        local_to_gmt({s.local_month, s.local_day, s.local_year, s.local_hour, s.local_minute}, t,
+                     zone_of(s));
     } else {
         // The zone shift would carry a bad value into a valid-looking moment
         // (day 45 into the 1st of the next month, hour 30 into the next day);
@@ -56,6 +58,7 @@ void close_time_form(MenuSetup& s) {
         t.day = s.local_day;
         t.year = s.local_year;
         t.hour = s.local_hour;
+        t.minute = s.local_minute;
     }
 }
 
@@ -101,14 +104,14 @@ void time_form(MenuSetup& s, int left, int right) {
     at(4, 14);
     pc::cprintf("Hours   :%02d                 Month :%02d", s.local_hour, s.local_month);
     at(4, 15);
-    pc::cprintf("Minutes :%02d                 Day   :%02d", s.universal_time.minute, s.local_day);
+    pc::cprintf("Minutes :%02d                 Day   :%02d", s.local_minute, s.local_day);
     at(4, 16);
     pc::cprintf("Seconds :%02d                 Year  :%02d", s.universal_time.second, s.local_year);
 
     walk({{17, 2, [&] { return edit_integer(s.update_mode, 1); }},
           {17, 12, [&] { return edit_integer(s.update_rate, 3); }},
           {13, 14, [&] { return edit_integer(s.local_hour, 2); }},
-          {13, 15, [&] { return edit_integer(s.universal_time.minute, 2); }},
+          {13, 15, [&] { return edit_integer(s.local_minute, 2); }},
           {13, 16, [&] { return edit_integer(s.universal_time.second, 2); }},
           {39, 14, [&] { return edit_integer(s.local_month, 2); }},
           {39, 15, [&] { return edit_integer(s.local_day, 2); }},

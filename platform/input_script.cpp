@@ -243,7 +243,7 @@ void InputScript::advance(bool waits, bool ends_when_used_up) {
     }
     if (!ends_when_used_up) return;
     trace("script exhausted");
-    pc::exit(3);
+    host_stop(HostStop::ScriptExhausted, 3);
 }
 
 void InputScript::run(const ScriptItem& item) {
@@ -263,8 +263,8 @@ void InputScript::run(const ScriptItem& item) {
         case ScriptItem::DUMP: {
             std::string why;
             if (!dump_screen(item.name, why)) {
-                std::fprintf(stderr, "TELURA: %s\n", why.c_str());
-                pc::exit(255);
+                std::fprintf(stderr, "telura: %s\n", why.c_str());
+                host_stop(HostStop::DumpFailed, 255);
             }
             break;
         }

@@ -21,9 +21,6 @@ struct ScriptItem {
 // Reads the whole script. On an unreadable line returns false with `why`
 // naming the line by number and text.
 bool parse_script(const std::string& text, std::vector<ScriptItem>& items, std::string& why);
-// A dump name is a plain file name: letters, digits, '_', '-' and '.', not
-// starting with '.'.
-bool valid_dump_name(const std::string& name);
 
 class InputScript {
 public:

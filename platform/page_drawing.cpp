@@ -90,14 +90,9 @@ bool finish_pdf(cairo_surface_t* surface, const PrintedPage& page, const Paper& 
 
 }  // namespace
 
-Paper paper_named(const char* setting, std::string& complaint) {
-    Paper letter;
-    std::string name = setting ? setting : "";
-    for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    if (name.empty() || name == "letter") return letter;
+Paper paper_named(const std::string& name) {
     if (name == "a4") return Paper{595.2756, 841.8898};    // 210 x 297 mm
-    complaint = "TELURA_PAPER=" + std::string(setting) + " is not a paper size (letter or a4); using letter";
-    return letter;
+    return Paper{};
 }
 
 bool write_page_pdf(const PrintedPage& page, const Paper& paper, const std::string& path,

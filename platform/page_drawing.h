@@ -14,9 +14,8 @@ struct Paper {
     double width = 612, height = 792;    // points (1/72 inch): US letter
 };
 
-// The paper of TELURA_PAPER: "letter" (also when unset or empty) or "a4".
-// Any other value gives letter and a complaint naming the value.
-Paper paper_named(const char* setting, std::string& complaint);
+// The paper named "a4", else letter (the settings hold a known name).
+Paper paper_named(const std::string& name);
 
 constexpr int PNG_DOTS_PER_INCH = 216;
 

@@ -29,6 +29,7 @@
 #include "platform/escp_interpreter.h"
 #include "platform/page_drawing.h"
 #include "platform/pc_system.h"
+#include "platform/platform_settings.h"
 
 namespace pc {
 
@@ -53,8 +54,7 @@ bool ends_with(const std::string& s, const char* tail) {
 }
 
 Destination destination() {
-    const char* v = std::getenv("TELURA_PRINTER");
-    std::string where = v ? v : "";
+    const std::string& where = platform_settings().printer;
     if (where.empty()) return {};
     if (where.compare(0, 4, "pdf|") == 0) return {Kind::PdfCommand, where.substr(4)};
     if (where[0] == '|') return {Kind::RawCommand, where.substr(1)};
@@ -176,7 +176,7 @@ bool start_command(const std::string& command, Output& out) {
 }
 
 void complain(const std::string& why) {
-    std::fprintf(stderr, "TELURA: %s\n", why.c_str());
+    std::fprintf(stderr, "telura: %s\n", why.c_str());
     std::fflush(stderr);
 }
 
@@ -250,11 +250,8 @@ bool pump(int wait_ms) {
 
 void finish_page() {
     const PrintedPage& page = job.printer.page();
-    std::string complaint, why;
-    const Paper paper = paper_named(std::getenv("TELURA_PAPER"), complaint);
-    static bool paper_told = false;
-    if (!complaint.empty() && !paper_told) complain(complaint);
-    paper_told = paper_told || !complaint.empty();
+    std::string why;
+    const Paper paper = paper_named(platform_settings().paper);
     bool ok = true;
     if (job.where.kind == Kind::PdfCommand) {
         std::vector<uint8_t> pdf;

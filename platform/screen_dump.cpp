@@ -7,6 +7,7 @@
 #include <png.h>
 
 #include "platform/cp437.h"
+#include "platform/platform_settings.h"
 #include "platform/screen.h"
 #include "platform/text_cells.h"
 
@@ -57,8 +58,8 @@ bool write_png_stream(FILE* f, const IndexedPicture& p) {
 }  // namespace
 
 std::string screens_folder() {
-    const char* dir = std::getenv("TELURA_SCREENS");
-    std::string folder = dir && *dir ? dir : ".";
+    std::string folder = platform_settings().screens;
+    if (folder.empty()) folder = ".";
     if (folder.back() != '/') folder += '/';
     return folder;
 }

@@ -10,8 +10,10 @@
 #include <cstring>
 
 #include "platform/clocks.h"
+#include "platform/platform_settings.h"
 #include "platform/screen.h"
 #include "platform/screen_dump.h"
+#include "platform/user_folders.h"
 
 namespace pc {
 
@@ -27,18 +29,6 @@ std::string with_slash(std::string folder) {
     return folder;
 }
 
-// What `xdg-user-dir PICTURES` prints, without the line end.
-std::string pictures_folder() {
-    FILE* p = popen("xdg-user-dir PICTURES 2>/dev/null", "r");
-    if (!p) return "";
-    char line[4096];
-    std::string out;
-    if (std::fgets(line, sizeof line, p)) out = line;
-    pclose(p);
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-    return out;
-}
-
 }  // namespace
 
 std::string choose_screenshot_folder(const char* screens, const std::string& pictures, const char* home) {
@@ -49,8 +39,10 @@ std::string choose_screenshot_folder(const char* screens, const std::string& pic
 }
 
 std::string screenshot_folder() {
-    const char* screens = std::getenv("TELURA_SCREENS");
-    return choose_screenshot_folder(screens, screens && *screens ? "" : pictures_folder(), std::getenv("HOME"));
+    const PlatformSettings& settings = platform_settings();
+    const std::string& screens = settings.screens;
+    return choose_screenshot_folder(screens.c_str(), screens.empty() ? xdg_user_dir("PICTURES") : "",
+                                    settings.home.c_str());
 }
 
 std::string screenshot_file_name(const WallClock& t, int n) {

@@ -9,7 +9,7 @@
 
 namespace pc {
 
-// TELURA_SCREENS when set, else the user's pictures folder (as
+// The screens folder of the settings when set, else the user's pictures folder (as
 // `xdg-user-dir PICTURES` names it, when it exists), else the home folder,
 // else the current folder. Ends in '/'.
 std::string choose_screenshot_folder(const char* screens, const std::string& pictures, const char* home);

@@ -20,9 +20,9 @@ std::string trace_path;
 // screens folder is: said on the error output, and the run ends with 255.
 [[noreturn]] void trace_failed(int error) {
     close_trace();
-    std::fprintf(stderr, "TELURA: cannot write the trace file %s: %s\n", trace_path.c_str(),
+    std::fprintf(stderr, "telura: cannot write the trace file %s: %s\n", trace_path.c_str(),
                  std::strerror(error));
-    pc::exit(255);
+    host_stop(HostStop::TraceFailed, 255);
 }
 }  // namespace
 

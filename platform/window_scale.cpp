@@ -27,19 +27,6 @@ int whole_factor_within(Size area) {
 
 }  // namespace
 
-bool parse_scale_setting(const char* text, ScaleSetting& setting, std::string& why) {
-    setting = ScaleSetting{};
-    if (!text || !*text || std::strcmp(text, "fit") == 0) return true;
-    char* end = nullptr;
-    long v = std::strtol(text, &end, 10);
-    if (*end != '\0' || v < 1 || v > FACTOR_MAX) {
-        why = std::string("TELURA_SCALE must be fit or a whole factor from 1 to 16, not \"") + text + "\"";
-        return false;
-    }
-    setting.factor = static_cast<int>(v);
-    return true;
-}
-
 Size start_window_size(const ScaleSetting& setting, Size usable, bool& reduced) {
     int fits = whole_factor_within(usable);
     int k = setting.factor > 0 ? std::min(setting.factor, fits) : fits;

@@ -9,13 +9,10 @@
 
 namespace pc {
 
-// TELURA_SCALE: a whole factor (1..16), or 0 for `fit` (the default).
+// The window's scale: a whole factor (1..16), or 0 for `fit` (the default).
 struct ScaleSetting {
     int factor = 0;
 };
-// False, with `why`, when `text` is neither a factor from 1 to 16 nor "fit".
-// Null or empty text is `fit`.
-bool parse_scale_setting(const char* text, ScaleSetting& setting, std::string& why);
 
 struct Size {
     int w = 0, h = 0;

@@ -1,9 +1,7 @@
 #include "shell/ephemeris_choice.h"
 
-#include <cstdio>
-#include <cstring>
-
 #include "ephemeris/sky_places.h"
+#include "shell/environment.h"
 
 namespace {
 bool precise_requested = false;
@@ -11,19 +9,8 @@ bool precise_requested = false;
 
 void request_precise_ephemeris() { precise_requested = true; }
 
-void choose_ephemeris(char* const* envp) {
-    static const char NAME[] = "TELURA_EPHEMERIS=";
-    bool precise = precise_requested;
-    for (char* const* entry = envp; entry && *entry; ++entry) {
-        if (std::strncmp(*entry, NAME, sizeof NAME - 1) != 0) continue;
-        const char* value = *entry + (sizeof NAME - 1);
-        if (std::strcmp(value, "precise") == 0)
-            precise = true;
-        else if (*value && std::strcmp(value, "classical") != 0)
-            std::fprintf(stderr, "TELURA_EPHEMERIS=%s is not known (precise or classical); "
-                                 "using the %s ephemeris.\n", value,
-                         precise ? "precise" : "classical");
-        break;
-    }
+void choose_ephemeris(const Environment& environment) {
+    const bool precise = precise_requested || environment.ephemeris == "precise";
+    precise_requested = false;   // a new run asks again
     set_ephemeris_mode(precise ? EPHEMERIS_PRECISE : EPHEMERIS_CLASSICAL);
 }

@@ -3,10 +3,10 @@
 // classical one is the default.
 #pragma once
 
+struct Environment;
+
 // What --precise does: asks for the precise ephemeris.
 void request_precise_ephemeris();
 
-// Sets the ephemeris mode from --precise and TELURA_EPHEMERIS. A
-// TELURA_EPHEMERIS value other than "precise" or "classical" is reported on
-// the error output and leaves the classical ephemeris (unless --precise).
-void choose_ephemeris(char* const* envp);
+// Sets the ephemeris mode from --precise and TELURA_EPHEMERIS.
+void choose_ephemeris(const Environment& environment);

@@ -81,7 +81,7 @@ int next_option(int argc, char* const argv[], const char* letters) {
     return c;
 }
 
-int apply_options(int argc, char* const argv[], MenuSetup& settings, const char*& message) {
+int apply_options(int argc, char* const argv[], MenuSetup& setup, const char*& message) {
     bool error = false;
     bool graphics_seen = false, dst_seen = false;
     int count = 0;
@@ -104,16 +104,13 @@ int apply_options(int argc, char* const argv[], MenuSetup& settings, const char*
             }
             seen = true;
         }
-        message = apply_command_option(*option, option_value, settings);
+        message = apply_command_option(*option, option_value, setup);
         if (message) return -1;
     }
     return (!error && count == argc - 1) ? 0 : 1;
 }
 
-void parse_options(int argc, char* const argv[], MenuSetup& settings) {
-    const char* message = nullptr;
-    const int result = apply_options(argc, argv, settings, message);
-    if (result == 0) return;
+void end_with_option_fault(int result, const char* message) {
     if (result < 0) {
         std::fputs(message, stderr);
         std::fflush(stderr);

@@ -1,8 +1,10 @@
 #include "shell/program.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
+#include <vector>
 
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
@@ -23,8 +25,10 @@
 #include "shell/catalogue_loading.h"
 #include "shell/data_folders.h"
 #include "shell/display_dispatch.h"
+#include "shell/environment.h"
 #include "shell/ephemeris_choice.h"
 #include "shell/error_screens.h"
+#include "shell/long_options.h"
 #include "shell/options.h"
 #include "shell/precise_timer.h"
 #include "shell/setup_validation.h"
@@ -37,7 +41,10 @@ std::string comet_file_path;
 int break_count = 0;
 
 void find_program_dir(char* const* envp, std::string& destination) {
-    destination = find_data_folders(envp).data_dir;
+    Environment environment;
+    std::vector<std::string> complaints;
+    read_environment(envp, environment, complaints);
+    destination = find_data_folders(environment).data_dir;
 }
 
 void on_ctrl_break() {
@@ -62,18 +69,14 @@ void on_ctrl_break() {
     pc::exit(0);
 }
 
-void start_program(int argc, char* argv[], ProgramState& program) {
+void start_program(int argc, char* argv[], const Environment& environment, ProgramState& program) {
     MenuSetup& setup = program.setup;
     multitasker_version = multitasker_query_version();
     pc::set_break_handler(on_ctrl_break);
-    install_error_handlers();
     install_display_hooks(program.hooks);
-    // The environment is read through `environ`, before TZ is set: the array
-    // handed to main may already live on the heap (a preloaded library that
-    // set a variable), and setting TZ can move it.
-    const DataFolders folders = find_data_folders(environ);
-    choose_ephemeris(environ);
-    setenv("TZ", "", 1);   // the observer's zone is setup.time_zone, never the system's
+    const DataFolders folders = find_data_folders(environment);
+    choose_ephemeris(environment);
+    setenv("TZ", "", 1);   // the observer's zone is the setup's, never the system's
     program_dir = folders.data_dir;
     setup_dir = folders.setup_dir;
     setup_dir_made_on_save = folders.source == DataSource::Catalogue;
@@ -83,7 +86,8 @@ void start_program(int argc, char* argv[], ProgramState& program) {
     setup_file_path = setup_dir + setup.setup_name + ".mnu";
 
     restore_setup_file(setup, true);
-    parse_options(argc, argv, setup);
+    const char* message = nullptr;
+    apply_options(argc, argv, setup, message);   // checked before the PC started
     // The start-up screen says "STARFILE. not found"; the terminal learns where
     // the program looked.
     if (!folders.star_file_found) {
@@ -117,13 +121,15 @@ void start_program(int argc, char* argv[], ProgramState& program) {
     if (multitasker_version == 0) pc::text_mode();
 
     CivilTime& t = setup.universal_time;
-    read_clock_gmt(t, zone_of(setup));
+    const CivilZone zone = zone_of(setup);
+    read_clock_gmt(t, zone);
     LocalDate local;
-    gmt_to_local(local, t, zone_of(setup));
+    gmt_to_local(local, t, zone);
     setup.local_month = local.month;
     setup.local_day = local.day;
     setup.local_year = local.year;
     setup.local_hour = local.hour;
+    setup.local_minute = local.minute;
 
     if (setup.star_magnitude_limit > 0.0)
         for (double& cutoff : setup.magnitude_cutoff) cutoff += setup.star_magnitude_limit;
@@ -204,5 +210,59 @@ void run_main_loop(ProgramState& program) {
                            setup.magnitude_cutoff[2], setup.stars_on);
         }
         run_display(key, program);
+    }
+}
+
+namespace {
+
+// The end of a run that the platform raises: at once, with its status.
+void on_host_stop(pc::HostStop, int status) { pc::exit(status); }
+
+int run(int argc, char* argv[], char* const* envp) {
+    // The environment is read first, through `envp`, before the program sets
+    // TZ: the array may live on the heap (a preloaded library that set a
+    // variable), and setting TZ can move it.
+    Environment environment;
+    std::vector<std::string> complaints;
+    const bool environment_usable = read_environment(envp, environment, complaints);
+    // --help and --version need no screen and read no files.
+    const int long_status = take_long_options(argc, argv, environment);
+    if (long_status >= 0) return long_status;
+    for (const std::string& line : complaints) std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    if (!environment_usable) return 255;
+
+    install_error_handlers();
+    pc::set_host_stop_handler(on_host_stop);
+    std::string why;
+    // Every option is checked before the PC needs a screen: a failed check
+    // and the usage text open no window and need no display.
+    MenuSetup checked{};
+    const char* message = nullptr;
+    const int options = apply_options(argc, argv, checked, message);
+    if (options != 0) {
+        if (!pc::start_without_screen(environment, why)) {
+            std::fprintf(stderr, "telura: %s\n", why.c_str());
+            pc::exit(255);
+        }
+        end_with_option_fault(options, message);
+    }
+    if (!pc::start(environment, why)) {
+        std::fprintf(stderr, "telura: %s\n", why.c_str());
+        pc::exit(255);
+    }
+    ProgramState program;   // the settings and what the displays keep, for this run
+    start_program(argc, argv, environment, program);
+    run_main_loop(program);
+}
+
+}  // namespace
+
+int run_telura(int argc, char* argv[], char* const* envp) {
+    try {
+        return run(argc, argv, envp);
+    } catch (const pc::RunEnd& end) {
+        precise_timer_stop();
+        return end.status;
     }
 }

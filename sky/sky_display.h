@@ -7,6 +7,7 @@
 #include "services/civil_time.h"
 #include "sky/display_hooks.h"
 #include "sky/projections.h"
+#include "timecal/civil_zone.h"
 #include "sky/sky_map_window.h"
 
 enum SkyDisplayKind : int16_t { SKY_HORIZON = 0, SKY_ZENITH = 1, SKY_MAP = 2 };
@@ -26,7 +27,7 @@ struct SkyDisplayParams {
     SkyDisplayKind kind = SKY_HORIZON;
     const int16_t* body_on = nullptr;    // 11 flags by BodyId
     double longitude = 0, latitude = 0;
-    TimeZone zone;
+    CivilZone zone;                      // the observer's civil time
     CivilTime time{};                    // the displayed moment in GMT, the loop's copy
     int16_t trails_on = 0;               // initial setting; the loop toggles its own copy
     int16_t update_mode = 0, update_rate = 1;

@@ -9,12 +9,11 @@ void draw_update_status(int mode, int rate) {
               {pc::DEFAULT_FONT, 1, 2, pc::CENTER_TEXT, pc::BOTTOM_TEXT, DARK_GREY});
 }
 
-void draw_date_line(DateLine& line, const LocalDate& date, DstRule rule, double hours,
-                    int position) {
+void draw_date_line(DateLine& line, const LocalDate& date, double hours, bool dst, int position) {
     if (line.text[0] != '\0' && line.position != 1)
         draw_text(line.x, 0, line.text,
                   {pc::DEFAULT_FONT, 1, 2, pc::CENTER_TEXT, pc::TOP_TEXT, BLACK});
-    format_date_line(date.month, date.day, date.year, hours, rule, line.text, sizeof line.text);
+    format_date_line(date.month, date.day, date.year, hours, dst, line.text, sizeof line.text);
     switch (position) {
         case 1: line.x = graphics.max_x * 5 / 16; break;
         case 2: line.x = graphics.max_x / 2; break;
@@ -31,8 +30,7 @@ double date_line_hours(const DisplayedMoment& moment, bool sidereal) {
 }
 
 void draw_date_line(DateLine& line, const DisplayedMoment& moment, bool sidereal, int position) {
-    draw_date_line(line, moment.local, moment.zone.dst_rule, date_line_hours(moment, sidereal),
-                   position);
+    draw_date_line(line, moment.local, date_line_hours(moment, sidereal), moment.dst, position);
 }
 
 int date_line_position(bool trails, bool& first_after_redraw) {

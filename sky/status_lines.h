@@ -13,11 +13,10 @@ struct DateLine {
     int x = 0;
     int position = 0;
 };
-// hours >= 0: local clock time; a negative -s: the sidereal time s. Position
-// 1 left, 2 middle, 3 right; the line drawn before is erased first unless it
-// stood on the left.
-void draw_date_line(DateLine& line, const LocalDate& date, DstRule rule, double hours,
-                    int position);
+// hours >= 0: local clock time (dst: daylight time); a negative -s: the
+// sidereal time s. Position 1 left, 2 middle, 3 right; the line drawn before
+// is erased first unless it stood on the left.
+void draw_date_line(DateLine& line, const LocalDate& date, double hours, bool dst, int position);
 
 // The time the date line shows: local hours, or minus the sidereal time.
 double date_line_hours(const DisplayedMoment& moment, bool sidereal);

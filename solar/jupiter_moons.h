@@ -5,13 +5,14 @@
 #include <cstdint>
 
 #include "services/civil_time.h"
+#include "timecal/civil_zone.h"
 #include "solar/moon_view.h"
 
 // What the main loop hands over. After the display `view` holds the zoom,
 // tilt and orbit paths as the user left them, for the caller to keep.
 struct MoonDisplayParams {
     int16_t trails_on = 0;                // initial setting; the display toggles its own copy
-    TimeZone zone;
+    CivilZone zone;                       // the observer's civil time
     double longitude = 0;
     CivilTime time{};                     // the display's own copy
     int16_t update_mode = 0, update_rate = 1;

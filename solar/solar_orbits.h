@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "services/civil_time.h"
+#include "timecal/civil_zone.h"
 #include "sky/display_hooks.h"
 #include "solar/orbit_commands.h"
 
@@ -13,7 +14,7 @@
 struct OrbitDisplayParams {
     const int16_t* body_on = nullptr;     // 11 flags by BodyId
     int16_t trails_on = 0;                // initial setting; the view toggles its own copy
-    TimeZone zone;
+    CivilZone zone;                       // the observer's civil time
     double longitude = 0;
     CivilTime time{};                     // the display's own copy
     int16_t update_mode = 0, update_rate = 1;

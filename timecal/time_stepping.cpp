@@ -6,7 +6,6 @@
 #include <string>
 
 #include "timecal/calendar.h"
-#include "timecal/clock_dst.h"
 
 const char* const UPDATE_UNIT_NAMES[9] = {"Real Time", "Second", "Minute", "Hour", "Day",
                                           "Month", "Year", "Sidereal Day", "Lunar Day"};
@@ -104,7 +103,7 @@ char* format_update_status(int mode, int rate, char* buffer, size_t size) {
     return buffer;
 }
 
-char* format_date_line(int month, int day, int year, double hours, DstRule rule, char* buffer,
+char* format_date_line(int month, int day, int year, double hours, bool dst, char* buffer,
                        size_t size) {
     const bool sidereal = hours < 0;
     hours = std::fabs(hours);
@@ -128,7 +127,7 @@ char* format_date_line(int month, int day, int year, double hours, DstRule rule,
             }
         }
     }
-    const char* suffix = sidereal ? " Sidereal" : is_dst_date(rule, month, day, year) ? " DST" : "    ";
+    const char* suffix = sidereal ? " Sidereal" : dst ? " DST" : "    ";
     std::snprintf(buffer, size, "%2d/%02d/%04d  %2d:%02d:%02d%s", month, day, year, h, min, s,
                   suffix);
     return buffer;

@@ -24,7 +24,7 @@ bool step_time_or_hold(CivilTime& time, int mode, int rate, bool& held);
 const char* update_status_text(int mode, int rate);      // static buffer
 // The update status line: "Updating: " and the mode, or "Real Time" alone.
 char* format_update_status(int mode, int rate, char* buffer, size_t size = DATE_LINE_SIZE);
-// hours >= 0: local clock time; a negative -s: the sidereal time s. The
-// " DST" marker follows the rule on the date shown.
-char* format_date_line(int month, int day, int year, double hours, DstRule rule, char* buffer,
+// hours >= 0: local clock time, marked " DST" when dst; a negative -s: the
+// sidereal time s.
+char* format_date_line(int month, int day, int year, double hours, bool dst, char* buffer,
                        size_t size = DATE_LINE_SIZE);

@@ -30,6 +30,7 @@
 #include "platform/backend.h"
 #include "platform/pc_system.h"
 #include "menus/menu_setup.h"
+#include "shell/environment.h"
 #include "services/mouse_services.h"
 #include "sky/graphics_layer.h"
 #include "sky/sky_display.h"
@@ -188,7 +189,10 @@ int main(int argc, char** argv) {
     setenv("TELURA_CLOCK", "1992-07-04 20:30:00", 1);
     unsetenv("TELURA_TRACE");
     setenv("TZ", "", 1);
-    pc::start();
+    if (std::string start_why; !start_pc_from_environment(start_why)) {
+        std::fprintf(stderr, "bench_frames: %s\n", start_why.c_str());
+        return 1;
+    }
     int buttons = 0;
     if (mouse_reset(buttons) == -1) mouse_present = 1;
     MenuSetup setup;   // the default settings

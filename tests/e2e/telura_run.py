@@ -124,6 +124,16 @@ def info_values(r, name):
     return values
 
 
+def assert_names_file(test, shown, path):
+    """`shown`, a path as a panel shows it, is the whole `path` or its tail
+    behind "..." that keeps the file name and its folder."""
+    if shown == path:
+        return
+    test.assertTrue(shown.startswith("..."), shown)
+    test.assertTrue(path.endswith(shown[3:]), (shown, path))
+    test.assertIn("/".join(path.split("/")[-2:]), shown)
+
+
 def preloaded(name):
     """Environment entries that preload the fault-injecting library NAME
     (tests/e2e/preload/NAME.c, built beside the tests)."""

@@ -3,6 +3,7 @@ installed program run from an empty folder with the installed catalogue, the
 desktop entry and the manual page."""
 import gzip
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -114,8 +115,7 @@ class DebianPackage(unittest.TestCase):
             self.assertIn(option.rstrip(","), text)
         # So are the variables, each value as it must be given (a summary that
         # began with one came out capitalised, as a value the program refuses).
-        variables = [l.split()[0] for l in help_text.split("Environment:")[1].split("Files:")[0]
-                     .splitlines() if l.startswith("  ")]
+        variables = re.findall(r"^  (\S+)", help_text.split("\nEnvironment")[1].split("Files:")[0], re.M)
         self.assertGreater(len(variables), 10)
         for variable in variables:
             self.assertIn(variable, text)

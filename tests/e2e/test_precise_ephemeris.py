@@ -32,7 +32,8 @@ class PreciseEphemerisTest(unittest.TestCase):
         r = run("", args=["--help"])
         self.assertEqual(r.status, 0, r.stderr)
         self.assertIn("  --precise  precise positions (ERFA) instead of the classical methods", r.stdout)
-        self.assertIn("  TELURA_EPHEMERIS   set to precise for --precise; classical is the default", r.stdout)
+        self.assertIn("  TELURA_EPHEMERIS   the ephemeris; precise is as --precise\n"
+                      "                       classical or precise; default: classical\n", r.stdout)
 
     def test_positions_move_to_the_reference(self):
         # 4 July 1992 20:30 CDT (5 July 01:30 UT) at 45.05 N, 93.21 W. Jupiter
@@ -95,7 +96,7 @@ class PreciseEphemerisTest(unittest.TestCase):
     def test_unknown_environment_value_keeps_the_classical_ephemeris(self):
         r = run(SCRIPT, env={"TELURA_EPHEMERIS": "exact"})
         self.assertEqual(r.status, 0, r.stderr)
-        self.assertIn("TELURA_EPHEMERIS=exact is not known", r.stderr)
+        self.assertEqual(r.stderr, "telura: TELURA_EPHEMERIS=exact is not classical or precise; using classical\n")
         self.assertIn("Ephemeris             :Classical 1980.0", "".join(r.text("info")))
 
 

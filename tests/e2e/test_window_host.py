@@ -85,6 +85,16 @@ class Telura:
             time.sleep(0.05)
         self.test.fail("Ctrl+F5 wrote no screenshot: " + self.stderr())
 
+    def title(self):
+        return self.test.xdotool("getwindowname", self.window).strip()
+
+    def wait_title(self, pattern, seconds=5):
+        """The window's title once it matches `pattern` (or as it is at the end)."""
+        end = time.time() + seconds
+        while not re.fullmatch(pattern, self.title()) and time.time() < end:
+            time.sleep(0.05)
+        return self.title()
+
     def geometry(self):
         out = self.test.xdotool("getwindowgeometry", self.window)
         w, h = re.search(r"Geometry: (\d+)x(\d+)", out).groups()
@@ -173,9 +183,21 @@ class WindowHost(unittest.TestCase):
             self.assertEqual(t.wait_geometry((SCREEN_W, SCREEN_H)), (SCREEN_W, SCREEN_H), key + " to fullscreen")
             t.key(key)
             self.assertEqual(t.wait_geometry((1280, 960)), (1280, 960), key + " back to the window")
-        t.key("ctrl+F8", "ctrl+F8", "ctrl+F10")
+        # Each host key says in the title what it did, for about three seconds.
+        shot = t.screenshot(path_only=True)
+        self.assertEqual(t.wait_title(r"TELURA - .*", 2), "TELURA - screenshot saved to " + shot)
+        t.key("ctrl+F8")                      # the tests start with the speaker off
+        self.assertEqual(t.wait_title(r"TELURA - speaker on", 2), "TELURA - speaker on")
+        t.key("ctrl+F8")
+        self.assertEqual(t.wait_title(r"TELURA - speaker off", 2), "TELURA - speaker off")
+        t.key("ctrl+F10")
+        self.assertEqual(t.wait_title(r"TELURA - .*pointer.*", 2), "TELURA - the pointer is not captured")
+        start = time.time()
+        self.assertEqual(t.wait_title("TELURA", 6), "TELURA", "the note stayed")
+        self.assertGreater(time.time() - start, 1.5, "the note went at once")
         self.assertEqual(pixels(t.screenshot()), pixels(menu), "the main menu is unchanged")
         self.assertIn("sound on", t.stderr())
+        self.assertIn("sound off", t.stderr())
         t.key("Escape", "y")
         self.assertEqual(t.proc.wait(timeout=30), 0, t.stderr())
         lines = t.trace()
@@ -229,6 +251,8 @@ class WindowHost(unittest.TestCase):
         a = t.screenshot()
         self.xdotool("mousemove_relative", "--", "160", "80")
         time.sleep(0.5)
+        self.assertEqual(t.wait_title(r"TELURA - Ctrl\+F10 releases the pointer"),
+                         "TELURA - Ctrl+F10 releases the pointer", "the title while captured")
         b = t.screenshot()
         moved = [(x, y) for y in range(480) for x in range(640) if a[3][y][x] != b[3][y][x]]
         self.assertTrue(moved, "the arrow did not move")
@@ -246,7 +270,8 @@ class WindowHost(unittest.TestCase):
         time.sleep(0.3)
         self.assertNotEqual(self.pointer(), (3, 3), "the captured pointer left the window")
         t.key("ctrl+F10")
-        time.sleep(0.3)
+        self.assertRegex(t.wait_title(r"TELURA - pointer released.*"), r"^TELURA - pointer released")
+        self.assertEqual(t.wait_title("TELURA", 6), "TELURA", "released, the title names the program only")
         self.xdotool("mousemove", "3", "3")
         time.sleep(0.3)
         self.assertEqual(self.pointer(), (3, 3), "Ctrl+F10 did not release the pointer")

@@ -174,7 +174,7 @@ TEST(LoadCometFileDeathTest, AnEccentricityOfOneEndsWithTheLinePrinted) {
         "P 1986.11 170.0 58.15 76.0 17.94 0.967 162.24 Fine\n"
         "P 1990.5 10.0 20.0 30.0 40.0 1.0 50.0 Bad\n"
         "P 1990.5 10.0 20.0 30.0 40.0 0.5 50.0 Never\n");
-    EXPECT_EXIT(load_with_stdout_on_stderr(path), ::testing::ExitedWithCode(255),
+    EXPECT_EXIT(end_process_with_run([&] { load_with_stdout_on_stderr(path); }), ::testing::ExitedWithCode(255),
                 "P 1990.5 10.0 20.0 30.0 40.0 1.0 50.0 Bad\nEccentricity must be less 1.0\n");
 }
 

@@ -158,16 +158,15 @@ void load_version(float version) {
 TEST(LoadStarFileDeathTest, IncompatibleVersionsEndWithCode999) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // -999 is seen by the system as 25.
-    EXPECT_EXIT(load_version(5.9f), ::testing::ExitedWithCode(25),
+    EXPECT_EXIT(end_process_with_run([] { load_version(5.9f); }), ::testing::ExitedWithCode(25),
                 "version NOT compatible with this version\nYour version:5.90  You need:6.00\n");
-    EXPECT_EXIT(load_version(1000.5f), ::testing::ExitedWithCode(25), "Your version:1000.50");
-    EXPECT_EXIT(load_version(std::nanf("")), ::testing::ExitedWithCode(25), "NOT compatible");
+    EXPECT_EXIT(end_process_with_run([] { load_version(1000.5f); }), ::testing::ExitedWithCode(25), "Your version:1000.50");
+    EXPECT_EXIT(end_process_with_run([] { load_version(std::nanf("")); }), ::testing::ExitedWithCode(25), "NOT compatible");
     const std::string stub = write_file("stub", std::string("\0\0", 2));
-    EXPECT_EXIT(
-        {
-            int16_t count;
-            load_star_file("", stub.c_str(), count, true, NO_MAGNITUDE_LIMIT, 10);
-        },
+    EXPECT_EXIT(end_process_with_run([&] {
+                    int16_t count;
+                    load_star_file("", stub.c_str(), count, true, NO_MAGNITUDE_LIMIT, 10);
+                }),
         ::testing::ExitedWithCode(25), "Your version:0.00");
 }
 

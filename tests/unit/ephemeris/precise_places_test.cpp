@@ -153,6 +153,22 @@ TEST(PrecisePlaces, CometOfWorkedExample) {
     EXPECT_NEAR(p.distance, 0.82427, 2e-5);
 }
 
+TEST(PrecisePlaces, CometPerihelionInTheCalendarsLastYears) {
+    // A parabolic comet with q = 1 AU at its perihelion, 32500 January 1.0:
+    // by the Gregorian calendar JD 2451544.5 + 76 * 146097 + 36525 =
+    // JD 13591441.5, 11139896.5 days after J2000.0.
+    CometRecord c{};
+    c.comet_kind = 17;
+    c.perihelion_distance = 1.0;
+    c.inclination = 30.0;
+    c.node_longitude = 80.0;
+    c.perihelion_longitude = 150.0;
+    c.perihelion_date = 32500.0;
+    double pos[3];
+    comet_heliocentric(c, CATALOGUE_EQUINOX, 11139896.5, pos);
+    EXPECT_NEAR(std::sqrt(pos[0] * pos[0] + pos[1] * pos[1] + pos[2] * pos[2]), 1.0, 1e-9);
+}
+
 TEST(PrecisePlaces, DayNumbersBeyondTheYearsOfTheProgramsCalendar) {
     // The program's day count takes 1900 and 2100 for leap years; the
     // precise instants are true Julian dates all the same: J1900.0 is

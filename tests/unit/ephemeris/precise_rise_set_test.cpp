@@ -36,12 +36,12 @@ TEST(PreciseRiseSet, MidnightSunAndPolarNight) {
         {12, 12, 70.0, RISE_SET_NEVER_RISES, 0.0},
     };
     for (const Case& c : cases) {
-        RiseSet r = precise_rise_set(0, c.month, c.day, 1992, TimeZone{6}, c.latitude, 93.21, 12.0);
+        RiseSet r = precise_rise_set(0, c.month, c.day, 1992, whole_hour_zone(6, DST_US), c.latitude, 93.21, 12.0);
         EXPECT_EQ(r.kind, c.kind) << c.month;
         EXPECT_EQ(r.time_up, c.up) << c.month;
     }
     for (int month : {7, 12}) {
-        RiseSet r = precise_rise_set(0, month, 4, 1992, TimeZone{6}, 60.0, 93.21, 12.0);
+        RiseSet r = precise_rise_set(0, month, 4, 1992, whole_hour_zone(6, DST_US), 60.0, 93.21, 12.0);
         EXPECT_EQ(r.kind, RISE_SET_NORMAL);
         EXPECT_TRUE(r.has_rise && r.has_set);
     }
@@ -54,7 +54,7 @@ TEST(PreciseRiseSet, MoonriseThatFallsOnTheNextDateIsNotToday) {
     // the next date, and every time given lies on the date itself.
     int without_rise = 0, without_set = 0;
     for (int day = 1; day <= 30; ++day) {
-        RiseSet r = precise_rise_set(10, 6, day, 1992, TimeZone{5}, 42.33, 71.08, 12.0);
+        RiseSet r = precise_rise_set(10, 6, day, 1992, whole_hour_zone(5, DST_US), 42.33, 71.08, 12.0);
         ASSERT_EQ(r.kind, RISE_SET_NORMAL) << day;
         if (!r.has_rise) ++without_rise;
         if (!r.has_set) ++without_set;

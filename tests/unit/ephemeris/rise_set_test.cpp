@@ -26,7 +26,10 @@ std::string hm(int h, int m) {
     return buffer;
 }
 
-class RiseSetTest : public testing::Test {};
+class RiseSetTest : public testing::Test {
+protected:
+    const CivilZone us6 = whole_hour_zone(6, DST_US);
+};
 
 TEST_F(RiseSetTest, ReferenceObserver) {
     struct Case { int body; int rise_h, rise_m, set_h, set_m, up_h, up_m; bool up_at_2030; } cases[] = {
@@ -38,7 +41,7 @@ TEST_F(RiseSetTest, ReferenceObserver) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(BODY_SHORT_NAMES[c.body]);
-        RiseSet rs = body_rise_set(c.body, 7, 4, 1992, TimeZone{6}, LATITUDE, LONGITUDE, 20.5);
+        RiseSet rs = body_rise_set(c.body, 7, 4, 1992, us6, LATITUDE, LONGITUDE, 20.5);
         EXPECT_EQ(rs.kind, RISE_SET_NORMAL);
         EXPECT_EQ(hm(rs.rise), hm(c.rise_h, c.rise_m));
         EXPECT_EQ(hm(rs.set), hm(c.set_h, c.set_m));
@@ -48,10 +51,10 @@ TEST_F(RiseSetTest, ReferenceObserver) {
 }
 
 TEST_F(RiseSetTest, PolarDayAndNight) {
-    RiseSet summer = body_rise_set(BODY_SUN, 7, 4, 1992, TimeZone{6}, 70.0, LONGITUDE, 12.0);
+    RiseSet summer = body_rise_set(BODY_SUN, 7, 4, 1992, us6, 70.0, LONGITUDE, 12.0);
     EXPECT_EQ(summer.kind, RISE_SET_NEVER_SETS);
     EXPECT_EQ(hm(summer.time_up), hm(24, 0));
-    RiseSet winter = body_rise_set(BODY_SUN, 12, 12, 1992, TimeZone{6}, 70.0, LONGITUDE, 12.0);
+    RiseSet winter = body_rise_set(BODY_SUN, 12, 12, 1992, us6, 70.0, LONGITUDE, 12.0);
     EXPECT_EQ(winter.kind, RISE_SET_NEVER_RISES);
     EXPECT_EQ(winter.time_up, 0.0);
 
@@ -83,28 +86,28 @@ TEST_F(RiseSetTest, EvaluationDateFollowsTheZone) {
         moon_position(c.dg, lon, lat, e);
         ecliptic_to_equatorial(lon, lat, ra, dec);
         rise_set_times(ra, dec, 0.0, 0.0, c.dg, r, s);
-        RiseSet rs = body_rise_set(BODY_MOON, 7, 4, 1992, TimeZone{static_cast<int16_t>(c.zone), DST_DISABLED}, 0.0, 0.0, 12.0);
+        RiseSet rs = body_rise_set(BODY_MOON, 7, 4, 1992, whole_hour_zone(c.zone, DST_DISABLED), 0.0, 0.0, 12.0);
         EXPECT_NEAR(rs.rise, reduce_range(r - c.z + 24, 24), 1e-9);
         EXPECT_NEAR(rs.set, reduce_range(s - c.z + 24, 24), 1e-9);
     }
     // Zone 1 with daylight saving in effect is GMT too.
-    RiseSet dst = body_rise_set(BODY_MOON, 7, 4, 1992, TimeZone{1, DST_EUROPEAN}, 0.0, 0.0, 12.0);
-    RiseSet gmt = body_rise_set(BODY_MOON, 7, 4, 1992, TimeZone{0, DST_DISABLED}, 0.0, 0.0, 12.0);
+    RiseSet dst = body_rise_set(BODY_MOON, 7, 4, 1992, whole_hour_zone(1, DST_EUROPEAN), 0.0, 0.0, 12.0);
+    RiseSet gmt = body_rise_set(BODY_MOON, 7, 4, 1992, whole_hour_zone(0, DST_DISABLED), 0.0, 0.0, 12.0);
     EXPECT_EQ(dst.rise, gmt.rise);
     EXPECT_EQ(dst.set, gmt.set);
 }
 
 TEST_F(RiseSetTest, UpNowAroundRiseAndSet) {
-    RiseSet sun = body_rise_set(BODY_SUN, 7, 4, 1992, TimeZone{6}, LATITUDE, LONGITUDE, 12.0);
+    RiseSet sun = body_rise_set(BODY_SUN, 7, 4, 1992, us6, LATITUDE, LONGITUDE, 12.0);
     EXPECT_TRUE(sun.up_now);
-    EXPECT_FALSE(body_rise_set(BODY_SUN, 7, 4, 1992, TimeZone{6}, LATITUDE, LONGITUDE, sun.rise - 0.01).up_now);
-    EXPECT_FALSE(body_rise_set(BODY_SUN, 7, 4, 1992, TimeZone{6}, LATITUDE, LONGITUDE, sun.set + 0.01).up_now);
+    EXPECT_FALSE(body_rise_set(BODY_SUN, 7, 4, 1992, us6, LATITUDE, LONGITUDE, sun.rise - 0.01).up_now);
+    EXPECT_FALSE(body_rise_set(BODY_SUN, 7, 4, 1992, us6, LATITUDE, LONGITUDE, sun.set + 0.01).up_now);
     // Saturn rises before midnight and sets the next morning.
-    RiseSet saturn = body_rise_set(BODY_SATURN, 7, 4, 1992, TimeZone{6}, LATITUDE, LONGITUDE, 23.5);
+    RiseSet saturn = body_rise_set(BODY_SATURN, 7, 4, 1992, us6, LATITUDE, LONGITUDE, 23.5);
     EXPECT_GT(saturn.rise, saturn.set);
     EXPECT_TRUE(saturn.up_now);
-    EXPECT_TRUE(body_rise_set(BODY_SATURN, 7, 4, 1992, TimeZone{6}, LATITUDE, LONGITUDE, 3.0).up_now);
-    EXPECT_FALSE(body_rise_set(BODY_SATURN, 7, 4, 1992, TimeZone{6}, LATITUDE, LONGITUDE, 12.0).up_now);
+    EXPECT_TRUE(body_rise_set(BODY_SATURN, 7, 4, 1992, us6, LATITUDE, LONGITUDE, 3.0).up_now);
+    EXPECT_FALSE(body_rise_set(BODY_SATURN, 7, 4, 1992, us6, LATITUDE, LONGITUDE, 12.0).up_now);
 }
 
 }  // namespace

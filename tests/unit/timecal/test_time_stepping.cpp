@@ -122,21 +122,22 @@ TEST(StatusText, UnitsAndPlurals) {
 
 TEST(DateLine, LocalDaylightAndSiderealForms) {
     char buffer[DATE_LINE_SIZE];
-    EXPECT_STREQ(format_date_line(7, 4, 1992, 20.5, DST_US, buffer), " 7/04/1992  20:30:00 DST");
-    EXPECT_STREQ(format_date_line(1, 15, 1992, 9.25, DST_US, buffer), " 1/15/1992   9:15:00    ");
-    EXPECT_STREQ(format_date_line(7, 4, 92, -14.25, DST_US, buffer), " 7/04/1992  14:15:00 Sidereal");
+    EXPECT_STREQ(format_date_line(7, 4, 1992, 20.5, true, buffer), " 7/04/1992  20:30:00 DST");
+    EXPECT_STREQ(format_date_line(7, 4, 1992, 20.5, false, buffer), " 7/04/1992  20:30:00    ");
+    EXPECT_STREQ(format_date_line(1, 15, 1992, 9.25, false, buffer), " 1/15/1992   9:15:00    ");
+    // The sidereal form has no daylight marker.
+    EXPECT_STREQ(format_date_line(7, 4, 92, -14.25, true, buffer), " 7/04/1992  14:15:00 Sidereal");
     // Seconds round to the nearest, carrying into minutes and hours.
-    EXPECT_STREQ(format_date_line(1, 15, 1992, 10.0 - 0.4 / 3600, DST_US, buffer),
+    EXPECT_STREQ(format_date_line(1, 15, 1992, 10.0 - 0.4 / 3600, false, buffer),
                  " 1/15/1992  10:00:00    ");
-    EXPECT_STREQ(format_date_line(1, 15, 1992, 12 + 1.0 / 60 + 29.6 / 3600, DST_US, buffer),
+    EXPECT_STREQ(format_date_line(1, 15, 1992, 12 + 1.0 / 60 + 29.6 / 3600, false, buffer),
                  " 1/15/1992  12:01:30    ");
     // Within half a second of 24 hours the line shows the next midnight and date.
-    EXPECT_STREQ(format_date_line(12, 31, 1992, -(24.0 - 0.2 / 3600), DST_US, buffer),
+    EXPECT_STREQ(format_date_line(12, 31, 1992, -(24.0 - 0.2 / 3600), false, buffer),
                  " 1/01/1993   0:00:00 Sidereal");
-    EXPECT_STREQ(format_date_line(7, 4, 1992, 20.5, DST_DISABLED, buffer), " 7/04/1992  20:30:00    ");
     // A small buffer is never overrun.
     char small[8];
-    format_date_line(7, 4, 1992, 20.5, DST_US, small, sizeof small);
+    format_date_line(7, 4, 1992, 20.5, true, small, sizeof small);
     EXPECT_STREQ(small, " 7/04/1");
 }
 

@@ -19,20 +19,6 @@ ScaleSetting factor(int k) {
 
 }  // namespace
 
-TEST(ScaleSetting, ReadsFitAndWholeFactorsAndRefusesTheRest) {
-    struct Case { const char* text; bool ok; int factor; } cases[] = {
-        {nullptr, true, 0}, {"", true, 0}, {"fit", true, 0}, {"1", true, 1}, {"16", true, 16},
-        {"0", false, 0}, {"17", false, 0}, {"2x", false, 0}, {"1.5", false, 0}, {"FIT", false, 0},
-    };
-    for (const Case& c : cases) {
-        ScaleSetting s;
-        std::string why;
-        EXPECT_EQ(pc::parse_scale_setting(c.text, s, why), c.ok) << (c.text ? c.text : "null");
-        if (c.ok) EXPECT_EQ(s.factor, c.factor) << c.text;
-        else EXPECT_NE(why.find("TELURA_SCALE"), std::string::npos);
-    }
-}
-
 TEST(StartWindow, NeverExceedsTheUsableDesktop) {
     struct Case { int factor, usable_w, usable_h, w, h; bool reduced; } cases[] = {
         {0, 1904, 1032, 1280, 960, false},   // fit on a 1080p desktop: twice

@@ -30,7 +30,7 @@ namespace {
 std::string printing_script() {
     std::string script = "frames 2000000000\ndump timeout\nkey esc\n";
     for (int i = 0; i < 20; ++i) script += "frames 2000000000\n";
-    unsetenv("TELURA_PRINTER");
+    unsetenv("TELURA_PRINTER");       // no printer until a test attaches one
     unsetenv("TELURA_TEST_SCREENS");   // the time-out picture is read from the scratch folder
     return script;
 }
@@ -122,10 +122,10 @@ protected:
     void SetUp() override {
         out_ = headless_folder() + "/printer.out";
         std::remove(out_.c_str());
-        setenv("TELURA_PRINTER", out_.c_str(), 1);
+        pc::printer_attach(out_);
     }
     void TearDown() override {
-        unsetenv("TELURA_PRINTER");
+        pc::printer_attach("");
         if (opened_) close_graphics();
     }
     std::vector<int> screen() {
@@ -231,7 +231,7 @@ bool read_png(const std::string& path, int& width, int& height, std::vector<uint
 
 TEST_F(Printing, NoPrinterShowsTheTimeoutUntilEsc) {
     open(ForcedDisplay::VGA);
-    unsetenv("TELURA_PRINTER");
+    pc::printer_attach("");
     pc::gr_put_pixel(10, 10, 15);
     auto before = screen();
     const std::string trace_before = trace_text();
@@ -257,7 +257,7 @@ TEST_F(Printing, NoPrinterShowsTheTimeoutUntilEsc) {
     EXPECT_EQ(trace_text().substr(trace_before.size()).find("print"), std::string::npos);
 
     // Esc at the prompt: print_screen gives up with nothing sent.
-    setenv("TELURA_PRINTER", (headless_folder() + "/no-such-folder/out").c_str(), 1);
+    pc::printer_attach(headless_folder() + "/no-such-folder/out");
     pc::push_key(27);
     print_screen(1);
     EXPECT_EQ(screen(), before);
