@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ephemeris/star_reduction.h"
+#include "ephemeris/astrometric_star.h"
 
 constexpr const char* PRECISE_STAR_FILE_NAME = "starprec";
 

@@ -9,15 +9,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "ephemeris/astrometric_star.h"
 #include "ephemeris/precise_frame.h"
-
-// A star of a catalogue at full precision: ICRS place at the epoch J2000.0.
-struct AstrometricStar {
-    double ra = 0.0, dec = 0.0;         // degrees
-    double pm_ra = 0.0, pm_dec = 0.0;   // mas a year; the one in RA times cos Dec
-    double parallax = 0.0;              // mas (0: too far to tell)
-    double radial_velocity = 0.0;       // km/s, positive receding
-};
 
 // The per-moment context: eraApco's reduction from ICRS to the observer's
 // CIRS, and the equation of the origins that turns CIRS right ascensions into

@@ -1,8 +1,6 @@
 #include "menus/setup_files.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstddef>
@@ -12,6 +10,7 @@
 #include "menus/field_editors.h"
 #include "platform/console.h"
 #include "platform/decimal_numbers.h"
+#include "platform/file_replacement.h"
 #include "platform/regular_file.h"
 #include "services/colours.h"
 #include "services/console_services.h"
@@ -148,33 +147,6 @@ bool name_prompt(MenuSetup& settings) {
     return true;
 }
 
-// The file a save writes: a symbolic link is followed to the file it names,
-// so that the link stays and its target gets the new settings.
-std::string save_target(const std::string& path) {
-    std::string target = path;
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st;
-        if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
-        char link[4096];
-        const ssize_t n = readlink(target.c_str(), link, sizeof link - 1);
-        if (n <= 0) break;
-        std::string next(link, static_cast<std::size_t>(n));
-        const std::size_t slash = target.rfind('/');
-        if (next[0] != '/' && slash != std::string::npos) next = target.substr(0, slash + 1) + next;
-        target = next;
-    }
-    return target;
-}
-
-// The one temporary file of a save, beside its target. A save that was
-// stopped before its rename leaves it behind; the next save removes it.
-std::string temporary_of(const std::string& target) { return target + ".tmp"; }
-
-int create_temporary(const std::string& temp) {
-    unlink(temp.c_str());
-    return open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-}
-
 // Makes `folder` and its missing parents, new ones private to the user as a
 // configuration folder should be. False, with errno set, when it cannot.
 bool make_folders(const std::string& folder) {
@@ -189,17 +161,6 @@ bool make_folders(const std::string& folder) {
         errno = ENOTDIR;
         return false;
     }
-    return true;
-}
-
-// Whether the new file can be created beside the old one: makes and removes
-// the temporary file, so that the old file is never touched by the check.
-bool folder_writable(const std::string& path) {
-    const std::string temp = temporary_of(save_target(path));
-    const int fd = create_temporary(temp);
-    if (fd < 0) return false;
-    close(fd);
-    unlink(temp.c_str());
     return true;
 }
 
@@ -257,43 +218,17 @@ int write_setup_lines(std::FILE* file, const MenuSetup& s, const char* comment) 
 }
 
 int write_setup_file(const std::string& path, const MenuSetup& s, const char* comment) {
-    const std::string target = save_target(path);
-    const std::string temp = temporary_of(target);
-    const int fd = create_temporary(temp);
-    if (fd < 0) return -1;
-    // The new file gets the old one's permissions, or the usual ones of a new file.
-    struct stat old;
-    if (stat(target.c_str(), &old) == 0) {
-        fchmod(fd, old.st_mode & 07777);
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask);
-    }
-    std::FILE* file = fdopen(fd, "w");
-    if (!file) {
-        const int error = errno;
-        close(fd);
-        unlink(temp.c_str());
-        errno = error;
-        return -1;
-    }
-    bool ok = write_setup_lines(file, s, comment) == 0;
-    ok = std::fflush(file) == 0 && ok;
-    ok = fsync(fd) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-    if (ok && std::rename(temp.c_str(), target.c_str()) == 0) return 0;
-    const int error = errno;   // the reason the user is shown
-    unlink(temp.c_str());
-    errno = error;
-    return -1;
+    const bool saved = pc::replace_file(path, [&s, comment](std::FILE* file) {
+        return write_setup_lines(file, s, comment) == 0;
+    });
+    return saved ? 0 : -1;
 }
 
 void save_setup_file(MenuSetup& settings) {
     if (!name_prompt(settings)) return;
     build_setup_path(settings);
     // The user's configuration folder is made on the first save.
-    if ((setup_dir_made_on_save && !make_folders(setup_dir)) || !folder_writable(setup_file_path)) {
+    if ((setup_dir_made_on_save && !make_folders(setup_dir)) || !pc::can_replace_file(setup_file_path)) {
         report_open_error("      Press any Key ... ", errno);
         return;
     }

@@ -32,7 +32,9 @@ void read_setup_line(std::FILE* file, char* destination, std::size_t size);
 bool read_text_line(std::FILE* file, char* destination, std::size_t size);   // false at the end
 int read_setup_lines(std::FILE* file, MenuSetup& s, char* comment, std::size_t size);  // lines read, <= 34
 int write_setup_lines(std::FILE* file, const MenuSetup& s, const char* comment);      // 0 or -1
-// Writes the temporary file `path`.tmp and renames it over `path` once all
-// lines are written; 0, or -1 with the old file left as it was. A symbolic
-// link is written through: the file it names is replaced, the link stays.
+// Replaces `path` whole (pc::replace_file: the temporary file `path`.tmp
+// renamed over it once all lines are written, saves of one folder taking
+// turns); 0, or -1 with errno set and the old file left as it was. A
+// symbolic link is written through: the file it names is replaced, the link
+// stays.
 int write_setup_file(const std::string& path, const MenuSetup& s, const char* comment);

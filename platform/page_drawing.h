@@ -19,9 +19,18 @@ Paper paper_named(const std::string& name);
 
 constexpr int PNG_DOTS_PER_INCH = 216;
 
-bool write_page_pdf(const PrintedPage& page, const Paper& paper, const std::string& path,
-                    std::string& why);
+// The page as the bytes of a PDF or of a PNG file; false, with `why`, when
+// cairo could not draw it.
 bool page_pdf_bytes(const PrintedPage& page, const Paper& paper, std::vector<uint8_t>& pdf,
+                    std::string& why);
+bool page_png_bytes(const PrintedPage& page, const Paper& paper, std::vector<uint8_t>& png,
+                    std::string& why);
+// Bytes of a page put in place at `path` whole (replace_file: an earlier page
+// of that name stays unless the new one is complete; what is there and is not
+// a regular file is not replaced); false, with `why`, when they are not.
+bool write_page_file(const std::vector<uint8_t>& bytes, const std::string& path, std::string& why);
+// Both steps.
+bool write_page_pdf(const PrintedPage& page, const Paper& paper, const std::string& path,
                     std::string& why);
 bool write_page_png(const PrintedPage& page, const Paper& paper, const std::string& path,
                     std::string& why);

@@ -1,6 +1,8 @@
 // The first parallel port. TELURA_PRINTER names what is attached:
 //   NAME.pdf, NAME.png  each page drawn as the printer would print it, one
-//                       file a page: NAME.pdf, NAME-2.pdf, ...
+//                       file a page: NAME.pdf, NAME-2.pdf, ..., each put in
+//                       place whole (an earlier page of the name stays
+//                       until the new one is complete)
 //   pdf|COMMAND         each page piped as a PDF to a run of COMMAND
 //   |COMMAND            the printer bytes piped to COMMAND, one run a job
 //   any other path      the printer bytes appended to that file or device
@@ -8,8 +10,11 @@
 //
 // Bytes are collected and written in large blocks without blocking. A
 // destination that does not take them makes the port time out, as a busy
-// printer does, so the program can show its prompt and see Esc. A command
-// that ends early only breaks its pipe: no SIGPIPE reaches the program.
+// printer does, so the program can show its prompt and see Esc: so does a
+// page file that cannot be written whole (a full disk, the file size limit,
+// something of its name that is not a regular file), tried again until it
+// can or the user gives up. A command that ends early only breaks its pipe:
+// no SIGPIPE reaches the program, nor SIGXFSZ from a file past the size limit.
 #include <cctype>
 #include <chrono>
 #include <cerrno>
@@ -22,11 +27,14 @@
 #include <poll.h>
 #include <pthread.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include "platform/escp_interpreter.h"
+#include "platform/file_replacement.h"
+#include "platform/held_signal.h"
 #include "platform/page_drawing.h"
 #include "platform/pc_system.h"
 #include "platform/platform_settings.h"
@@ -67,27 +75,14 @@ double real_seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-bool is_page(Kind k) { return k == Kind::PdfFile || k == Kind::PngFile || k == Kind::PdfCommand; }
+bool is_page_file(Kind k) { return k == Kind::PdfFile || k == Kind::PngFile; }
+bool is_page(Kind k) { return is_page_file(k) || k == Kind::PdfCommand; }
 
-// write() with SIGPIPE held back: a closed pipe gives EPIPE only.
+// write() with SIGPIPE and SIGXFSZ held back: a closed pipe gives EPIPE, a
+// file past the size limit EFBIG.
 ssize_t write_quietly(int fd, const uint8_t* data, size_t n) {
-    sigset_t pipe_signal, old;
-    sigemptyset(&pipe_signal);
-    sigaddset(&pipe_signal, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe_signal, &old);
-    ssize_t w = ::write(fd, data, n);
-    const int error = errno;
-    if (w < 0 && error == EPIPE) {
-        sigset_t pending;
-        sigpending(&pending);
-        if (sigismember(&pending, SIGPIPE)) {
-            const timespec now{0, 0};
-            sigtimedwait(&pipe_signal, nullptr, &now);
-        }
-    }
-    pthread_sigmask(SIG_SETMASK, &old, nullptr);
-    errno = error;
-    return w;
+    HeldSignal pipe(SIGPIPE), size_limit(SIGXFSZ);
+    return ::write(fd, data, n);
 }
 
 std::vector<pid_t> commands_running;    // finished ones are collected without waiting
@@ -197,7 +192,10 @@ struct Job {
     bool failed = false;                        // the file or command could not be opened
     long bytes = 0;
     Output out;                                 // raw bytes, or the PDF of a page command
-    std::deque<std::vector<uint8_t>> documents; // PDFs waiting for their run of the command
+    // Pages drawn and not yet taken: PDFs waiting for their run of the
+    // command, or the bytes of page files not yet written.
+    std::deque<std::vector<uint8_t>> documents;
+    std::string told;                           // the last complaint about a page file
     EscpInterpreter printer;
 };
 
@@ -235,9 +233,28 @@ void open_job() {
     connect();
 }
 
-// Sends what is waiting: the raw bytes, or the PDFs one run of the command
-// each. True when everything has been taken.
+// The page files waiting, each written whole under the next number of its
+// name; false while the first cannot be (complained of once).
+bool write_page_files() {
+    while (!job.documents.empty()) {
+        const std::string path = numbered(job.where.target, pages_written[job.where.target] + 1);
+        std::string why;
+        if (!write_page_file(job.documents.front(), path, why)) {
+            if (why != job.told) complain(why);
+            job.told = why;
+            return false;
+        }
+        job.told.clear();
+        ++pages_written[job.where.target];
+        job.documents.pop_front();
+    }
+    return true;
+}
+
+// Sends what is waiting: the raw bytes, the PDFs one run of the command
+// each, or the page files. True when everything has been taken.
 bool pump(int wait_ms) {
+    if (is_page_file(job.where.kind)) return write_page_files();
     for (;;) {
         if (job.out.fd >= 0 && !job.out.drain(wait_ms)) return false;
         if (job.where.kind != Kind::PdfCommand || job.documents.empty()) return !job.out.broken;
@@ -252,18 +269,15 @@ void finish_page() {
     const PrintedPage& page = job.printer.page();
     std::string why;
     const Paper paper = paper_named(platform_settings().paper);
-    bool ok = true;
-    if (job.where.kind == Kind::PdfCommand) {
-        std::vector<uint8_t> pdf;
-        ok = page_pdf_bytes(page, paper, pdf, why);
-        if (ok) job.documents.push_back(std::move(pdf));
-        pump(0);
-    } else {
-        const std::string path = numbered(job.where.target, ++pages_written[job.where.target]);
-        ok = job.where.kind == Kind::PdfFile ? write_page_pdf(page, paper, path, why)
-                                             : write_page_png(page, paper, path, why);
+    std::vector<uint8_t> document;
+    const bool ok = job.where.kind == Kind::PngFile ? page_png_bytes(page, paper, document, why)
+                                                    : page_pdf_bytes(page, paper, document, why);
+    if (!ok) {
+        complain(why);
+        return;
     }
-    if (!ok) complain(why);
+    job.documents.push_back(std::move(document));
+    pump(0);
 }
 
 // A file that can be written, or a new one in a folder that can be.
@@ -272,6 +286,18 @@ bool can_write(const std::string& path) {
     if (errno != ENOENT) return false;
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    return ::access(folder.c_str(), W_OK) == 0;
+}
+
+// A page file is written beside its name and renamed over it: its folder
+// must take a new file, and what has the name (a link followed) must be a
+// regular file or nothing.
+bool page_file_writable(const std::string& path) {
+    const std::string target = replacement_target(path);
+    struct stat st;
+    if (stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
     return ::access(folder.c_str(), W_OK) == 0;
 }
 
@@ -294,7 +320,7 @@ bool printer_ready() {
     case Kind::PngFile:
         // A page that could not be written would be lost after a print
         // that looked finished: such a printer does not answer.
-        return can_write(numbered(where.target, pages_written[where.target] + 1));
+        return page_file_writable(numbered(where.target, pages_written[where.target] + 1));
     case Kind::RawFile:
         break;
     }
@@ -309,6 +335,7 @@ bool printer_put_byte(uint8_t byte) {
     open_job();
     if (job.failed) return false;
     if (is_page(job.where.kind)) {
+        if (is_page_file(job.where.kind) && !write_page_files()) return false;   // the last page not yet taken
         ++job.bytes;
         if (job.printer.feed(byte)) finish_page();
         return true;

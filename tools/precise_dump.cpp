@@ -4,7 +4,7 @@
 //
 //   P DAY_NUMBER LATITUDE LONGITUDE   apparent topocentric places of the Sun,
 //                                     the planets (not the Earth) and the Moon:
-//                                     "BODY RA_HOURS DEC_DEGREES MAGNITUDE"
+//                                     "BODY RA_HOURS DEC_DEGREES MAGNITUDE DISTANCE_AU"
 //   R DAY_NUMBER LATITUDE LONGITUDE   rise and set in [DAY_NUMBER, +1 day):
 //                                     "BODY RISE SET" as day numbers, "-" for none
 //   S DAY_NUMBER LATITUDE LONGITUDE RA DEC
@@ -12,14 +12,23 @@
 //                                     catalogue's equinox 1980.0
 //   C DAY_NUMBER LATITUDE LONGITUDE   apparent topocentric places of every comet of
 //                                     COMET_FILE, "INDEX RA DEC" in file order
+//   N DAY_NUMBER LATITUDE LONGITUDE INDEX
+//                                     the apparent topocentric place "RA DEC" of
+//                                     object INDEX (1-based, star file order) of the
+//                                     catalogue in the folder TELURA names, from its
+//                                     precise star file
 //
 //   precise_dump [COMET_FILE]
 //
 // Longitude positive west, day numbers of UT (1.0 is 1 January 1980 0h).
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "catalogue/comet_file.h"
+#include "catalogue/precise_star_file.h"
+#include "catalogue/star_file.h"
 
 #include "ephemeris/delta_t.h"
 #include "ephemeris/precise_magnitudes.h"
@@ -27,6 +36,7 @@
 #include "ephemeris/precise_comets.h"
 #include "ephemeris/precise_rise_set.h"
 #include "ephemeris/precise_stars.h"
+#include "ephemeris/star_reduction.h"
 
 namespace {
 
@@ -41,6 +51,24 @@ std::vector<CometRecord> read_comets(const char* path) {
     }
     std::fclose(file);
     return comets;
+}
+
+// The precise star file of the catalogue in $TELURA (empty when it has none
+// that matches its star file).
+std::vector<AstrometricStar> read_precise_stars() {
+    const char* folder = std::getenv("TELURA");
+    std::string dir = folder && *folder ? folder : ".";
+    if (dir.back() != '/') dir += '/';
+    star_file_path = dir + "starfile";
+    int16_t count = 0;
+    StarFileRecord r;
+    while (count < INT16_MAX && read_star_record(count, r) == 0) ++count;
+    std::vector<AstrometricStar> stars;
+    std::string why;
+    if (!read_precise_star_file(dir + PRECISE_STAR_FILE_NAME, count, stars, why))
+        std::fprintf(stderr, "precise_dump: %s%s %s\n", dir.c_str(), PRECISE_STAR_FILE_NAME,
+                     why.c_str());
+    return stars;
 }
 
 }  // namespace
@@ -63,6 +91,22 @@ int main(int argc, char* argv[]) {
             std::fflush(stdout);
             continue;
         }
+        if (kind == 'N') {
+            static const std::vector<AstrometricStar> stars = read_precise_stars();
+            long index;
+            if (std::scanf("%ld", &index) != 1) return 1;
+            if (index < 1 || static_cast<size_t>(index) > stars.size()) {
+                std::printf("- -\n");
+            } else {
+                StarReductionContext c;
+                make_star_reduction_context(precise_instant(day), &o, c);
+                double ra, dec;
+                reduce_star(c, stars[index - 1], ra, dec);
+                std::printf("%.9f %.9f\n", ra, dec);
+            }
+            std::fflush(stdout);
+            continue;
+        }
         if (kind == 'C') {
             for (size_t i = 0; i < comets.size(); ++i) {
                 ApparentPlace p;
@@ -82,7 +126,8 @@ int main(int argc, char* argv[]) {
                 else
                     precise_planet_place(body, instant, &o, p);
                 double year = decimal_year_of_jd(instant.tt + 2451545.0);
-                std::printf("%d %.9f %.9f %.3f\n", body, p.ra, p.dec, precise_magnitude(body, p, year));
+                std::printf("%d %.9f %.9f %.3f %.10f\n", body, p.ra, p.dec,
+                            precise_magnitude(body, p, year), p.distance);
             } else {
                 PreciseEvents ev = precise_body_events(body, day, day + 1.0, o);
                 std::printf("%d ", body);

@@ -13,6 +13,7 @@
 
 #include "catalogue/precise_star_file.h"
 #include "catalogue/star_file.h"
+#include "ephemeris/star_reduction.h"
 #include "support/scratch_dir.h"
 
 namespace {
