@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/handler_slot.h"
+
 
 namespace {
 
@@ -19,12 +21,12 @@ constexpr double ROUNDING_OVERSHOOT = 1e-12;
 
 const double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 
-MathErrorHandler math_error_handler = nullptr;
+pc::HandlerSlot<MathErrorHandler> math_error_handler;
 
 double raise(int type, const char* name, double arg, double library_result) {
     MathErrorRecord error{type, name, arg, 0.0, library_result};
     if (quiet_arc_cosine(error)) return error.retval;
-    if (math_error_handler && math_error_handler(error) == 1) return error.retval;
+    if (MathErrorHandler handler = math_error_handler.get(); handler && handler(error) == 1) return error.retval;
     const char* kind = (type >= MATH_DOMAIN && type <= MATH_PLOSS) ? MATH_ERROR_NAMES[type] : "";
     std::fprintf(stderr, "%s: %s error\n", name, kind);
     return library_result;
@@ -32,11 +34,7 @@ double raise(int type, const char* name, double arg, double library_result) {
 
 }  // namespace
 
-MathErrorHandler set_math_error_handler(MathErrorHandler handler) {
-    MathErrorHandler before = math_error_handler;
-    math_error_handler = handler;
-    return before;
-}
+MathErrorHandler set_math_error_handler(MathErrorHandler handler) { return math_error_handler.set(handler); }
 
 bool quiet_arc_cosine(MathErrorRecord& error) {
     if (error.name == nullptr || std::strcmp(error.name, "acos") != 0) return false;

@@ -27,7 +27,8 @@ public:
     explicit InputScript(std::vector<ScriptItem> items) : items_(std::move(items)) {}
     // The program asks for input (`waits`: a wait rather than a test): when no
     // scripted input is pending, runs lines until one gives input or stops.
-    // When the script is used up, traces "script exhausted" and exits with 3.
+    // When the script is used up, traces "script exhausted" and raises the
+    // end of the run (HostStop::ScriptExhausted, status 3).
     // A timed pause (`ends_when_used_up` false) runs the lines due but goes on
     // when the script is used up: it needs no input to end.
     void advance(bool waits, bool ends_when_used_up = true);

@@ -14,6 +14,7 @@
 
 #include "platform/backend.h"
 #include "platform/clocks.h"
+#include "platform/handler_slot.h"
 #include "platform/input.h"
 #include "platform/input_script.h"
 #include "platform/mouse_model.h"
@@ -27,7 +28,7 @@ namespace {
 
 PlatformSettings settings_in_force;
 bool trace_open = false;
-HostStopHandler host_stop_handler = nullptr;
+HandlerSlot<HostStopHandler> host_stop_handler;
 
 void on_interrupt(int) { request_break(); }
 
@@ -110,14 +111,10 @@ void exit(int status) {
     throw RunEnd{code};
 }
 
-HostStopHandler set_host_stop_handler(HostStopHandler handler) {
-    HostStopHandler before = host_stop_handler;
-    host_stop_handler = handler;
-    return before;
-}
+HostStopHandler set_host_stop_handler(HostStopHandler handler) { return host_stop_handler.set(handler); }
 
 void host_stop(HostStop stop, int status) {
-    if (host_stop_handler) host_stop_handler(stop, status);
+    if (HostStopHandler handler = host_stop_handler.get()) handler(stop, status);
     pc::exit(status);
 }
 

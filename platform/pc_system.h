@@ -39,9 +39,10 @@ using HostStopHandler = void (*)(HostStop stop, int status);
 HostStopHandler set_host_stop_handler(HostStopHandler handler);   // returns the one before
 [[noreturn]] void host_stop(HostStop stop, int status);
 
-// Ctrl-Break (Ctrl-C/Ctrl-Break in the window, SIGINT, script "break", closing
-// the window). The handler is called from inside the next platform call that
-// asks for input, waits or delays; it is expected not to return.
+// Ctrl-Break (Ctrl-C/Ctrl-Break in the window, SIGINT, script "break"). The
+// handler is called from inside the next platform call that asks for input,
+// waits or delays; it is expected not to return (it ends the run through
+// pc::exit). Without a handler Ctrl-Break ends the run with status 0.
 void set_break_handler(void (*handler)());
 
 // A wait: gives up the time slice (sleeps on the backend's event wait).

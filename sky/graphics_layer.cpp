@@ -13,7 +13,7 @@ GraphicsContext graphics;
 
 namespace {
 
-bool svga256_mode() { return graphics.choice.svga_mode >= 1 && graphics.choice.svga_mode <= 4; }
+bool svga256_mode() { return svga256_mode_number(graphics.choice.svga_mode); }
 bool svga16_chosen() { return graphics.choice.forced_display == ForcedDisplay::SVGA16; }
 
 bool two_colour_mode() {

@@ -5,20 +5,17 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/handler_slot.h"
 #include "timecal/calendar.h"
 
 const char* const UPDATE_UNIT_NAMES[9] = {"Real Time", "Second", "Minute", "Hour", "Day",
                                           "Month", "Year", "Sidereal Day", "Lunar Day"};
 
 namespace {
-IllegalModeHandler illegal_mode_handler = nullptr;
+pc::HandlerSlot<IllegalModeHandler> illegal_mode_handler;
 }
 
-IllegalModeHandler set_illegal_mode_handler(IllegalModeHandler handler) {
-    IllegalModeHandler before = illegal_mode_handler;
-    illegal_mode_handler = handler;
-    return before;
-}
+IllegalModeHandler set_illegal_mode_handler(IllegalModeHandler handler) { return illegal_mode_handler.set(handler); }
 
 static int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
@@ -42,7 +39,7 @@ void step_time(CivilTime& time, int mode, int rate) {
         case 7: d += rate; mi -= 3 * rate; s -= 56 * rate; break;     // 23 h 56 min 4 s
         case 8: d += rate; mi += 50 * rate; s += 30 * rate; break;    // 24 h 50 min 30 s
         default:
-            if (illegal_mode_handler) illegal_mode_handler(mode);
+            if (IllegalModeHandler handler = illegal_mode_handler.get()) handler(mode);
             return;
     }
     carry_into(s, mi, 60);
