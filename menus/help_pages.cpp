@@ -258,7 +258,8 @@ void show_program_info(const MenuSetup& settings) {
         pc::cprintf("Mouse                 :%s", "NONE");
     line(8);
     const int rule = settings.dst_rule >= 0 && settings.dst_rule <= 3 ? settings.dst_rule : 0;
-    pc::cprintf("Daylight Savings Time :%s", DST_RULE_NAMES[rule]);
+    pc::cprintf("Daylight Savings Time :%s",
+                settings.zone_name[0] ? settings.zone_name : DST_RULE_NAMES[rule]);
     line(9);
     pc::cprintf("Extended Memory       :%s", settings.no_extended_memory ? "DISABLED" : "NONE");
     line(10);

@@ -10,6 +10,7 @@
 #include "services/console_services.h"
 #include "services/key_codes.h"
 #include "timecal/calendar.h"
+#include "timecal/civil_zone.h"
 #include "timecal/clock_dst.h"
 
 namespace {
@@ -175,6 +176,21 @@ void planets_form(MenuSetup& s, int left, int right) {
     walk(fields);
 }
 
+// The rule of the Location form: a number 0..3; any other leaves the rule
+// as it was, shown again in the field.
+int edit_rule(MenuSetup& s) {
+    int16_t typed = s.dst_rule;
+    const int key = edit_integer(typed, 1);
+    if (typed >= DST_US && typed <= DST_DISABLED) {
+        s.dst_rule = static_cast<DstRule>(typed);
+    } else {
+        beep(1);
+        pc::gotoxy(30, 10);
+        pc::cprintf("%d", s.dst_rule);
+    }
+    return key;
+}
+
 void location_form(MenuSetup& s) {
     at(9, 2);
     pc::cprintf("Observers Longitude :%+6.1lf", s.longitude);
@@ -184,23 +200,43 @@ void location_form(MenuSetup& s) {
     pc::cprintf("Observers Latitude  :%+6.1lf", s.latitude);
     at(10, 6);
     pc::cprintf("+North -South  ( +89.9 to -89.9 )");
+    bool named = false;
+    const CivilZone zone = civil_zone_of(s.time_zone, s.dst_rule, s.zone_name, &named);
     at(9, 8);
-    pc::cprintf("Observers Time Zone :%+2d", s.time_zone);
-    at(10, 9);
-    pc::cprintf("Range  ( 11 to -12 )");
-    at(3, 11);
+    if (named) {
+        // A zone by name: its offset east of Greenwich at the moment set, and
+        // that moment's local date.
+        const CivilOffset offset = civil_offset_at(zone, s.universal_time);
+        const CivilTime local = local_of_gmt(zone, s.universal_time);
+        pc::cprintf("Observers Time Zone :UTC%s%s", offset_text(offset.seconds_east).c_str(),
+                    offset.dst ? " DST" : "");
+        at(10, 9);
+        pc::cprintf("%.26s on %d/%02d/%04d", s.zone_name, local.month, local.day, full_year(local.year));
+    } else {
+        pc::cprintf("Observers Time Zone :%+2d", s.time_zone);
+        at(10, 9);
+        pc::cprintf("Range  ( 11 to -12 )");
+    }
+    at(9, 10);
+    pc::cprintf("Daylight Saving Rule:%d", s.dst_rule);
+    at(10, 11);
+    pc::cprintf("0 U.S. 1 Europe 2 Australia 3 None");
+    at(3, 12);
     pc::cprintf("TZ Examples, Dublin Ireland   =   0");
     const char* const examples[5] = {"Mpls,Minnesota   =   6", "Los Angeles      =   8",
                                      "Hawaii           =  10", "New Zealand      = -12",
                                      "Melbourne Austrl = -10"};
     for (int i = 0; i < 5; ++i) {
-        at(16, 12 + i);
+        at(16, 13 + i);
         pc::cprintf("%s", examples[i]);
     }
 
-    walk({{30, 2, [&] { return edit_real(s.longitude, 6); }},
-          {30, 5, [&] { return edit_real(s.latitude, 6); }},
-          {30, 8, [&] { return edit_integer(s.time_zone, 3); }}});
+    std::vector<Field> fields = {{30, 2, [&] { return edit_real(s.longitude, 6); }},
+                                 {30, 5, [&] { return edit_real(s.latitude, 6); }}};
+    // The whole-hour field only when no zone is named.
+    if (!named) fields.push_back({30, 8, [&] { return edit_integer(s.time_zone, 3); }});
+    fields.push_back({30, 10, [&] { return edit_rule(s); }});
+    walk(fields);
 
     close_location_form(s);
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/pc_system.h"
+#include "shell/zone_choice.h"
 
 namespace {
 
@@ -81,6 +82,9 @@ const EnvironmentVariable ENVIRONMENT_VARIABLES[] = {
          "folder for screen dumps and screenshots"),
     checked("TELURA_CLOCK", &E::clock, "YYYY-MM-DD HH:MM:SS", clock_text, "a date and time YYYY-MM-DD HH:MM:SS",
             true, "the computer's clock", "a frozen local clock of the observer"),
+    checked("TELURA_TZ", &E::observer_zone, "AREA/CITY", known_zone_name,
+            "a zone of the time zone database (such as Europe/Berlin)", false, "the setup's zone",
+            "the observer's local time: a zone by name, as --zone"),
     text("TELURA_PRINTER", &E::printer, "WHERE", "no printer", "printer: NAME.pdf, NAME.png, pdf|command, |command, a file"),
     choice("TELURA_PAPER", &E::paper, "letter|a4", false, "letter", "paper of printed pages"),
     choice("TELURA_EPHEMERIS", &E::ephemeris, "classical|precise", false, "classical",

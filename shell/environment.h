@@ -15,6 +15,7 @@ struct Environment : pc::PlatformSettings {
     std::optional<std::string> data_folder;   // TELURA (only a variable of exactly this name)
     std::string config_home;                  // XDG_CONFIG_HOME, absolute
     std::string ephemeris = "classical";      // "classical" or "precise"
+    std::string observer_zone;                // TELURA_TZ: a zone of the time zone database, or empty
 };
 
 // How a variable's value is read.

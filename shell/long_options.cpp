@@ -9,6 +9,7 @@
 #include "shell/environment.h"
 #include "shell/ephemeris_choice.h"
 #include "shell/option_table.h"
+#include "shell/zone_choice.h"
 #include "telura_version.h"
 
 namespace {
@@ -58,6 +59,8 @@ const LongOption LONG_OPTIONS[] = {
     {"--version", nullptr, "show the version and exit", LongAction::Version, nullptr},
     {"--precise", nullptr, "precise positions (ERFA) instead of the classical methods", LongAction::Set,
      precise},
+    {"--zone", "AREA/CITY", "local time of a zone of the time zone database; empty: whole hours",
+     LongAction::Set, request_zone},
 };
 const int LONG_OPTION_COUNT = sizeof LONG_OPTIONS / sizeof LONG_OPTIONS[0];
 
@@ -94,7 +97,9 @@ int take_long_options(int& argc, char* argv[], const Environment& environment, s
                 write_version(out);
                 return finish_output(out);
             case LongAction::Set:
-                if (const char* fault = option->set(value)) return refuse(fault);
+                // The fault names the value refused.
+                if (const char* fault = option->set(value))
+                    return refuse(std::string(fault) + " '" + (value ? value : "") + "'");
                 break;
         }
     }
@@ -105,7 +110,11 @@ int take_long_options(int& argc, char* argv[], const Environment& environment, s
 
 namespace {
 void write_row(std::FILE* out, int width, const std::string& name, const std::string& text) {
-    std::fprintf(out, "  %-*s%s\n", width, name.c_str(), text.c_str());
+    // A name too long for its column has its text on the next line.
+    if (static_cast<int>(name.size()) >= width)
+        std::fprintf(out, "  %s\n  %-*s%s\n", name.c_str(), width, "", text.c_str());
+    else
+        std::fprintf(out, "  %-*s%s\n", width, name.c_str(), text.c_str());
 }
 }  // namespace
 

@@ -33,6 +33,7 @@
 #include "shell/precise_timer.h"
 #include "shell/setup_validation.h"
 #include "shell/start_screen.h"
+#include "shell/zone_choice.h"
 #include "sky/graphics_layer.h"
 #include "sky/sky_map_window.h"
 #include "timecal/clock_dst.h"
@@ -87,8 +88,13 @@ void start_program(int argc, char* argv[], const Environment& environment, Progr
     setup_file_path = setup_dir + setup.setup_name + ".mnu";
 
     restore_setup_file(setup, true);
+    // The zone: the file's, TELURA_TZ's, an option's (a rule option stands
+    // for the whole-hour zone), --zone's.
+    choose_environment_zone(environment, setup);
     const char* message = nullptr;
     apply_options(argc, argv, setup, message);   // checked before the PC started
+    choose_requested_zone(setup);
+    report_unknown_saved_zone(setup);
     // The start-up screen says "STARFILE. not found"; the terminal learns where
     // the program looked.
     if (!folders.star_file_found) {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/graphics_device.h"
@@ -12,6 +13,7 @@
 #include "services/mouse_services.h"
 #include "shell/precise_timer.h"
 #include "sky/graphics_layer.h"
+#include "timecal/clock_dst.h"
 #include "telura_version.h"
 
 const char* const VERSION_TEXT = TELURA_VERSION_TEXT;
@@ -94,14 +96,11 @@ void glide_disc() {
     pc::gr_put_image(x, y, corner.data(), pc::COPY_PUT);
 }
 
-const char* dst_line(DstRule rule) {
-    switch (rule) {
-    case DST_EUROPEAN: return "European Daylight Savings Time Correction";
-    case DST_AUSTRALIAN: return "Australian Daylight Savings Time Correction";
-    case DST_DISABLED: return "Daylight Savings Time Correction DISABLED";
-    case DST_US: break;
-    }
-    return "U.S. Daylight Savings Time Correction";
+// The rule's caption, or the zone by name the local time follows.
+std::string dst_line(const MenuSetup& setup) {
+    if (setup.zone_name[0]) return std::string("Local Time of ") + setup.zone_name;
+    const int rule = setup.dst_rule >= DST_US && setup.dst_rule <= DST_DISABLED ? setup.dst_rule : DST_US;
+    return DST_RULE_CAPTIONS[rule];
 }
 
 void status_line(int y, const char* text) {
@@ -146,7 +145,7 @@ void show_start_screen(const MenuSetup& settings) {
     glide_disc();
     pc::delay_ms(500);
 
-    status_line(graphics.max_y - 15, dst_line(settings.dst_rule));
+    status_line(graphics.max_y - 15, dst_line(settings).c_str());
     status_line(graphics.max_y - 30, math_coprocessor_present()
                                          ? "Math Coprocessor Active"
                                          : "Math Coprocessor Inactive ( 1/10 speed )");
