@@ -1,12 +1,18 @@
 # The layers of the program, lowest first. A library links only libraries of
-# a lower rank (pick and solar share one and never link each other), so the
-# graph of libraries has no cycle and no edge that points up.
-set(TELURA_SUBSYSTEMS platform services timecal ephemeris catalogue sky pick solar menus shell)
+# a lower rank (libraries of one rank never link each other: the precise
+# ephemeris, the text tables and the sky displays; pick and solar), so the
+# graph of libraries has no cycle and no edge that points up. The computing
+# layers (timecal, ephemeris, catalogue, precise) draw nothing: the program
+# hands them what they compute for and they answer with values.
+set(TELURA_SUBSYSTEMS platform services timecal ephemeris catalogue precise tables sky pick solar
+    menus shell)
 set(TELURA_RANK_platform 0)
 set(TELURA_RANK_services 1)
 set(TELURA_RANK_timecal 2)
 set(TELURA_RANK_ephemeris 3)
 set(TELURA_RANK_catalogue 4)
+set(TELURA_RANK_precise 5)
+set(TELURA_RANK_tables 5)
 set(TELURA_RANK_sky 5)
 set(TELURA_RANK_pick 6)
 set(TELURA_RANK_solar 6)

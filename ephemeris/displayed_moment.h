@@ -4,6 +4,8 @@
 #include "services/civil_time.h"
 #include "timecal/civil_zone.h"
 
+class Ephemeris;
+
 struct DisplayedMoment {
     CivilTime gmt;            // GMT month, day, year, hour, minute, second
     double gmt_hours;         // GMT hours of the day, 0 to 24
@@ -14,5 +16,7 @@ struct DisplayedMoment {
     double sidereal_hours;    // local sidereal time at the observer's longitude, hours 0 to 24
 };
 
-// zone: the observer's civil time; longitude: degrees, west positive.
-DisplayedMoment displayed_moment_of(const CivilTime& gmt, const CivilZone& zone, double longitude);
+// zone: the observer's civil time; longitude: degrees, west positive; the
+// sidereal time that of the ephemeris.
+DisplayedMoment displayed_moment_of(const Ephemeris& ephemeris, const CivilTime& gmt,
+                                    const CivilZone& zone, double longitude);

@@ -1,7 +1,5 @@
 // Geometric rise and set times and the per-body evaluation of the table.
 #include "ephemeris/rise_set.h"
-#include "ephemeris/precise_rise_set.h"
-#include "ephemeris/sky_places.h"
 
 #include <cmath>
 
@@ -31,8 +29,6 @@ void rise_set_times(double ra, double dec, double latitude, double longitude,
 
 RiseSet body_rise_set(int body, int month, int day, int year, const CivilZone& zone,
                       double latitude, double longitude, double local_hours) {
-    if (precise_ephemeris())
-        return precise_rise_set(body, month, day, year, zone, latitude, longitude, local_hours);
     RiseSet result;
     // Hours from local clock time to GMT, 0..24 with 24 taken as 0, so that an
     // observer on GMT evaluates his own date: the offset of the date's noon.

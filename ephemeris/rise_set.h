@@ -24,7 +24,7 @@ struct RiseSet {
 // NEVER_RISES / NEVER_SETS in both.
 void rise_set_times(double ra, double dec, double latitude, double longitude,
                     DayNumber day_number, double& rise, double& set);
-// Any body but the Earth, for the local date of the displayed moment and the
-// local time now (hours).
+// Any body but the Earth by the classical methods, for the local date of the
+// displayed moment and the local time now (hours).
 RiseSet body_rise_set(int body, int month, int day, int year, const CivilZone& zone,
                       double latitude, double longitude, double local_hours);

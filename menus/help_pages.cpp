@@ -1,6 +1,5 @@
 #include "menus/help_pages.h"
 
-#include "ephemeris/sky_places.h"
 
 #include <cstdio>
 #include <vector>
@@ -234,7 +233,7 @@ void show_help_displays() {
     }
 }
 
-void show_program_info(const MenuSetup& settings) {
+void show_program_info(const MenuSetup& settings, const Ephemeris& ephemeris) {
     static const char* const COPROCESSORS[4] = {"NONE", "8087", "80287", "80387"};
     // Every processor this program runs on computes in hardware floating point,
     // as a 387-class coprocessor does.
@@ -279,7 +278,7 @@ void show_program_info(const MenuSetup& settings) {
     else
         pc::cprintf("Dimmest Star Loaded   :Nothing Loaded");
     line(15);
-    pc::cprintf("Ephemeris             :%s", precise_ephemeris() ? "Precise (ERFA)" : "Classical 1980.0");
+    pc::cprintf("Ephemeris             :%s", ephemeris.name());
     line(16);
     pc::cprintf("           Press ESC to Exit");
     while (read_menu_key() != KEY_ESC) {

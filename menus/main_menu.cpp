@@ -101,7 +101,8 @@ namespace {
 // The main menu screen over the settings it changes.
 class MainMenu {
 public:
-    explicit MainMenu(MenuSetup& settings) : settings_(settings) {}
+    MainMenu(MenuSetup& settings, const Ephemeris& ephemeris)
+        : settings_(settings), ephemeris_(ephemeris) {}
 
     int run() {
         selected_entry = -1;
@@ -284,7 +285,7 @@ private:
 
     void program_info() {
         MenuWindow w = open_menu_window(settings_, 8, 6, 56, 23, "");
-        show_program_info(settings_);
+        show_program_info(settings_, ephemeris_);
         close_menu_window(settings_, w);
     }
 
@@ -306,6 +307,7 @@ private:
 
 
     MenuSetup& settings_;
+    const Ephemeris& ephemeris_;
     // The label texts; the placeholders of entries 4, 5 and 6 take the values.
     std::string labels[10] = {"Time",    "Stars",      "Planets",         "Location",
                               "Trails ???", "View Dir -??", "View Angle ????", "Map Bounds",
@@ -316,7 +318,7 @@ private:
 
 }  // namespace
 
-int run_main_menu(MenuSetup& settings) {
-    MainMenu menu(settings);
+int run_main_menu(MenuSetup& settings, const Ephemeris& ephemeris) {
+    MainMenu menu(settings, ephemeris);
     return menu.run();
 }

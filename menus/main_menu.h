@@ -1,10 +1,11 @@
 // The main menu screen: the display list, the ten setup entries, the exit
 // question, the program information and the command shell.
 #pragma once
+#include "ephemeris/ephemeris.h"
 #include "menus/menu_setup.h"
 
 // -1 exit confirmed, else the display key 0..9. The setup entries change the
-// settings.
-int run_main_menu(MenuSetup& settings);
+// settings; the program information names the ephemeris.
+int run_main_menu(MenuSetup& settings, const Ephemeris& ephemeris);
 int next_entry(int entry, int key);  // the entry a Tab or arrow key moves to
 int display_click_key(int x, int y); // the key of a left click on the display list, ' ' off it

@@ -6,7 +6,7 @@
 
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
-#include "ephemeris/sky_places.h"
+#include "ephemeris/ephemeris.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/comet_record.h"
 #include "ephemeris/sun_planets.h"
@@ -67,17 +67,18 @@ bool object_shown(const FindChoice& choice, const PickContext& context) {
     return true;
 }
 
-void equatorial_position(const FindChoice& choice, DayNumber day, double& ra, double& dec) {
+void equatorial_position(const Ephemeris& ephemeris, const Observer& observer,
+                         const FindChoice& choice, DayNumber day, double& ra, double& dec) {
     if (choice.code == STAR_CODE) {
-        star_sky_place(star_ra_hours(choice.star.ra_code), star_dec_degrees(choice.star.dec_code),
-                       day, ra, dec);
+        ephemeris.star_sky_place(star_ra_hours(choice.star.ra_code),
+                                 star_dec_degrees(choice.star.dec_code), day, ra, dec);
         return;
     }
     double phase = 0.0;
     if (choice.comet)
-        comet_sky_place(*choice.comet, day, ra, dec);
+        ephemeris.comet_sky_place(*choice.comet, observer, day, ra, dec);
     else
-        body_sky_place(choice.code, day, ra, dec, phase);
+        ephemeris.body_sky_place(choice.code, observer, day, ra, dec, phase);
 }
 
 bool above_horizon(double alt) {
@@ -95,6 +96,7 @@ int16_t find_object(PickContext& context) {
     const DisplayedMoment& moment = context.moment;
     SkyView& sky = context.sky;
     double& horizon_azimuth = sky.horizon_azimuth;
+    const Ephemeris& ephemeris = *context.ephemeris;
     pick_cursor_place(static_cast<int16_t>(graphics.max_x - 10), 150);
     if (mouse_present) mouse_motion();
     beep(1);
@@ -114,13 +116,17 @@ int16_t find_object(PickContext& context) {
     }
     if (!object_shown(choice, context)) return 0;
 
+    Observer observer;
+    observer.latitude = context.latitude;
+    observer.longitude = context.longitude;
     double ra = 0.0, dec = 0.0;
-    equatorial_position(choice, moment.day_number, ra, dec);
+    equatorial_position(ephemeris, observer, choice, moment.day_number, ra, dec);
     const double magnitude = choice.code == STAR_CODE ? star_magnitude(choice.star.magnitude_code) : 0.0;
     double alt = 0.0, az = 0.0;
     if (kind == KIND_HORIZON || kind == KIND_ZENITH)
-        equatorial_to_horizontal(ra, dec, context.latitude, context.longitude, moment.day_number,
-                                 moment.gmt_hours, alt, az);
+        equatorial_to_horizontal(
+            ephemeris.observer_frame(observer, moment.day_number, moment.gmt_hours), ra, dec, alt,
+            az);
     // A position that is no number aims nothing: not the view, not the window.
     if (!std::isfinite(ra) || !std::isfinite(dec) || !std::isfinite(alt) || !std::isfinite(az)) {
         tell("Nothing found", "Press any Key", nullptr);

@@ -2,7 +2,7 @@
 
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
-#include "ephemeris/sky_places.h"
+#include "ephemeris/ephemeris.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/sun_planets.h"
 #include "pick/info_panel.h"
@@ -52,6 +52,7 @@ void print_with_hint(const PickContext& c) {
 
 void draw_outlines(const PickContext& c, bool on) {
     OutlineView view;
+    view.ephemeris = c.ephemeris;
     view.view = c.view;
     view.sky = c.sky;
     view.longitude = c.longitude;
@@ -74,6 +75,17 @@ ScreenPoint mark_object(const PickContext& c, const PickedObject& o, const Symbo
     }
 }
 
+Observer observer_of(const PickContext& c) {
+    Observer o;
+    o.latitude = c.latitude;
+    o.longitude = c.longitude;
+    return o;
+}
+
+ObserverFrame observer_frame_of(const PickContext& c) {
+    return c.ephemeris->observer_frame(observer_of(c), c.moment.day_number, c.moment.gmt_hours);
+}
+
 // The pick point in the view's coordinates; false when it lies outside the picture.
 bool map_point(const PickContext& c, int16_t x, int16_t y, PickedObject& point) {
     switch (c.view) {
@@ -83,8 +95,8 @@ bool map_point(const PickContext& c, int16_t x, int16_t y, PickedObject& point) 
                             ? screen_to_horizon(x, y, c.sky.horizon_azimuth, point.alt, point.az)
                             : screen_to_zenith(x, y, c.sky.zenith_angle, point.alt, point.az);
             if (r != 0) return false;
-            horizontal_to_equatorial(point.alt, point.az, c.latitude, c.longitude,
-                                     c.moment.day_number, c.moment.gmt_hours, point.ra, point.dec);
+            horizontal_to_equatorial(observer_frame_of(c), point.alt, point.az, point.ra,
+                                     point.dec);
             return true;
         }
         case PICK_SKY_MAP:
@@ -99,22 +111,28 @@ bool map_point(const PickContext& c, int16_t x, int16_t y, PickedObject& point) 
 // Searches around the point and fills in what the panel shows of the choice.
 PickedObject choose_object(const PickContext& c, const PickedObject& point) {
     const DayNumber day = c.moment.day_number;
+    const Ephemeris& ephemeris = *c.ephemeris;
+    const Observer observer = observer_of(c);
     double star_distance = ORBIT_NO_STAR, body_distance, comet_distance;
     StarRecord* star = nullptr;
     PickPosition body_data, comet_data;
     int16_t body;
     CometRecord* comet;
     if (c.view == PICK_ORBIT_TOP) {
-        body = nearest_orbit_body(c.body_on, c.orbit_scale, day, point.orbit_longitude,
-                                  point.orbit_radius, body_distance, body_data);
-        comet = nearest_orbit_comet(c.comets_on, c.orbit_scale, point.orbit_longitude,
-                                    point.orbit_radius, day, comet_distance, comet_data);
+        body = nearest_orbit_body(ephemeris, observer, c.body_on, c.orbit_scale, day,
+                                  point.orbit_longitude, point.orbit_radius, body_distance,
+                                  body_data);
+        comet = nearest_orbit_comet(ephemeris, observer, c.comets_on, c.orbit_scale,
+                                    point.orbit_longitude, point.orbit_radius, day,
+                                    comet_distance, comet_data);
     } else {
         double catalogue_ra, catalogue_dec;   // the stars are searched in their own frame
-        star_catalogue_place(point.ra, point.dec, day, catalogue_ra, catalogue_dec);
+        ephemeris.star_catalogue_place(point.ra, point.dec, day, catalogue_ra, catalogue_dec);
         star = nearest_star(catalogue_ra, catalogue_dec, star_distance);
-        body = nearest_body(c.body_on, day, point.ra, point.dec, body_distance, body_data);
-        comet = nearest_comet(c.comets_on, point.ra, point.dec, day, comet_distance, comet_data);
+        body = nearest_body(ephemeris, observer, c.body_on, day, point.ra, point.dec, body_distance,
+                            body_data);
+        comet = nearest_comet(ephemeris, observer, c.comets_on, point.ra, point.dec, day,
+                              comet_distance, comet_data);
     }
     PickedObject o = point;
     const int16_t choice = choose_candidate(star != nullptr, star_distance, body >= 0, body_distance,
@@ -123,7 +141,7 @@ PickedObject choose_object(const PickContext& c, const PickedObject& point) {
     if (choice == 1) {
         o.kind = PICKED_STAR;
         o.star = star;
-        star_sky_place(star_ra_hours(*star), star_dec_degrees(*star), day, o.ra, o.dec);
+        ephemeris.star_sky_place(star_ra_hours(*star), star_dec_degrees(*star), day, o.ra, o.dec);
         o.magnitude = star_magnitude(*star);
     } else if (choice == 2) {
         o.kind = PICKED_BODY;
@@ -135,10 +153,11 @@ PickedObject choose_object(const PickContext& c, const PickedObject& point) {
         o.orbit_radius = body_data.orbit_radius;
         if (body == BODY_MOON) {
             double ra, dec;
-            body_sky_place(BODY_MOON, day, ra, dec, o.phase);
+            ephemeris.body_sky_place(BODY_MOON, observer, day, ra, dec, o.phase);
         }
-        o.magnitude = body_magnitude(body, day);
-        if (body != BODY_MOON) body_distances(body, day, o.sun_distance, o.earth_distance);
+        o.magnitude = ephemeris.body_magnitude(body, observer, day);
+        if (body != BODY_MOON)
+            ephemeris.body_distances(body, observer, day, o.sun_distance, o.earth_distance);
     } else {
         o.kind = PICKED_COMET;
         o.comet = comet;
@@ -147,12 +166,11 @@ PickedObject choose_object(const PickContext& c, const PickedObject& point) {
         o.dec = comet_data.dec;
         o.orbit_longitude = comet_data.orbit_longitude;
         o.orbit_radius = comet_data.orbit_radius;
-        o.magnitude = comet_magnitude(*comet, day);
-        comet_distances(*comet, day, o.sun_distance, o.earth_distance);
+        o.magnitude = ephemeris.comet_magnitude(*comet, observer, day);
+        ephemeris.comet_distances(*comet, observer, day, o.sun_distance, o.earth_distance);
     }
     if (c.view != PICK_ORBIT_TOP)
-        equatorial_to_horizontal(o.ra, o.dec, c.latitude, c.longitude, day, c.moment.gmt_hours,
-                                 o.alt, o.az);
+        equatorial_to_horizontal(observer_frame_of(c), o.ra, o.dec, o.alt, o.az);
     return o;
 }
 

@@ -93,21 +93,22 @@ void show_comet_progress(int count, void* context) {
     p.last_drawn = now;
 }
 
-CometRecord* load_comets(const char* path, int row) {
+CometRecord* load_comets(const Ephemeris& ephemeris, const char* path, int row) {
     CometProgress progress;
     progress.row = row;
     progress.start = pc::monotonic_seconds();
-    CometRecord* head = load_comet_file(path, comets_loaded, show_comet_progress, &progress);
+    CometRecord* head = load_comet_file(path, comets_loaded, ephemeris, show_comet_progress, &progress);
     if (!progress.covered.empty()) pc::gr_put_image(0, progress.top, progress.covered.data(), pc::COPY_PUT);
     return head;
 }
 
 }  // namespace
 
-StarList* load_star_file(const char* comet_path, const char* star_path, int16_t& star_count,
-                         bool quick_start, double magnitude_limit, int16_t count_limit) {
+StarList* load_star_file(const Ephemeris& ephemeris, const char* comet_path, const char* star_path,
+                         int16_t& star_count, bool quick_start, double magnitude_limit,
+                         int16_t count_limit) {
     LoadScreen screen{quick_start, magnitude_limit, 2 * (graphics.max_y / 3)};
-    comet_list = load_comets(comet_path, screen.row - 10);
+    comet_list = load_comets(ephemeris, comet_path, screen.row - 10);
     return read_star_file(star_path, star_count, magnitude_limit, count_limit, show_progress,
                           &screen);
 }

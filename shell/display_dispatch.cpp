@@ -19,6 +19,7 @@ void show_sky_display(int16_t kind, ProgramState& program, CivilTime time) {
     MenuSetup& s = program.setup;
     SkyDisplayParams params;
     params.kind = static_cast<SkyDisplayKind>(kind);
+    params.ephemeris = program.ephemeris.get();
     params.body_on = s.body_on;
     params.longitude = s.longitude;
     params.latitude = s.latitude;
@@ -50,10 +51,12 @@ void show_sky_display(int16_t kind, ProgramState& program, CivilTime time) {
 void show_solar_orbits(ProgramState& program, CivilTime time) {
     const MenuSetup& s = program.setup;
     OrbitDisplayParams params;
+    params.ephemeris = program.ephemeris.get();
     params.body_on = s.body_on;
     params.trails_on = s.trails_on;
     params.zone = zone_of(s);
     params.longitude = s.longitude;
+    params.latitude = s.latitude;
     params.time = time;
     params.update_mode = s.update_mode;
     params.update_rate = s.update_rate;
@@ -72,6 +75,7 @@ void show_solar_orbits(ProgramState& program, CivilTime time) {
 void show_jupiter_moons(ProgramState& program, CivilTime time) {
     const MenuSetup& s = program.setup;
     MoonDisplayParams params;
+    params.ephemeris = program.ephemeris.get();
     params.trails_on = s.trails_on;
     params.zone = zone_of(s);
     params.longitude = s.longitude;
@@ -96,7 +100,6 @@ TableParams table_params(const MenuSetup& setup) {
     params.body_on = setup.body_on;
     params.latitude = setup.latitude;
     params.longitude = setup.longitude;
-    params.zone = zone_of(setup);
     params.update_mode = setup.update_mode;
     params.update_rate = setup.update_rate;
     params.symbol_set = setup.symbol_set;

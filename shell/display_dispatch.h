@@ -6,10 +6,13 @@
 #pragma once
 #include <cstdint>
 
-#include "ephemeris/text_tables.h"
+#include <memory>
+
+#include "ephemeris/ephemeris.h"
 #include "menus/menu_setup.h"
 #include "services/civil_time.h"
 #include "sky/display_hooks.h"
+#include "tables/text_tables.h"
 #include "sky/sky_display.h"
 #include "solar/moon_view.h"
 #include "solar/orbit_commands.h"
@@ -18,6 +21,7 @@
 // displays keep from one use to the next.
 struct ProgramState {
     MenuSetup setup;
+    std::unique_ptr<Ephemeris> ephemeris;      // chosen at start-up, places every object
     SkyDisplayState sky;                       // sidereal date line, whole-sky map
     OrbitScales orbit_scales;                  // of the two Solar Orbits views
     MoonView moon_view = initial_moon_view();  // Jupiter's Moons zoom, tilt, orbit paths

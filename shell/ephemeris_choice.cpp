@@ -1,6 +1,7 @@
 #include "shell/ephemeris_choice.h"
 
-#include "ephemeris/sky_places.h"
+#include "ephemeris/classical_ephemeris.h"
+#include "precise/precise_ephemeris.h"
 #include "shell/environment.h"
 
 namespace {
@@ -9,8 +10,9 @@ bool precise_requested = false;
 
 void request_precise_ephemeris() { precise_requested = true; }
 
-void choose_ephemeris(const Environment& environment) {
+std::unique_ptr<Ephemeris> choose_ephemeris(const Environment& environment) {
     const bool precise = precise_requested || environment.ephemeris == "precise";
     precise_requested = false;   // a new run asks again
-    set_ephemeris_mode(precise ? EPHEMERIS_PRECISE : EPHEMERIS_CLASSICAL);
+    if (precise) return std::make_unique<PreciseEphemeris>();
+    return std::make_unique<ClassicalEphemeris>();
 }

@@ -2,11 +2,14 @@
 // environment variable TELURA_EPHEMERIS=precise select the precise one; the
 // classical one is the default.
 #pragma once
+#include <memory>
+
+#include "ephemeris/ephemeris.h"
 
 struct Environment;
 
 // What --precise does: asks for the precise ephemeris.
 void request_precise_ephemeris();
 
-// Sets the ephemeris mode from --precise and TELURA_EPHEMERIS.
-void choose_ephemeris(const Environment& environment);
+// The ephemeris of the run, from --precise and TELURA_EPHEMERIS.
+std::unique_ptr<Ephemeris> choose_ephemeris(const Environment& environment);

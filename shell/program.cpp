@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <unistd.h>
 #include <vector>
 
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
-#include "ephemeris/sky_places.h"
-#include "ephemeris/text_tables.h"
+#include "tables/text_tables.h"
 #include "menus/help_pages.h"
 #include "menus/main_menu.h"
 #include "menus/setup_files.h"
@@ -77,7 +77,7 @@ void start_program(int argc, char* argv[], const Environment& environment, Progr
     pc::set_break_handler(on_ctrl_break);
     install_display_hooks(program.hooks);
     const DataFolders folders = find_data_folders(environment);
-    choose_ephemeris(environment);
+    program.ephemeris = choose_ephemeris(environment);
     setenv("TZ", "", 1);   // the observer's zone is the setup's, never the system's
     program_dir = folders.data_dir;
     setup_dir = folders.setup_dir;
@@ -121,8 +121,8 @@ void start_program(int argc, char* argv[], const Environment& environment, Progr
     show_start_screen(setup);
     if (multitasker_version != 0) multitasker_end_critical();
 
-    star_list = load_star_file(comet_file_path.c_str(), star_file_path.c_str(), stars_loaded,
-                               setup.quick_start != 0, setup.star_magnitude_limit,
+    star_list = load_star_file(*program.ephemeris, comet_file_path.c_str(), star_file_path.c_str(),
+                               stars_loaded, setup.quick_start != 0, setup.star_magnitude_limit,
                                setup.star_count_limit);
     close_graphics();
     if (multitasker_version == 0) pc::text_mode();
@@ -161,21 +161,22 @@ bool open_display_graphics() {
 
 void run_display(int key, ProgramState& program) {
     const MenuSetup& setup = program.setup;
+    const Ephemeris& ephemeris = *program.ephemeris;
     const CivilTime time = setup.universal_time;   // the displays step their own copy
-    set_ephemeris_observer(setup.latitude, setup.longitude);
+    const CivilZone zone = zone_of(setup);
     switch (key) {
         case 0: show_help_displays(); return;
         case 7:
             pc::clrscr();
-            show_distances_table(table_params(setup), time);
+            show_distances_table(ephemeris, table_params(setup), zone, time);
             return;
         case 8:
             pc::clrscr();
-            show_rise_set_table(table_params(setup), time);
+            show_rise_set_table(ephemeris, table_params(setup), zone, time);
             return;
         case 9:
             pc::clrscr();
-            show_positions_table(table_params(setup), time);
+            show_positions_table(ephemeris, table_params(setup), zone, time);
             return;
         default: break;
     }
@@ -202,7 +203,7 @@ void run_display(int key, ProgramState& program) {
 void run_main_loop(ProgramState& program) {
     MenuSetup& setup = program.setup;
     for (;;) {
-        const int key = run_main_menu(setup);
+        const int key = run_main_menu(setup, *program.ephemeris);
         if (key == -1) {
             cursor_show(true);
             pc::clrscr();

@@ -8,7 +8,6 @@
 
 #include "catalogue/constellations.h"
 #include "ephemeris/angles.h"
-#include "ephemeris/sky_places.h"
 #include "platform/graphics_device.h"
 #include "services/colours.h"
 #include "sky/graphics_layer.h"
@@ -32,6 +31,11 @@ void draw_constellation_outline(const OutlineView& view, const char* name, bool 
     const ConstellationOutline* outline = name ? find_constellation_outline(name) : nullptr;
     if (!outline) return;
     pc::gr_set_colour(on ? OUTLINE_COLOUR : 0);
+    const Ephemeris& ephemeris = *view.ephemeris;
+    Observer observer;
+    observer.latitude = view.latitude;
+    observer.longitude = view.longitude;
+    const ObserverFrame frame = ephemeris.observer_frame(observer, view.day_number, view.gmt_hours);
     const Symbol place_only;   // no symbol: only the point is wanted
     const SymbolStyle plain;
     int16_t prev_x = -1, prev_y = -1;
@@ -43,14 +47,13 @@ void draw_constellation_outline(const OutlineView& view, const char* name, bool 
             continue;
         }
         double ra, dec;
-        star_sky_place(p.ra, p.dec, view.day_number, ra, dec);
+        ephemeris.star_sky_place(p.ra, p.dec, view.day_number, ra, dec);
         ScreenPoint at;
         if (view.view == VIEW_MAP) {
             at = project_sky_map(ra, dec, view.sky.map_window, place_only, plain);
         } else {
             double alt, az;
-            equatorial_to_horizontal(ra, dec, view.latitude, view.longitude, view.day_number,
-                                     view.gmt_hours, alt, az);
+            equatorial_to_horizontal(frame, ra, dec, alt, az);
             if (view.view == VIEW_HORIZON)
                 at = project_horizon(alt, az, view.sky.horizon_azimuth, place_only, plain);
             else

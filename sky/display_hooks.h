@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "ephemeris/displayed_moment.h"
+#include "ephemeris/ephemeris.h"
 #include "sky/projections.h"
 
 enum PickView : int16_t { PICK_HORIZON = 0, PICK_ZENITH = 1, PICK_SKY_MAP = 2, PICK_ORBIT_TOP = 3 };
@@ -13,6 +14,7 @@ enum PickView : int16_t { PICK_HORIZON = 0, PICK_ZENITH = 1, PICK_SKY_MAP = 2, P
 // What the calling display hands over. Pick mode changes none of it; find
 // may change the view (its direction, zenith angle or window) and says so.
 struct PickContext {
+    const Ephemeris* ephemeris = nullptr;   // the display's own
     int16_t view = PICK_HORIZON;
     SkyView sky;                          // of the sky displays
     double latitude = 0, longitude = 0;

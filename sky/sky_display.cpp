@@ -5,7 +5,6 @@
 #include "catalogue/comet_file.h"
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
-#include "ephemeris/sky_places.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/displayed_moment.h"
 #include "ephemeris/sun_planets.h"
@@ -51,7 +50,10 @@ struct BodyMark {
 
 class SkyLoop {
 public:
-    explicit SkyLoop(SkyDisplayParams& params) : p_(params), view_(params.view) {
+    explicit SkyLoop(SkyDisplayParams& params)
+        : p_(params), ephemeris_(*params.ephemeris), view_(params.view) {
+        observer_place_.latitude = p_.latitude;
+        observer_place_.longitude = p_.longitude;
         style_.trails = params.trails_on != 0;
         style_.enlarged = params.enlarged_stars != 0;
         style_.symbol_set = params.symbol_set;
@@ -119,9 +121,9 @@ private:
     }
 
     void new_moment() {
-        moment_ = displayed_moment_of(p_.time, p_.zone, p_.longitude);
-        observer_ = observer_frame(p_.latitude, p_.longitude, moment_.day_number,
-                                   moment_.gmt_hours);
+        moment_ = displayed_moment_of(ephemeris_, p_.time, p_.zone, p_.longitude);
+        observer_ =
+            ephemeris_.observer_frame(observer_place_, moment_.day_number, moment_.gmt_hours);
     }
 
     void show_date_line() {
@@ -153,7 +155,7 @@ private:
         for (int k = BODY_SUN; k < BODY_COUNT; ++k) {
             if (k == BODY_EARTH || p_.body_on == nullptr || p_.body_on[k] != 1) continue;
             double ra, dec, phase = 0.0;
-            body_sky_place(k, moment_.day_number, ra, dec, phase);
+            ephemeris_.body_sky_place(k, observer_place_, moment_.day_number, ra, dec, phase);
             BodyMark& mark = bodies_[k];
             const int16_t kind = static_cast<int16_t>(k);
             if (mark.at.x != -1) redraw_symbol_at(mark.at, {kind, mark.phase, 0.0}, style_);
@@ -164,14 +166,14 @@ private:
 
     // False when the user left in the middle of it.
     bool move_stars() {
-        const bool precise = precise_ephemeris();
+        const bool precise = ephemeris_.moves_stars();
         if (p_.kind == SKY_MAP) return precise ? move_stars_on<false, true>() : move_stars_on<false, false>();
         return precise ? move_stars_on<true, true>() : move_stars_on<true, false>();
     }
 
     // Input is tested before each star, except for the tests the platform
-    // says could find nothing. The precise ephemeris moves each star to its
-    // place of the moment.
+    // says could find nothing. An ephemeris that moves the stars moves each
+    // to its place of the moment.
     template <bool horizontal, bool precise>
     bool move_stars_on() {
         const double lowest = p_.latitude - 90.0, highest = p_.latitude + 90.0;
@@ -188,7 +190,8 @@ private:
             }
             double ra = s->ra_hours, dec = s->dec_degrees;
             double sin_dec = s->sin_dec, cos_dec = s->cos_dec;
-            if (precise) star_sky_place(s->ra_hours, s->dec_degrees, moment_.day_number, ra, dec);
+            if (precise)
+                ephemeris_.star_sky_place(s->ra_hours, s->dec_degrees, moment_.day_number, ra, dec);
             if (horizontal && (dec < lowest || dec > highest)) continue;
             if (precise && horizontal) {
                 const double d = dec * RAD_PER_DEG;
@@ -209,7 +212,7 @@ private:
     void move_comets() {
         for (CometRecord* c = comet_list; c; c = c->next) {
             double ra, dec;
-            comet_sky_place(*c, moment_.day_number, ra, dec);
+            ephemeris_.comet_sky_place(*c, observer_place_, moment_.day_number, ra, dec);
             const Symbol comet{c->comet_kind, 0, 0.0};
             if (c->screen_x != -1) redraw_symbol_at({c->screen_x, c->screen_y}, comet, style_);
             const ScreenPoint at = place(comet, ra, dec);
@@ -296,6 +299,7 @@ private:
     // What pick mode and find are handed of this display.
     PickContext pick_context() const {
         PickContext context;
+        context.ephemeris = &ephemeris_;
         context.view = p_.kind;
         context.sky = view_;
         context.latitude = p_.latitude;
@@ -338,6 +342,8 @@ private:
     }
 
     SkyDisplayParams& p_;
+    const Ephemeris& ephemeris_;
+    Observer observer_place_;
     SkyView& view_;             // the caller's, which it reads back
     SymbolStyle style_;
     MapLabels labels_;

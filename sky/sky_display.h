@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "ephemeris/ephemeris.h"
 #include "services/civil_time.h"
 #include "sky/display_hooks.h"
 #include "sky/projections.h"
@@ -25,6 +26,7 @@ struct SkyDisplayState {
 // for the caller to keep.
 struct SkyDisplayParams {
     SkyDisplayKind kind = SKY_HORIZON;
+    const Ephemeris* ephemeris = nullptr;   // what places every object
     const int16_t* body_on = nullptr;    // 11 flags by BodyId
     double longitude = 0, latitude = 0;
     CivilZone zone;                      // the observer's civil time

@@ -139,7 +139,8 @@ int16_t run_jupiter_moons(MoonDisplayParams& params) {
         }
 
         if (update_mode == 0) read_clock_gmt(time, params.zone);
-        const DisplayedMoment moment = displayed_moment_of(time, params.zone, params.longitude);
+        const DisplayedMoment moment =
+            displayed_moment_of(*params.ephemeris, time, params.zone, params.longitude);
         const DayNumber t = moment.day_number;
         draw_date_line(date_line, moment, false, date_line_position(trails, first_frame));
 

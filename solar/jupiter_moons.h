@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "ephemeris/ephemeris.h"
+#include "ephemeris/ephemeris.h"
 #include "services/civil_time.h"
 #include "timecal/civil_zone.h"
 #include "solar/moon_view.h"
@@ -11,6 +13,7 @@
 // What the main loop hands over. After the display `view` holds the zoom,
 // tilt and orbit paths as the user left them, for the caller to keep.
 struct MoonDisplayParams {
+    const Ephemeris* ephemeris = nullptr;  // the displayed moment's sidereal time
     int16_t trails_on = 0;                // initial setting; the display toggles its own copy
     CivilZone zone;                       // the observer's civil time
     double longitude = 0;

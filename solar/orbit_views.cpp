@@ -4,7 +4,7 @@
 
 #include "catalogue/comet_file.h"
 #include "ephemeris/comet_orbits.h"
-#include "ephemeris/sky_places.h"
+#include "ephemeris/ephemeris.h"
 #include "ephemeris/sun_planets.h"
 #include "services/symbol_tables.h"
 #include "sky/graphics_layer.h"
@@ -46,6 +46,7 @@ void move_object(OrbitView view, int16_t kind, double longitude, double radius, 
 }  // namespace
 
 void draw_orbit_objects(OrbitView view, OrbitPoints& points, const OrbitFrame& frame) {
+    const Ephemeris& ephemeris = *frame.ephemeris;
     const int16_t* body_on = frame.body_on;
     const DayNumber day_number = frame.day_number;
     // The Sun stands still in the middle and is always drawn plainly.
@@ -60,9 +61,10 @@ void draw_orbit_objects(OrbitView view, OrbitPoints& points, const OrbitFrame& f
     for (int body = BODY_MERCURY; body <= BODY_PLUTO; ++body) {
         if (body_on[body] != 1) continue;
         double height = 0.0;
-        if (view == OrbitView::Edge && body != BODY_EARTH) height = body_orbit_height(body, day_number);
+        if (view == OrbitView::Edge && body != BODY_EARTH)
+            height = ephemeris.body_orbit_height(body, day_number);
         double longitude, radius;
-        body_orbit_place(body, day_number, longitude, radius);
+        ephemeris.body_orbit_place(body, day_number, longitude, radius);
         move_object(view, static_cast<int16_t>(body), longitude, radius, height, frame,
                     points[body].x, points[body].y);
     }
@@ -70,7 +72,7 @@ void draw_orbit_objects(OrbitView view, OrbitPoints& points, const OrbitFrame& f
     if (!frame.comets_on) return;
     for (CometRecord* c = comet_list; c != nullptr; c = c->next) {
         double longitude, radius, height;
-        comet_orbit_place(*c, day_number, longitude, radius, height);
+        ephemeris.comet_orbit_place(*c, day_number, longitude, radius, height);
         move_object(view, c->comet_kind, longitude, radius, height, frame, c->screen_x,
                     c->screen_y);
     }

@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ephemeris/ephemeris.h"
 #include "services/civil_time.h"
+#include "ephemeris/ephemeris.h"
 #include "sky/symbols.h"
 
 enum class OrbitView { Top, Edge };
@@ -22,6 +24,7 @@ void draw_scale_label(int16_t scale);
 // comets_on, at the day number, to the scale in AU, in the style (its trails
 // and symbol set).
 struct OrbitFrame {
+    const Ephemeris* ephemeris = nullptr;   // what places the bodies and comets
     const int16_t* body_on = nullptr;
     int16_t comets_on = 1;
     DayNumber day_number = 0;

@@ -35,6 +35,7 @@ void pause_for_key() {
 
 int16_t run_orbit_view(OrbitView view, OrbitDisplayParams& params) {
     const bool top = view == OrbitView::Top;
+    const Ephemeris& ephemeris = *params.ephemeris;
     OrbitPoints points;   // the last points of the Sun and the planets
     int16_t& scale = top ? params.scales.top : params.scales.edge;
     const int16_t default_scale = top ? DEFAULT_ORBIT_SCALE : DEFAULT_EDGE_SCALE;
@@ -89,17 +90,21 @@ int16_t run_orbit_view(OrbitView view, OrbitDisplayParams& params) {
         }
 
         if (update_mode == 0) read_clock_gmt(time, params.zone);
-        const DisplayedMoment moment = displayed_moment_of(time, params.zone, params.longitude);
+        const DisplayedMoment moment =
+            displayed_moment_of(ephemeris, time, params.zone, params.longitude);
         draw_date_line(date_line, moment, false, date_line_position(trails, first_frame));
         draw_update_status(update_mode, update_rate);
 
         style.trails = trails;
-        draw_orbit_objects(view, points,
-                           {params.body_on, params.comets_on, moment.day_number, scale, style});
+        draw_orbit_objects(view, points, {&ephemeris, params.body_on, params.comets_on,
+                                          moment.day_number, scale, style});
 
         if (top && pick_requested) {
             pick_requested = false;
             PickContext context{};
+            context.ephemeris = &ephemeris;
+            context.latitude = params.latitude;   // where the picked body is seen from
+            context.longitude = params.longitude;
             context.view = PICK_ORBIT_TOP;
             context.moment = moment;
             context.body_on = params.body_on;

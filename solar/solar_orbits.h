@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "ephemeris/ephemeris.h"
+#include "ephemeris/ephemeris.h"
 #include "services/civil_time.h"
 #include "timecal/civil_zone.h"
 #include "sky/display_hooks.h"
@@ -12,10 +14,11 @@
 // What the main loop hands over. After the display `scales` holds the
 // views' scales as the user left them, for the caller to keep.
 struct OrbitDisplayParams {
+    const Ephemeris* ephemeris = nullptr; // what places every object
     const int16_t* body_on = nullptr;     // 11 flags by BodyId
     int16_t trails_on = 0;                // initial setting; the view toggles its own copy
     CivilZone zone;                       // the observer's civil time
-    double longitude = 0;
+    double longitude = 0, latitude = 0;   // where a picked body is seen from
     CivilTime time{};                     // the display's own copy
     int16_t update_mode = 0, update_rate = 1;
     int16_t comets_on = 1;

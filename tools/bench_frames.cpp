@@ -25,6 +25,7 @@
 #include "catalogue/comet_file.h"
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/classical_ephemeris.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/displayed_moment.h"
 #include "platform/backend.h"
@@ -65,15 +66,18 @@ struct BareStar {
     double sin_dec, cos_dec;
 };
 
-struct Observer {
+struct BareObserver {
     double latitude, longitude, sin_phi, cos_phi;
 };
+
+// The ephemeris of the displays (the classical one, the program's default).
+const ClassicalEphemeris classical;
 
 // The transform for one frame's moment: the hour angle from the local
 // sidereal time, then altitude and azimuth. `precomputed`: the declination's
 // sine and cosine come from the table.
 template <bool precomputed>
-double bare_frame(const std::vector<BareStar>& stars, const Observer& o, DayNumber day,
+double bare_frame(const std::vector<BareStar>& stars, const BareObserver& o, DayNumber day,
                   double gmt_hours) {
     const double lst =
         local_sidereal_time(greenwich_sidereal_time(gmt_hours, day), o.longitude);
@@ -105,8 +109,8 @@ double bare_frame(const std::vector<BareStar>& stars, const Observer& o, DayNumb
 
 // Milliseconds of one bare frame, over `frames` frames a step of time apart.
 template <bool precomputed>
-double time_bare(const std::vector<BareStar>& stars, const Observer& o, const DisplayedMoment& m,
-                 int frames) {
+double time_bare(const std::vector<BareStar>& stars, const BareObserver& o,
+                 const DisplayedMoment& m, int frames) {
     const Clock::time_point start = Clock::now();
     double sum = 0.0;
     for (int i = 0; i < frames; ++i)
@@ -125,6 +129,7 @@ double time_display(SkyDisplayKind kind, const MenuSetup& setup, int frames) {
     }
     SkyDisplayParams params;
     params.kind = kind;
+    params.ephemeris = &classical;
     params.body_on = setup.body_on;
     params.longitude = setup.longitude;
     params.latitude = setup.latitude;
@@ -147,12 +152,13 @@ double time_display(SkyDisplayKind kind, const MenuSetup& setup, int frames) {
 // Microseconds of one comet's place in the sky (the orbit, then right
 // ascension and declination), as a frame computes it before projecting.
 double comet_places_us(DayNumber day, int frames) {
+    CometCache cache;
     const Clock::time_point start = Clock::now();
     double sum = 0.0;
     for (int i = 0; i < frames; ++i)
         for (const CometRecord* c = comet_list; c; c = c->next) {
             double longitude, latitude, phase, ra, dec;
-            comet_position(*c, day + i * 1e-4, longitude, latitude, phase);
+            comet_position(*c, day + i * 1e-4, longitude, latitude, phase, &cache);
             ecliptic_to_equatorial(longitude, latitude, ra, dec);
             sum += ra + dec;
         }
@@ -205,14 +211,14 @@ int main(int argc, char** argv) {
     star_list = read_star_file(star_file_path.c_str(), stars_loaded, NO_MAGNITUDE_LIMIT, 32767);
     const std::string comet_path = dir + "/cometfil.all";
     int16_t comet_count = 0;
-    CometRecord* all_comets = load_comet_file(comet_path.c_str(), comet_count);
+    CometRecord* all_comets = load_comet_file(comet_path.c_str(), comet_count, classical);
     if (!star_list || stars_loaded == 0 || !all_comets) {
         std::fprintf(stderr, "bench_frames: no stars or comets in %s\n", dir.c_str());
         return 1;
     }
     read_clock_gmt(setup.universal_time, zone_of(setup));
     const DisplayedMoment moment =
-        displayed_moment_of(setup.universal_time, zone_of(setup), setup.longitude);
+        displayed_moment_of(classical, setup.universal_time, zone_of(setup), setup.longitude);
 
     std::vector<BareStar> bare;
     for (const StarRecord* s = star_list->next; s; s = s->next) {
@@ -220,7 +226,7 @@ int main(int argc, char** argv) {
         bare.push_back({s->ra_code, s->dec_code, std::sin(d), std::cos(d)});
     }
     const double phi = setup.latitude * RAD_PER_DEG;
-    const Observer observer{setup.latitude, setup.longitude, std::sin(phi), std::cos(phi)};
+    const BareObserver observer{setup.latitude, setup.longitude, std::sin(phi), std::cos(phi)};
 
     const Config configs[] = {{"default stars", setup.magnitude_cutoff[2], false},
                               {"all stars", 99.0, false},

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "tools/bench_timing.h"
-#include "ephemeris/precise_moon.h"
-#include "ephemeris/precise_planets.h"
-#include "ephemeris/precise_rise_set.h"
-#include "ephemeris/precise_stars.h"
-#include "ephemeris/vsop87.h"
+#include "precise/precise_moon.h"
+#include "precise/precise_planets.h"
+#include "precise/precise_rise_set.h"
+#include "precise/precise_stars.h"
+#include "precise/vsop87.h"
 
 namespace {
 

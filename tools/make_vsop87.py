@@ -7,7 +7,7 @@ R referred to the dynamical ecliptic and equinox J2000.0, time in Julian
 millennia of TDB from J2000.0), as Debian's kstars-data ships them
 (/usr/share/kstars/PLANET.{L,B,R}{0..5}.vsop, lines "A B C" of the term
 A cos(B + C t) of the series multiplied by t^n), and writes
-ephemeris/vsop87_series.cpp, Mercury to Neptune.
+precise/vsop87_series.cpp, Mercury to Neptune.
 
 A series keeps its largest terms: the smallest are left out while three times
 the root sum of squares of their amplitudes (the spread of a sum of terms of
@@ -23,7 +23,7 @@ it saw, in arc seconds seen from the Earth, into the table's header.
 Only the Python 3 standard library is used; the same files give the same
 bytes.
 
-    python3 tools/make_vsop87.py [--vsop /usr/share/kstars] [--out ephemeris/vsop87_series.cpp]
+    python3 tools/make_vsop87.py [--vsop /usr/share/kstars] [--out precise/vsop87_series.cpp]
 """
 
 import argparse
@@ -159,7 +159,7 @@ def main(argv=None):
             "// Francou (1988), as Debian's kstars-data ships them; do not edit.",
             "// Terms kept, and the largest difference from the complete series seen",
             "// from the Earth through 1900-2100:"] + notes + [
-            "#include \"ephemeris/vsop87_series.h\"",
+            "#include \"precise/vsop87_series.h\"",
             "",
             "namespace {",
             "",

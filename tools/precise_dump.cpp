@@ -29,14 +29,16 @@
 #include "catalogue/comet_file.h"
 #include "catalogue/precise_star_file.h"
 #include "catalogue/star_file.h"
+#include "ephemeris/classical_ephemeris.h"
 
-#include "ephemeris/delta_t.h"
-#include "ephemeris/precise_magnitudes.h"
-#include "ephemeris/precise_moon.h"
-#include "ephemeris/precise_comets.h"
-#include "ephemeris/precise_rise_set.h"
-#include "ephemeris/precise_stars.h"
-#include "ephemeris/star_reduction.h"
+#include "precise/delta_t.h"
+#include "precise/precise_magnitudes.h"
+#include "precise/precise_moon.h"
+#include "precise/precise_comets.h"
+#include "precise/precise_ephemeris.h"
+#include "precise/precise_rise_set.h"
+#include "precise/precise_stars.h"
+#include "precise/star_reduction.h"
 
 namespace {
 
@@ -45,9 +47,10 @@ std::vector<CometRecord> read_comets(const char* path) {
     std::FILE* file = path ? std::fopen(path, "r") : nullptr;
     if (!file) return comets;
     char line[COMET_LINE_MAX + 1];
+    const ClassicalEphemeris classical;   // the comet file's own check
     while (std::fgets(line, sizeof line, file)) {
         CometRecord c{};
-        if (read_comet_line(line, c)) comets.push_back(c);
+        if (read_comet_line(line, c, classical)) comets.push_back(c);
     }
     std::fclose(file);
     return comets;
@@ -75,6 +78,7 @@ std::vector<AstrometricStar> read_precise_stars() {
 
 int main(int argc, char* argv[]) {
     const std::vector<CometRecord> comets = read_comets(argc > 1 ? argv[1] : nullptr);
+    const PreciseEphemeris ephemeris;
     char kind;
     double day, latitude, longitude;
     while (std::scanf(" %c %lf %lf %lf", &kind, &day, &latitude, &longitude) == 4) {
@@ -85,7 +89,7 @@ int main(int argc, char* argv[]) {
             double ra, dec, out_ra, out_dec;
             if (std::scanf("%lf %lf", &ra, &dec) != 2) return 1;
             StarTransform t;
-            make_star_transform(precise_instant(day), CATALOGUE_EQUINOX, t);
+            make_star_transform(ephemeris.instant(day), CATALOGUE_EQUINOX, t);
             star_place(t, ra, dec, out_ra, out_dec);
             std::printf("%.9f %.9f\n", out_ra, out_dec);
             std::fflush(stdout);
@@ -99,7 +103,7 @@ int main(int argc, char* argv[]) {
                 std::printf("- -\n");
             } else {
                 StarReductionContext c;
-                make_star_reduction_context(precise_instant(day), &o, c);
+                make_star_reduction_context(ephemeris.instant(day), &o, c);
                 double ra, dec;
                 reduce_star(c, stars[index - 1], ra, dec);
                 std::printf("%.9f %.9f\n", ra, dec);
@@ -110,7 +114,7 @@ int main(int argc, char* argv[]) {
         if (kind == 'C') {
             for (size_t i = 0; i < comets.size(); ++i) {
                 ApparentPlace p;
-                precise_comet_place(comets[i], precise_instant(day), &o, p);
+                precise_comet_place(comets[i], ephemeris.instant(day), &o, p);
                 std::printf("%zu %.9f %.9f\n", i, p.ra, p.dec);
             }
             std::fflush(stdout);
@@ -119,7 +123,7 @@ int main(int argc, char* argv[]) {
         for (int body = 0; body <= 10; ++body) {
             if (body == 3) continue;
             if (kind == 'P') {
-                const PreciseInstant& instant = precise_instant(day);
+                const PreciseInstant& instant = ephemeris.instant(day);
                 ApparentPlace p;
                 if (body == 10)
                     precise_moon_place(instant, &o, p);

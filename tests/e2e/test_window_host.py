@@ -205,15 +205,24 @@ class WindowHost(unittest.TestCase):
                          ["graphics 640x480x16 640 x 480 VGA", "text", "exit 0"])
 
     def test_close_button_ends_the_program_at_once(self):
-        for where in ("main menu", "pick mode"):
+        for where in ("main menu", "pick mode", "Alt+F4 on a display"):
             with self.subTest(where):
                 t = self.start()
-                if where == "pick mode":
+                if where != "main menu":
                     t.key("1")
                     time.sleep(1)
+                if where == "pick mode":
                     t.key("p")
                     time.sleep(0.5)
                     t.key("ctrl+F10")
+                if where == "Alt+F4 on a display":
+                    before = t.trace()
+                    start = time.time()
+                    t.key("alt+F4")
+                    self.assertEqual(t.proc.wait(timeout=30), 0, t.stderr())
+                    self.assertEqual(t.trace(), before + ["exit 0"])
+                    self.assertLess(time.time() - start, 2.0)
+                    continue
                 info = subprocess.run(["xwininfo", "-id", t.window], env=self.env(), capture_output=True,
                                       text=True).stdout
                 x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))

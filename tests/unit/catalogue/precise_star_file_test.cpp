@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "catalogue/precise_star_file.h"
+#include "precise/star_reduction.h"
 #include "catalogue/star_file.h"
-#include "ephemeris/star_reduction.h"
 #include "support/scratch_dir.h"
 
 namespace {

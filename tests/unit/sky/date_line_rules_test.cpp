@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "support/classical_ephemeris.h"
 #include "ephemeris/displayed_moment.h"
 #include "sky/status_lines.h"
 #include "timecal/time_stepping.h"
@@ -14,7 +15,8 @@ namespace {
 const CivilTime EVENING = {7, 5, 1992, 1, 30, 0};
 
 TEST(DateLineRules, ShowsLocalOrSiderealTime) {
-    const DisplayedMoment m = displayed_moment_of(EVENING, whole_hour_zone(6, DST_US), 93.21);
+    const DisplayedMoment m =
+        displayed_moment_of(classical_ephemeris(), EVENING, whole_hour_zone(6, DST_US), 93.21);
     char text[DATE_LINE_SIZE];
     EXPECT_DOUBLE_EQ(date_line_hours(m, false), 20.5);
     EXPECT_STREQ(format_date_line(m.local.month, m.local.day, m.local.year,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "support/classical_ephemeris.h"
 #include "support/screen_point.h"
 #include "catalogue/constellations.h"
 #include "ephemeris/angles.h"
@@ -18,6 +19,7 @@ namespace {
 OutlineView outline_view(int16_t view, double longitude, double latitude, double azimuth,
                          DayNumber day_number, double gmt_hours, MapWindow window) {
     OutlineView v;
+    v.ephemeris = &classical_ephemeris();
     v.view = view;
     v.sky.horizon_azimuth = azimuth;
     v.sky.map_window = window;
@@ -123,7 +125,8 @@ TEST_F(Outlines, HorizonSegmentsTouchingAPointBelowTheHorizonAreNotDrawn) {
     for (double gmt = 0; gmt < 24 && found < 0; gmt += 0.01) {
         double alt[7], az;
         for (int i = 0; i < 7; ++i)
-            equatorial_to_horizontal(o->points[i].ra, o->points[i].dec, lat, lon, dn, gmt, alt[i], az);
+            equatorial_to_horizontal(classical_frame(lat, lon, dn, gmt), o->points[i].ra,
+                                     o->points[i].dec, alt[i], az);
         bool others_up = true;
         for (int i = 1; i <= 5; ++i) others_up = others_up && alt[i] > 2;
         if (alt[0] < 0 && others_up && az < 180) found = gmt;
@@ -132,7 +135,8 @@ TEST_F(Outlines, HorizonSegmentsTouchingAPointBelowTheHorizonAreNotDrawn) {
     std::vector<Point> p;
     for (int i = 0; i < 7; ++i) {
         double alt, az;
-        equatorial_to_horizontal(o->points[i].ra, o->points[i].dec, lat, lon, dn, found, alt, az);
+        equatorial_to_horizontal(classical_frame(lat, lon, dn, found), o->points[i].ra,
+                                 o->points[i].dec, alt, az);
         int16_t x, y;
         put_point(x, y, project_horizon(alt, az, 90, Symbol{-1, 0, 0.0}, SymbolStyle{true, false}));
         p.push_back({x, y});

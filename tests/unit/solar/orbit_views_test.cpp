@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "support/classical_ephemeris.h"
 #include "catalogue/comet_file.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/sun_planets.h"
@@ -52,6 +53,7 @@ int16_t comets_on = 1;
 
 OrbitFrame frame(const int16_t* body_on, DayNumber day, int16_t scale, bool trails) {
     OrbitFrame f;
+    f.ephemeris = &classical_ephemeris();
     f.body_on = body_on;
     f.comets_on = comets_on;
     f.day_number = day;
@@ -66,7 +68,7 @@ struct OneComet {
     CometRecord* saved_list = comet_list;
     int16_t saved_comets_on = comets_on;
     explicit OneComet(const char* line) {
-        EXPECT_TRUE(read_comet_line(line, comet));
+        EXPECT_TRUE(read_comet_line(line, comet, classical_ephemeris()));
         comet.next = nullptr;
         comet.screen_x = comet.screen_y = -1;
         comet_list = &comet;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/classical_ephemeris.h"
 #include "ephemeris/displayed_moment.h"
 #include "platform/clocks.h"
 #include "timecal/calendar.h"
@@ -72,7 +73,7 @@ std::string reference_line(const ReferenceZone& ref, time_t t) {
 }
 
 std::string program_line(const CivilZone& zone, time_t t) {
-    const DisplayedMoment m = displayed_moment_of(civil_of(t), zone, 0.0);
+    const DisplayedMoment m = displayed_moment_of(classical_ephemeris(), civil_of(t), zone, 0.0);
     char text[DATE_LINE_SIZE];
     return format_date_line(m.local.month, m.local.day, m.local.year, m.local_hours, m.dst, text);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "support/classical_ephemeris.h"
 #include "support/screen_point.h"
 #include "ephemeris/angles.h"
 #include "find_fixture.h"
@@ -31,7 +32,7 @@ constexpr double LATITUDE = 45.05, LONGITUDE = 93.21;   // the default observer
 // A star at the given altitude and azimuth for the observer at DAY, GMT.
 FixtureStar star_at(double alt, double az, double magnitude, const char* name) {
     double ra = 0.0, dec = 0.0;
-    horizontal_to_equatorial(alt, az, LATITUDE, LONGITUDE, DAY, GMT, ra, dec);
+    horizontal_to_equatorial(classical_frame(LATITUDE, LONGITUDE, DAY, GMT), alt, az, ra, dec);
     return {ra, dec, magnitude, "Lyra", name};
 }
 
@@ -62,6 +63,7 @@ struct Find : ::testing::Test {
         type_keys(keys);
         FixtureList list({0, 1, 2, 3, 5, 6, 7, 8});   // record 4 was not loaded
         PickContext context;
+        context.ephemeris = &classical_ephemeris();
         context.view = kind;
         context.sky = {azimuth, zenith_angle, window};
         context.latitude = LATITUDE;
