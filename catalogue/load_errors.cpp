@@ -1,9 +1,9 @@
 #include "catalogue/load_errors.h"
 
-#include "platform/handler_slot.h"
+#include "services/handler_slot.h"
 
 namespace {
-pc::HandlerSlot<CatalogueErrorHandler> catalogue_error_handler;
+services::HandlerSlot<CatalogueErrorHandler> catalogue_error_handler;
 }
 
 CatalogueErrorHandler set_catalogue_error_handler(CatalogueErrorHandler handler) {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/handler_slot.h"
+#include "services/handler_slot.h"
 
 
 namespace {
@@ -21,7 +21,7 @@ constexpr double ROUNDING_OVERSHOOT = 1e-12;
 
 const double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 
-pc::HandlerSlot<MathErrorHandler> math_error_handler;
+services::HandlerSlot<MathErrorHandler> math_error_handler;
 
 double raise(int type, const char* name, double arg, double library_result) {
     MathErrorRecord error{type, name, arg, 0.0, library_result};

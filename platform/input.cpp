@@ -4,7 +4,6 @@
 #include <deque>
 
 #include "platform/backend.h"
-#include "platform/handler_slot.h"
 #include "platform/pc_system.h"
 
 namespace pc {
@@ -15,12 +14,12 @@ std::deque<int> buffer;
 const size_t TYPED_KEYS_MAX = 32;     // bytes, as the BIOS buffer of 15 keys and a few more
 volatile std::sig_atomic_t break_pending = 0;
 bool close_pending = false;
-HandlerSlot<void (*)()> break_handler;
+void (*break_handler)() = nullptr;
 int test_credit = 0;
 
 }  // namespace
 
-void set_break_handler(void (*handler)()) { break_handler.set(handler); }
+void set_break_handler(void (*handler)()) { break_handler = handler; }
 
 void request_break() { break_pending = 1; }
 void request_close() { close_pending = true; }
@@ -42,8 +41,8 @@ void check_break() {
     check_close();
     if (!break_pending) return;
     break_pending = 0;
-    if (void (*handler)() = break_handler.get()) {
-        handler();
+    if (break_handler) {
+        break_handler();
         return;
     }
     // No handler installed: Ctrl-Break ends the run, as DOS did.

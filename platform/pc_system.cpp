@@ -14,7 +14,6 @@
 
 #include "platform/backend.h"
 #include "platform/clocks.h"
-#include "platform/handler_slot.h"
 #include "platform/input.h"
 #include "platform/input_script.h"
 #include "platform/mouse_model.h"
@@ -28,7 +27,7 @@ namespace {
 
 PlatformSettings settings_in_force;
 bool trace_open = false;
-HandlerSlot<HostStopHandler> host_stop_handler;
+HostStopHandler host_stop_handler = nullptr;
 
 void on_interrupt(int) { request_break(); }
 
@@ -94,15 +93,20 @@ bool start(const PlatformSettings& settings, std::string& why) {
         }
         video = "sdl";
     }
-    if (video == "headless") return start_headless(settings.input, why);
-    std::unique_ptr<Backend> b = make_sdl_backend(why);
-    if (!b) return false;
-    set_backend(std::move(b));
+    if (video == "headless") {
+        if (!start_headless(settings.input, why)) return false;
+    } else {
+        std::unique_ptr<Backend> b = make_sdl_backend(why);
+        if (!b) return false;
+        set_backend(std::move(b));
+    }
+    if (!settings.record.empty()) backend().record(settings.record);
     return true;
 }
 
 void exit(int status) {
     const int code = status & 0xFF;
+    backend().end_recording();
     trace("exit " + std::to_string(code));
     backend().close();
     close_trace();
@@ -111,10 +115,14 @@ void exit(int status) {
     throw RunEnd{code};
 }
 
-HostStopHandler set_host_stop_handler(HostStopHandler handler) { return host_stop_handler.set(handler); }
+HostStopHandler set_host_stop_handler(HostStopHandler handler) {
+    HostStopHandler before = host_stop_handler;
+    host_stop_handler = handler;
+    return before;
+}
 
 void host_stop(HostStop stop, int status) {
-    if (HostStopHandler handler = host_stop_handler.get()) handler(stop, status);
+    if (host_stop_handler) host_stop_handler(stop, status);
     pc::exit(status);
 }
 

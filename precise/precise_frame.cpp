@@ -126,10 +126,23 @@ void observer_position(const PreciseInstant& instant, const Observer& observer, 
     eraTrxp(const_cast<double(*)[3]>(instant.npb), tod, pos);
 }
 
-void aberrate(const PreciseInstant& instant, const double direction[3], double out[3]) {
+void observer_velocity(const PreciseInstant& instant, const double pos[3], double vel[3]) {
+    // The Earth turns about the celestial pole of date (the third row of the
+    // precession-nutation matrix) once a sidereal day.
+    constexpr double SPIN = 2.0 * ERFA_DPI * 1.00273781191135448;   // radians a UT day
+    const double* pole = instant.npb[2];
+    vel[0] = SPIN * (pole[1] * pos[2] - pole[2] * pos[1]);
+    vel[1] = SPIN * (pole[2] * pos[0] - pole[0] * pos[2]);
+    vel[2] = SPIN * (pole[0] * pos[1] - pole[1] * pos[0]);
+}
+
+void aberrate(const PreciseInstant& instant, const double direction[3], double out[3],
+              const double* observer_vel, bool annual) {
     double unit[3], v[3], r;
     eraPn(const_cast<double*>(direction), &r, unit);
-    for (int i = 0; i < 3; ++i) v[i] = instant.earth_bary[1][i] * LIGHT_DAYS_PER_AU;
+    for (int i = 0; i < 3; ++i)
+        v[i] = ((annual ? instant.earth_bary[1][i] : 0.0) + (observer_vel ? observer_vel[i] : 0.0)) *
+               LIGHT_DAYS_PER_AU;
     double v2 = v[0] * v[0] + v[1] * v[1] + v[2] * v[2];
     double bm1 = std::sqrt(1.0 - v2);
     double sun_distance = vector_length(instant.earth_helio[0]);

@@ -56,9 +56,15 @@ void make_precise_instant_tt(double jd_tt, PreciseInstant& out, EarthNode* node 
 // The observer's geocentric position (AU, GCRS axes), on the WGS84 ellipsoid.
 void observer_position(const PreciseInstant& instant, const Observer& observer, double pos[3]);
 
-// Annual aberration of a geocentric direction (GCRS axes) for the Earth's
-// barycentric velocity; the result is a unit vector.
-void aberrate(const PreciseInstant& instant, const double direction[3], double out[3]);
+// The observer's velocity about the Earth's axis (AU a day, GCRS axes) at
+// its geocentric position `pos`.
+void observer_velocity(const PreciseInstant& instant, const double pos[3], double vel[3]);
+// Aberration of a direction (GCRS axes) for the Earth's barycentric velocity
+// plus the observer's own about the Earth's axis (diurnal aberration, up to
+// 0.3"; null for none), or, with annual false, for the observer's alone;
+// the result is a unit vector.
+void aberrate(const PreciseInstant& instant, const double direction[3], double out[3],
+              const double* observer_vel = nullptr, bool annual = true);
 // Right ascension (hours 0..24) and declination (degrees) of date of a GCRS
 // vector.
 void true_equatorial(const PreciseInstant& instant, const double gcrs[3], double& ra, double& dec);

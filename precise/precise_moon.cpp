@@ -39,7 +39,7 @@ void precise_moon_place(const PreciseInstant& instant, const Observer* observer,
         tau = vector_length(place.astrometric) * LIGHT_DAYS_PER_AU;
     }
     for (int i = 0; i < 3; ++i) place.heliocentric[i] = instant.earth_helio[0][i] + geo[i];
-    finish_place(instant, false, place);
+    finish_place(instant, false, place, observer ? off : nullptr);
     double sun[3] = {-instant.earth_helio[0][0], -instant.earth_helio[0][1],
                      -instant.earth_helio[0][2]};
     double e = std::fmod(ecliptic_longitude(sun) - ecliptic_longitude(geo), 360.0);

@@ -1,5 +1,5 @@
 // Precise apparent places of the Sun and the planets: Mercury to Neptune by
-// eraPlan94, Pluto by Meeus's periodic terms, the Earth by eraEpv00; light
+// the VSOP87 series (vsop87.h), Pluto by Meeus's periodic terms, the Earth by eraEpv00; light
 // time, annual aberration, precession and nutation to the true equator and
 // equinox of date; topocentric for an observer. Also the common last step
 // used for the Moon and the comets.
@@ -38,6 +38,8 @@ void place_from_heliocentric(HeliocentricSource source, const void* context,
                              const PreciseInstant& instant, const Observer* observer,
                              ApparentPlace& place, int steps = 3);
 // The last step for a body whose observer-relative astrometric vector and
-// heliocentric vector are filled in: aberration when asked, the place of date,
-// distances and phase angles.
-void finish_place(const PreciseInstant& instant, bool aberration, ApparentPlace& place);
+// heliocentric vector are filled in: aberration (annual when asked, and the
+// diurnal part of an observer at `observer_pos`, null for the Earth's
+// centre), the place of date, distances and phase angles.
+void finish_place(const PreciseInstant& instant, bool annual_aberration, ApparentPlace& place,
+                  const double* observer_pos = nullptr);

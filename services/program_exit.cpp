@@ -1,10 +1,10 @@
 #include "services/program_exit.h"
 
-#include "platform/handler_slot.h"
+#include "services/handler_slot.h"
 #include "platform/pc_system.h"
 
 namespace {
-pc::HandlerSlot<ProgramExitHandler> program_exit_handler;
+services::HandlerSlot<ProgramExitHandler> program_exit_handler;
 }  // namespace
 
 ProgramExitHandler set_program_exit_handler(ProgramExitHandler handler) {

@@ -5,14 +5,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/handler_slot.h"
+#include "services/handler_slot.h"
 #include "timecal/calendar.h"
 
 const char* const UPDATE_UNIT_NAMES[9] = {"Real Time", "Second", "Minute", "Hour", "Day",
                                           "Month", "Year", "Sidereal Day", "Lunar Day"};
 
 namespace {
-pc::HandlerSlot<IllegalModeHandler> illegal_mode_handler;
+services::HandlerSlot<IllegalModeHandler> illegal_mode_handler;
 }
 
 IllegalModeHandler set_illegal_mode_handler(IllegalModeHandler handler) { return illegal_mode_handler.set(handler); }

@@ -162,6 +162,41 @@ class SetupFiles(unittest.TestCase):
         self.assertEqual(sorted(os.listdir(data)), ["telura.mnu"])
         self.assertTrue(read_text(os.path.join(data, "telura.mnu")).startswith("new\r\n"))
 
+    def test_fifty_saves_of_one_setup_at_once(self):
+        # 50 runs at once start from one data folder's telura.mnu and save
+        # it, each with a comment of its own, three rounds: every start
+        # restores a whole file, every save says it saved, and the file
+        # after a round is one of those saves, whole; no temporary file stays.
+        import tempfile
+        from concurrent.futures import ThreadPoolExecutor
+        data = tempfile.mkdtemp(prefix="telura-load-")
+        for name in t.CATALOGUE:
+            shutil.copy(os.path.join(t.DATA, name), data)
+        path = os.path.join(data, "telura.mnu")
+
+        def whole_file(comment):
+            return setup_text([comment] + DEFAULT_LINES[1:] + ["1", "0", ""])
+
+        with open(path, "w", newline="") as f:
+            f.write(whole_file("earlier"))
+
+        def save(comment):
+            r = t.run(SAVE + "key enter\ntype %s\nkey enter\ndump saved\nkey x\n" % comment + QUIT,
+                      data=False, cwd=data, env={"TELURA": data + "/"}, timeout=240)
+            saved = r.status == 0 and "Menu Setup Saved" in r.text("saved")[9]
+            return r.status, saved
+
+        for round in range(3):
+            comments = ["run%02dround%d" % (n, round) for n in range(50)]
+            with ThreadPoolExecutor(max_workers=50) as pool:
+                results = list(pool.map(save, comments))
+            statuses = [status for status, _ in results]
+            self.assertEqual(statuses, [0] * 50, "refused or failed runs in round %d" % round)
+            self.assertEqual([saved for _, saved in results], [True] * 50,
+                             "saves that did not say saved in round %d" % round)
+            self.assertIn(read_text(path), [whole_file(c) for c in comments])
+            self.assertEqual(sorted(os.listdir(data)), sorted(list(t.CATALOGUE) + ["telura.mnu"]))
+
     def test_save_beyond_the_file_size_limit_shows_the_red_message(self):
         # No file may grow (ulimit -f 0): the write fails, nothing kills the
         # program, the old file stays. The trace goes to a pipe, which has no limit.

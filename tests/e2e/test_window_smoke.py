@@ -134,5 +134,49 @@ class WindowSmoke(unittest.TestCase):
             shutil.rmtree(folder, ignore_errors=True)
 
 
+class MissingDisplay(unittest.TestCase):
+    """Display variables that name no display: the program ends with 255 and
+    one line naming them, instead of drawing into memory for ever; a driver
+    that shows nothing only when SDL_VIDEODRIVER asks for it."""
+
+    def env(self, **extra):
+        e = {k: v for k, v in os.environ.items()
+             if not k.startswith("TELURA") and k not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+        folder = tempfile.mkdtemp(prefix="telura-nodisplay-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        # A runtime folder of its own, with no compositor's socket in it.
+        e.update(XDG_RUNTIME_DIR=folder, XDG_CONFIG_HOME=os.path.join(folder, "config"), **extra)
+        return e
+
+    def free_display(self):
+        number = next(n for n in range(987, 1100) if not os.path.exists("/tmp/.X11-unix/X%d" % n))
+        return ":%d" % number
+
+    def test_display_with_no_server_ends_with_one_line_naming_it(self):
+        display = self.free_display()
+        for variables, named in (({"DISPLAY": display}, "DISPLAY=" + display),
+                                 ({"WAYLAND_DISPLAY": "telura-none"}, "WAYLAND_DISPLAY=telura-none"),
+                                 ({"DISPLAY": display, "WAYLAND_DISPLAY": "telura-none"},
+                                  "DISPLAY=%s or WAYLAND_DISPLAY=telura-none" % display)):
+            with self.subTest(variables=variables):
+                r = subprocess.run([telura_run.BINARY, "-s"], env=self.env(**variables), timeout=20,
+                                   stdin=subprocess.DEVNULL, capture_output=True, text=True)
+                self.assertEqual(r.returncode, 255, r.stderr)
+                lines = [l for l in r.stderr.splitlines() if "XDG_RUNTIME_DIR" not in l]
+                self.assertEqual(len(lines), 1, r.stderr)
+                self.assertIn("no display answers at " + named, lines[0])
+
+    def test_a_driver_that_shows_nothing_when_asked_for(self):
+        p = subprocess.Popen([telura_run.BINARY, "-s"],
+                             env=self.env(DISPLAY=self.free_display(), SDL_VIDEODRIVER="offscreen"),
+                             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        try:
+            time.sleep(2)
+            self.assertIsNone(p.poll(), p.stderr.read() if p.poll() is not None else "")
+        finally:
+            p.kill()
+            p.wait()
+            p.stderr.close()
+
 if __name__ == "__main__":
     unittest.main()

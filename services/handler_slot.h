@@ -3,7 +3,7 @@
 // so that a caller (a test) can put it back.
 #pragma once
 
-namespace pc {
+namespace services {
 
 template <class Handler>
 class HandlerSlot {
@@ -19,4 +19,4 @@ private:
     Handler handler_ = nullptr;
 };
 
-}  // namespace pc
+}  // namespace services
