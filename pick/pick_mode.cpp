@@ -44,9 +44,18 @@ void drop_mouse_motion() {
     if (mouse_present) mouse_motion();
 }
 
+const char* view_name(int16_t view) {
+    switch (view) {
+    case PICK_HORIZON: return "Horizon";
+    case PICK_ZENITH: return "Zenith";
+    case PICK_SKY_MAP: return "Sky Map";
+    default: return "Solar Orbits";
+    }
+}
+
 void print_with_hint(const PickContext& c) {
     show_status_hint(1, PRINTING, HINT_COLOUR);
-    print_screen(c.printer_passes);
+    print_screen(view_name(c.view), c.printer_passes);
     show_status_hint(1, PRINTING, ERASE);
 }
 

@@ -132,7 +132,7 @@ int16_t run_jupiter_moons(MoonDisplayParams& params) {
             draw_base();
             break;
         case MOON_PRINT:
-            print_screen(params.printer_passes);
+            print_screen("Jupiter's Moons", params.printer_passes);
             break;
         case MOON_FRAME:
             break;

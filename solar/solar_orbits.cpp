@@ -83,7 +83,7 @@ int16_t run_orbit_view(OrbitView view, OrbitDisplayParams& params) {
                 draw_scale_label(scale);
                 if (trails) first_frame = true;
                 break;
-            case OrbitCommand::Print: print_screen(params.printer_passes); break;
+            case OrbitCommand::Print: print_screen("Solar Orbits", params.printer_passes); break;
             case OrbitCommand::Pick: pick_requested = true; break;
             case OrbitCommand::Pause: pause_for_key(); break;
             case OrbitCommand::Draw: break;

@@ -30,7 +30,7 @@ namespace {
 std::string printing_script() {
     std::string script = "frames 2000000000\ndump timeout\nkey esc\n";
     for (int i = 0; i < 20; ++i) script += "frames 2000000000\n";
-    unsetenv("TELURA_PRINTER");       // no printer until a test attaches one
+    setenv("TELURA_PRINTER", "none", 1);   // no printer until a test attaches one
     unsetenv("TELURA_TEST_SCREENS");   // the time-out picture is read from the scratch folder
     return script;
 }
@@ -125,7 +125,7 @@ protected:
         pc::printer_attach(out_);
     }
     void TearDown() override {
-        pc::printer_attach("");
+        pc::printer_attach("none");
         if (opened_) close_graphics();
     }
     std::vector<int> screen() {
@@ -137,7 +137,7 @@ protected:
     // Prints, checks the picture is unchanged, and parses what the printer got.
     Printout print(int passes = 1) {
         auto before = screen();
-        print_screen(passes);
+        print_screen("Horizon", passes);
         EXPECT_EQ(screen(), before) << "printing changed the picture";
         return parse(read_file(out_), graphics.max_x + 1, graphics.max_y + 1);
     }
@@ -231,7 +231,7 @@ bool read_png(const std::string& path, int& width, int& height, std::vector<uint
 
 TEST_F(Printing, NoPrinterShowsTheTimeoutUntilEsc) {
     open(ForcedDisplay::VGA);
-    pc::printer_attach("");
+    pc::printer_attach("none");
     pc::gr_put_pixel(10, 10, 15);
     auto before = screen();
     const std::string trace_before = trace_text();
@@ -259,7 +259,7 @@ TEST_F(Printing, NoPrinterShowsTheTimeoutUntilEsc) {
     // Esc at the prompt: print_screen gives up with nothing sent.
     pc::printer_attach(headless_folder() + "/no-such-folder/out");
     pc::push_key(27);
-    print_screen(1);
+    print_screen("Horizon", 1);
     EXPECT_EQ(screen(), before);
     EXPECT_EQ(trace_text().substr(trace_before.size()).find("beep"), std::string::npos);
 }
