@@ -18,7 +18,7 @@
 #include "services/key_codes.h"
 #include "services/shown_paths.h"
 #include "sky/graphics_layer.h"
-#include "sky/sky_display.h"
+#include "sky/status_lines.h"
 
 namespace {
 

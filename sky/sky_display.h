@@ -8,10 +8,9 @@
 #include "services/civil_time.h"
 #include "sky/display_hooks.h"
 #include "sky/projections.h"
+#include "sky/sky_commands.h"
 #include "timecal/civil_zone.h"
 #include "sky/sky_map_window.h"
-
-enum SkyDisplayKind : int16_t { SKY_HORIZON = 0, SKY_ZENITH = 1, SKY_MAP = 2 };
 
 // What the sky displays keep from one use to the next: the date line showing
 // local sidereal time instead of local time, and the whole-sky Sky Map.
@@ -45,6 +44,3 @@ struct SkyDisplayParams {
 
 int16_t run_sky_display(SkyDisplayParams& params);   // 0 when the user leaves
 
-// A short hint in the bottom status line: slot 1 ends at max_x / 2 - 40,
-// slot 2 starts at max_x / 2 + 40. The same text in colour 0 erases it.
-void show_status_hint(int16_t slot, const char* text, int16_t colour);
