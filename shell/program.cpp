@@ -82,7 +82,7 @@ void start_program(int argc, char* argv[], const Environment& environment) {
     pc::set_break_handler(on_ctrl_break);
     install_display_hooks();
     const DataFolders folders = find_data_folders(environment);
-    run_ephemeris = choose_ephemeris(environment);
+    run_ephemeris = choose_ephemeris(environment, folders.data_dir);
     setenv("TZ", "", 1);   // the observer's zone is the setup's, never the system's
     program_dir = folders.data_dir;
     setup_dir = folders.setup_dir;

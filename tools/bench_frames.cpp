@@ -3,7 +3,10 @@
 // every star from its packed codes, in the same process:
 //   - the default stars (magnitude cutoffs 1.75, 3.1, 4.2), no comets;
 //   - all stars (third cutoff 99: every object of the star file is drawn);
-//   - all stars and every comet of cometfil.all.
+//   - all stars and every comet of cometfil.all;
+// and the Horizon of all stars with the precise ephemeris (its stars from the
+// precise star file) against the classical one, at the frozen moment and
+// with the time stepped a minute every frame.
 // The bare loop runs once plain and once with each star's sine and cosine of
 // declination taken from a table. A display's frame is measured as the
 // difference between a run of 1 + FRAMES frames and a run of 1 frame (both
@@ -28,7 +31,9 @@
 #include "ephemeris/classical_ephemeris.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/displayed_moment.h"
+#include "catalogue/precise_star_file.h"
 #include "platform/backend.h"
+#include "precise/precise_ephemeris.h"
 #include "platform/pc_system.h"
 #include "shell/environment.h"
 #include "services/menu_setup.h"
@@ -121,7 +126,8 @@ double time_bare(const std::vector<BareStar>& stars, const BareObserver& o,
 
 // Milliseconds of `frames` frames of a display and of its start, run with the
 // headless backend and an input script that leaves after them.
-double time_display(SkyDisplayKind kind, int frames) {
+double time_display(SkyDisplayKind kind, int frames, const Ephemeris* ephemeris = &classical,
+                    int update_mode = setup.update_mode) {
     std::string why;
     if (!pc::start_headless_script("frames " + std::to_string(frames) + "\nkey esc\n", why)) {
         std::fprintf(stderr, "bench_frames: %s\n", why.c_str());
@@ -133,8 +139,8 @@ double time_display(SkyDisplayKind kind, int frames) {
     SkyDisplayParams params{kind,           setup.body_on,
                             setup.longitude, setup.latitude,  &azimuth,
                             setup.trails_on, whole_hour_zone(setup.time_zone, setup.dst_rule), gmt,
-                            setup.update_mode, setup.update_rate, setup.enlarged_stars,
-                            &classical};
+                            static_cast<int16_t>(update_mode), setup.update_rate,
+                            setup.enlarged_stars, ephemeris};
     const Clock::time_point start = Clock::now();
     run_sky_display(params);
     return ms_since(start);
@@ -226,6 +232,18 @@ int main(int argc, char** argv) {
     const char* const kind_names[] = {"Horizon", "Zenith", "Sky Map"};
     const double default_third_cutoff = setup.magnitude_cutoff[2];
 
+    std::vector<AstrometricStar> precise_stars;
+    std::string why;
+    int16_t records = 0;
+    for (const StarRecord* s = star_list->next; s; s = s->next)
+        records = std::max<int16_t>(records, s->record_index + 1);
+    if (!read_precise_star_file(dir + "/" + PRECISE_STAR_FILE_NAME, records, precise_stars, why))
+        std::fprintf(stderr, "bench_frames: %s/%s %s\n", dir.c_str(), PRECISE_STAR_FILE_NAME,
+                     why.c_str());
+    const PreciseEphemeris precise(precise_stars);
+    // Classical and precise, frozen and stepped a minute a frame (mode 2).
+    std::vector<double> horizon_runs[2][2][2];
+
     std::vector<double> bare_plain, bare_pre, places;
     std::vector<double> long_runs[3][3], short_runs[3][3];
     int drawn[3] = {0, 0, 0};
@@ -248,6 +266,19 @@ int main(int argc, char** argv) {
                 short_runs[c][k].push_back(time_display(kinds[k], 1));
             }
         }
+        setup.magnitude_cutoff[2] = 99.0;
+        setup.comets_on = 0;
+        comet_list = nullptr;
+        classify_stars(star_list, setup.magnitude_cutoff[0], setup.magnitude_cutoff[1],
+                       setup.magnitude_cutoff[2], 1);
+        for (int e = 0; e < 2; ++e)
+            for (int stepped = 0; stepped < 2; ++stepped) {
+                const Ephemeris* ephemeris = e ? static_cast<const Ephemeris*>(&precise) : &classical;
+                horizon_runs[e][stepped][0].push_back(
+                    time_display(SKY_HORIZON, 1 + frames, ephemeris, stepped ? 2 : 0));
+                horizon_runs[e][stepped][1].push_back(
+                    time_display(SKY_HORIZON, 1, ephemeris, stepped ? 2 : 0));
+            }
         setup.magnitude_cutoff[2] = default_third_cutoff;
     }
     close_graphics();
@@ -287,6 +318,16 @@ int main(int argc, char** argv) {
                     (per_frame[2][k] - per_frame[1][k]) * 1000.0 / comet_count,
                     (per_frame[2][k] - per_frame[1][k]) * 1000.0 / comet_count - place,
                     k < 2 ? ", " : "\n");
+    double horizon[2][2];
+    for (int e = 0; e < 2; ++e)
+        for (int stepped = 0; stepped < 2; ++stepped)
+            horizon[e][stepped] =
+                (median(horizon_runs[e][stepped][0]) - median(horizon_runs[e][stepped][1])) / frames;
+    std::printf("Horizon, all stars, classical and precise (%zu full-precision stars): "
+                "frozen moment %.3f and %.3f ms (%.2f times; aim 1.5),\n  a minute a frame "
+                "%.3f and %.3f ms (%.2f times; aim 3)\n",
+                precise_stars.size(), horizon[0][0], horizon[1][0], horizon[1][0] / horizon[0][0],
+                horizon[0][1], horizon[1][1], horizon[1][1] / horizon[0][1]);
     std::remove((scratch + "/script").c_str());
     rmdir(scratch.c_str());
     return 0;
