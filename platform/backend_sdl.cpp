@@ -9,7 +9,8 @@
 // running display is paced (TELURA_FPS) by sleeping there at each frame end.
 //
 // Host keys, never passed to the program: Alt+Enter and F11 fullscreen,
-// Ctrl+F5 screenshot, Ctrl+F8 speaker off and on, Ctrl+F10 pointer release.
+// Ctrl+F5 screenshot, Ctrl+F6 recording a film, Ctrl+F8 speaker off and on,
+// Ctrl+F10 pointer release.
 // What a host key did is said for a few seconds in the window's title (and
 // on the error output); while the pointer is captured the title says how to
 // release it.
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/clocks.h"
 #include "platform/cp437.h"
 #include "platform/fonts.h"
 #include "platform/frame_pacer.h"
@@ -37,6 +39,8 @@
 #include "platform/platform_settings.h"
 #include "platform/pointer_capture.h"
 #include "platform/screen.h"
+#include "platform/screen_dump.h"
+#include "platform/screen_recorder.h"
 #include "platform/screenshot.h"
 #include "platform/text_cells.h"
 #include "platform/user_folders.h"
@@ -53,6 +57,7 @@ const int IDLE_SLICE_MS = 50;                    // longest sleep of one wait
 const double TITLE_NOTE_SECONDS = 3.0;
 const char* const TITLE = "TELURA";
 const char* const CAPTURED_NOTE = "Ctrl+F10 releases the pointer";
+const char* const RECORDING_NOTE = "recording (Ctrl+F6 stops)";
 
 // SDL's video drivers that show nothing: used only when asked for by name
 // (SDL_VIDEODRIVER), never as the fall-back for a display that is not there.
@@ -141,6 +146,8 @@ public:
     void sound(int hz) override;
     void keep_alive(int ms) override;
     void close() override;
+    void record(const std::string& path) override;
+    void end_recording() override;
 
 private:
     // PacingHost
@@ -166,6 +173,8 @@ private:
     void take_screenshot();
     void toggle_sound();
     void toggle_capture();
+    void toggle_recording();
+    void film_ended(const FilmEnd& end);
     // "TELURA - NOTE" in the title for a few seconds.
     void note_in_title(const std::string& note);
     void update_title(double now);
@@ -216,8 +225,11 @@ private:
     double pointer_x_ = 0, pointer_y_ = 0;        // driver coordinates with fractions
     double motion_x_ = 0, motion_y_ = 0;          // captured motion not yet a whole unit
 
-    // The title: a note of a host key until its time is up, else the
-    // captured pointer's note, else the program's name.
+    // Films of the screen, at the window's pace.
+    std::unique_ptr<ScreenRecorder> recorder_;
+
+    // The title: "recording" while a film is recorded, then a note of a
+    // host key until its time is up, else the captured pointer's note.
     std::string title_note_, shown_title_ = TITLE;
     double title_note_until_ = -1.0;
 
@@ -261,6 +273,8 @@ bool SdlBackend::open(std::string& why) {
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) display_rate = mode.refresh_rate;
     refresh_ = 1.0 / display_rate;
     pacer_.set_rate(settings.fps >= 0 ? settings.fps : display_rate);
+    recorder_.reset(new ScreenRecorder(FilmPace::Clock, pacer_.rate() > 0 ? pacer_.rate() : display_rate));
+    recorder_->on_end([this](const FilmEnd& end) { film_ended(end); });
 
     SDL_Rect usable{0, 0, 640, 480};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
@@ -515,6 +529,7 @@ void SdlBackend::present(double now) {
         SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
     }
     shown_generation_ = generation;
+    if (recorder_) recorder_->presented(now);
     shown_text_phase_ = static_cast<int>(static_cast<long>(now / TEXT_BLINK_HALF) % 2);
     shown_cursor_phase_ = static_cast<int>(static_cast<long>(now / CURSOR_BLINK_HALF) % 2);
     full_redraw_ = false;
@@ -634,11 +649,50 @@ void SdlBackend::note_in_title(const std::string& note) {
 void SdlBackend::update_title(double now) {
     if (!window_) return;
     std::string title = TITLE;
+    if (recorder_ && recorder_->recording()) title += std::string(" - ") + RECORDING_NOTE;
     if (now < title_note_until_) title += " - " + title_note_;
     else if (capture_.captured()) title += std::string(" - ") + CAPTURED_NOTE;
     if (title == shown_title_) return;
     shown_title_ = title;
     SDL_SetWindowTitle(window_, title.c_str());
+}
+
+// Ctrl+F6: a film into the videos folder, named by the time it starts.
+void SdlBackend::toggle_recording() {
+    if (recorder_->recording()) {
+        recorder_->stop(seconds_now());
+        return;
+    }
+    std::string why;
+    std::string path = claim_screenshot_path(film_folder(), host_local_time(), why, ".mp4");
+    if (path.empty()) {
+        film_ended(FilmEnd{"", false, why});
+        std::fprintf(stderr, "telura: no film: %s\n", why.c_str());
+        return;
+    }
+    if (recorder_->start(path, seconds_now())) {
+        std::fprintf(stderr, "telura: recording %s\n", path.c_str());
+        recorder_->presented(seconds_now());     // the picture on the screen as the film begins
+        update_title(seconds_now());
+    } else {
+        std::remove(path.c_str());               // the empty file that held the name
+    }
+}
+
+// The end of a film, in the title (its line on the error output is written).
+void SdlBackend::film_ended(const FilmEnd& end) {
+    if (!end.kept) note_in_title("no film: " + end.why);
+    else if (end.why.empty()) note_in_title("film saved to " + home_shortened(end.path));
+    else note_in_title("recording stopped early (" + end.why + "); the part recorded is in " +
+                       home_shortened(end.path));
+}
+
+void SdlBackend::record(const std::string& path) {
+    if (recorder_ && recorder_->start(film_path_of(path, screens_folder()), seconds_now())) update_title(seconds_now());
+}
+
+void SdlBackend::end_recording() {
+    if (recorder_) recorder_->stop(seconds_now());
 }
 
 // The window's own keys, never passed to the program.
@@ -656,6 +710,7 @@ bool SdlBackend::host_key(SDL_Keycode key, Uint16 mod) {
     if (!ctrl) return false;
     switch (key) {
         case SDLK_F5: take_screenshot(); return true;
+        case SDLK_F6: toggle_recording(); return true;
         case SDLK_F8: toggle_sound(); return true;
         case SDLK_F10: toggle_capture(); return true;
         default: return false;
@@ -762,6 +817,7 @@ void SdlBackend::pump() {
     while (SDL_PollEvent(&e)) handle(e);
     last_pump_ = seconds_now();
     update_pointer_mode(last_pump_);
+    if (recorder_) recorder_->check();
     update_title(last_pump_);
 }
 

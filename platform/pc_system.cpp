@@ -93,15 +93,20 @@ bool start(const PlatformSettings& settings, std::string& why) {
         }
         video = "sdl";
     }
-    if (video == "headless") return start_headless(settings.input, why);
-    std::unique_ptr<Backend> b = make_sdl_backend(why);
-    if (!b) return false;
-    set_backend(std::move(b));
+    if (video == "headless") {
+        if (!start_headless(settings.input, why)) return false;
+    } else {
+        std::unique_ptr<Backend> b = make_sdl_backend(why);
+        if (!b) return false;
+        set_backend(std::move(b));
+    }
+    if (!settings.record.empty()) backend().record(settings.record);
     return true;
 }
 
 void exit(int status) {
     const int code = status & 0xFF;
+    backend().end_recording();
     trace("exit " + std::to_string(code));
     backend().close();
     close_trace();

@@ -91,6 +91,9 @@ bool parse_clock_text(const std::string& text, WallClock& clock);
 // A plain file name: letters, digits, '_', '-' and '.', not starting with
 // '.' (dump names and the TELURA_DUMP_CLOSE prefix).
 bool valid_dump_name(const std::string& name);
+// A film's name: it ends in .mp4, .webm, .mkv or .gif (any case), the kind
+// of film it asks for (TELURA_RECORD, the script's `record`).
+bool valid_film_name(const std::string& name);
 
 // One line of the trace (TELURA_TRACE), flushed at once.
 void trace(const std::string& line);

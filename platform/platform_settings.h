@@ -25,6 +25,7 @@ struct PlatformSettings {
     std::string paper = "letter";      // "letter" or "a4"
     std::string trace;                 // the trace file, or empty
     std::string dump_close;            // prefix of the dumps made as a graphics screen closes
+    std::string record;                // a film of the whole run (its kind by its ending), or empty
     std::string home;                  // the user's home folder
     std::optional<std::string> zone;   // TZ as the user had it: the zone of the host's local time
     std::string comspec, shell;        // the command interpreter (COMSPEC, else SHELL, else /bin/sh)

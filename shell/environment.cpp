@@ -89,6 +89,8 @@ const EnvironmentVariable ENVIRONMENT_VARIABLES[] = {
     choice("TELURA_PAPER", &E::paper, "letter|a4", false, "letter", "paper of printed pages"),
     choice("TELURA_EPHEMERIS", &E::ephemeris, "classical|precise", false, "classical",
            "the ephemeris; precise is as --precise"),
+    checked("TELURA_RECORD", &E::record, "FILM", pc::valid_film_name, "a film's name ending in .mp4, .webm, .mkv or .gif",
+            false, "no film", "a film of the whole run (.mkv: lossless; .gif: animated)"),
     text("TELURA_TRACE", &E::trace, "FILE", "no trace", "file for the event trace"),
     checked("TELURA_DUMP_CLOSE", &E::dump_close, "PREFIX", pc::valid_dump_name,
             "a plain file name prefix (letters, digits, _ - .)", true, "none",

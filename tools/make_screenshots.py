@@ -74,6 +74,11 @@ def write_png(path, width, height, rgb_rows):
 
 def render_text_dump(base, out):
     """NAME.txt and NAME.attr as the window shows them (blinking text shown)."""
+    write_png(out, 640, 400, text_dump_rows(base))
+
+
+def text_dump_rows(base):
+    """The 400 rows of 640 RGB pixels of the text dump NAME.txt, NAME.attr."""
     font, palette, cp437 = read_font(), read_palette(), cp437_table()
     with open(base + ".txt", encoding="utf-8") as f:
         lines = f.read().split("\n")[:25]
@@ -91,7 +96,7 @@ def render_text_dump(base, out):
                 for x in range(8):
                     line += bytes(fg if bits & (0x80 >> x) else bg)
             rows.append(line)
-    write_png(out, 640, 400, rows)
+    return rows
 
 
 def main():

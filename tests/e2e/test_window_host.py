@@ -26,17 +26,17 @@ BY_DAYS_SCRIPT = "key tab\nkey enter\ntype 4\nkey enter\nkey esc\nwait\n"
 class Telura:
     """telura in the window, with its trace, error output and screenshots."""
 
-    def __init__(self, test, **env):
+    def __init__(self, test, preexec=None, **env):
         self.test = test
         self.folder = tempfile.mkdtemp(prefix="telura-host-")
         self.trace_path = os.path.join(self.folder, "trace")
         self.err_path = os.path.join(self.folder, "err")
-        e = test.env(TELURA_TRACE=self.trace_path, TELURA_CLOCK=CLOCK, TELURA_SCREENS=self.folder, **env)
+        e = test.env(**{"TELURA_TRACE": self.trace_path, "TELURA_CLOCK": CLOCK, "TELURA_SCREENS": self.folder, **env})
         if telura_run.DATA:
             e["TELURA"] = telura_run.DATA + "/"
         self.err = open(self.err_path, "w")
         self.proc = subprocess.Popen([telura_run.BINARY, "-s"], env=e, cwd=self.folder, stdin=subprocess.DEVNULL,
-                                     stdout=subprocess.DEVNULL, stderr=self.err)
+                                     stdout=subprocess.DEVNULL, stderr=self.err, preexec_fn=preexec)
         # xdotool's search gives up on an X error when another window goes
         # away meanwhile (the previous test's): search again until one shows.
         end = time.time() + 30
@@ -95,6 +95,15 @@ class Telura:
             time.sleep(0.05)
         return self.title()
 
+    def click_close_button(self):
+        """openbox's close button: the right end of the title bar."""
+        info = subprocess.run(["xwininfo", "-id", self.window], env=self.test.env(), capture_output=True,
+                              text=True).stdout
+        x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
+        y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
+        w = int(re.search(r"Width:\s+(\d+)", info).group(1))
+        self.test.xdotool("mousemove", str(x + w - 8), str(y - 10), "click", "1")
+
     def geometry(self):
         out = self.test.xdotool("getwindowgeometry", self.window)
         w, h = re.search(r"Geometry: (\d+)x(\d+)", out).groups()
@@ -125,7 +134,10 @@ def pixels(png):
     return width, height, [[palette[i] for i in row] for row in rows]
 
 
-class WindowHost(unittest.TestCase):
+class WindowCase(unittest.TestCase):
+    """The virtual display with its window manager, and the helpers of the
+    window's tests (they are in the classes made from this one)."""
+
     @classmethod
     def setUpClass(cls):
         missing = [p for p in ("Xvfb", "openbox", "xdotool", "xwininfo") if not shutil.which(p)]
@@ -163,8 +175,8 @@ class WindowHost(unittest.TestCase):
         return subprocess.run(["xdotool", *args], env=self.env(), timeout=30, capture_output=True,
                               text=True).stdout
 
-    def start(self, **env):
-        t = Telura(self, **env)
+    def start(self, preexec=None, **env):
+        t = Telura(self, preexec, **env)
         self.addCleanup(t.close)
         return t
 
@@ -173,6 +185,8 @@ class WindowHost(unittest.TestCase):
         x, y = re.search(r"x:(\d+) y:(\d+)", out).groups()
         return int(x), int(y)
 
+
+class WindowHost(WindowCase):
     def test_host_keys_never_reach_the_program(self):
         t = self.start()
         menu = t.screenshot()
@@ -223,15 +237,9 @@ class WindowHost(unittest.TestCase):
                     self.assertEqual(t.trace(), before + ["exit 0"])
                     self.assertLess(time.time() - start, 2.0)
                     continue
-                info = subprocess.run(["xwininfo", "-id", t.window], env=self.env(), capture_output=True,
-                                      text=True).stdout
-                x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
-                y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
-                w = int(re.search(r"Width:\s+(\d+)", info).group(1))
                 before = t.trace()
-                # openbox's close button: the right end of the title bar.
                 start = time.time()
-                self.xdotool("mousemove", str(x + w - 8), str(y - 10), "click", "1")
+                t.click_close_button()
                 status = t.proc.wait(timeout=30)
                 took = time.time() - start
                 self.assertEqual(status, 0, t.stderr())
