@@ -70,7 +70,8 @@ double monotonic_seconds();     // steady clock, well below 1 ms resolution
 // flush hands on what is still held, false on time-out; end drops what a
 // destination never took. None of them blocks for longer than a time-out.
 // What is attached to the port from the next job on, in the forms of
-// TELURA_PRINTER (the settings' printer at start); empty: nothing.
+// TELURA_PRINTER (the settings' printer at start); empty: nothing. The page
+// files of the new destination start again at NAME.pdf.
 void printer_attach(const std::string& where);
 void printer_begin_job();
 bool printer_put_byte(uint8_t byte);

@@ -61,8 +61,10 @@ bool ends_with(const std::string& s, const char* tail) {
     return true;
 }
 
+std::string attached;                        // what the port leads to (TELURA_PRINTER's forms)
+
 Destination destination() {
-    const std::string& where = platform_settings().printer;
+    const std::string& where = attached;
     if (where.empty()) return {};
     if (where.compare(0, 4, "pdf|") == 0) return {Kind::PdfCommand, where.substr(4)};
     if (where[0] == '|') return {Kind::RawCommand, where.substr(1)};
@@ -302,6 +304,11 @@ bool page_file_writable(const std::string& path) {
 }
 
 }  // namespace
+
+void printer_attach(const std::string& where) {
+    attached = where;
+    pages_written.clear();   // the pages of a new destination start again at NAME.pdf
+}
 
 void printer_begin_job() {
     if (job.open) printer_end_job();
