@@ -44,9 +44,18 @@ void drop_mouse_motion() {
     if (mouse_present) mouse_motion();
 }
 
-void print_with_hint() {
+const char* view_name(int16_t view) {
+    switch (view) {
+    case PICK_HORIZON: return "Horizon";
+    case PICK_ZENITH: return "Zenith";
+    case PICK_SKY_MAP: return "Sky Map";
+    default: return "Solar Orbits";
+    }
+}
+
+void print_with_hint(int16_t view) {
     show_status_hint(1, PRINTING, HINT_COLOUR);
-    print_screen();
+    print_screen(view_name(view));
     show_status_hint(1, PRINTING, ERASE);
 }
 
@@ -208,7 +217,7 @@ void show_panel(const PickContext& c, const PickedObject& o) {
     do key = read_pick_key(sx, sy);
     while (key == PICK_KEY_MOUSE_MOVE);
     show_status_hint(2, PRESS_ANY_KEY, ERASE);
-    if (key == KEY_PRINT || key == KEY_PRINT_CAPITAL) print_with_hint();
+    if (key == KEY_PRINT || key == KEY_PRINT_CAPITAL) print_with_hint(c.view);
     info_panel_viewport_on();
     close_info_panel();
     drop_mouse_motion();
@@ -303,7 +312,7 @@ void run_pick_mode(const PickContext& context) {
             case KEY_PRINT:
             case KEY_PRINT_CAPITAL:
                 show_hints(context.view, ERASE);
-                print_with_hint();
+                print_with_hint(context.view);
                 show_hints(context.view, HINT_COLOUR);
                 break;
             default:

@@ -351,7 +351,7 @@ private:
         print_pending_ = false;
         show_hints(PRINT_PENDING_HINT, ERASE_COLOUR);
         show_status_hint(1, PRINTING_HINT, HINT_COLOUR);
-        print_screen();
+        print_screen(p_.kind == SKY_HORIZON ? "Horizon" : p_.kind == SKY_ZENITH ? "Zenith" : "Sky Map");
         show_status_hint(1, PRINTING_HINT, ERASE_COLOUR);
     }
 

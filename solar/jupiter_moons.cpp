@@ -126,7 +126,7 @@ int16_t run_jupiter_moons(const Ephemeris& ephemeris, int16_t trails_on, const C
             draw_moon_base(view.width, view.tilt, view.show_orbits);
             break;
         case MOON_PRINT:
-            print_screen();
+            print_screen("Jupiter's Moons");
             break;
         case MOON_FRAME:
             break;

@@ -83,7 +83,7 @@ int16_t run_orbit_view(const Ephemeris& ephemeris, OrbitView view, int16_t* body
                 draw_scale_label(scale);
                 if (trails) first_frame = true;
                 break;
-            case OrbitCommand::Print: print_screen(); break;
+            case OrbitCommand::Print: print_screen("Solar Orbits"); break;
             case OrbitCommand::Pick: pick_requested = true; break;
             case OrbitCommand::Pause: pause_for_key(); break;
             case OrbitCommand::Draw: break;

@@ -31,7 +31,7 @@ namespace {
 std::string printing_script() {
     std::string script = "frames 2000000000\ndump timeout\nkey esc\n";
     for (int i = 0; i < 20; ++i) script += "frames 2000000000\n";
-    unsetenv("TELURA_PRINTER");       // no printer until a test attaches one
+    setenv("TELURA_PRINTER", "none", 1);   // no printer until a test attaches one
     unsetenv("TELURA_TEST_SCREENS");   // the time-out picture is read from the scratch folder
     return script;
 }
@@ -127,7 +127,7 @@ protected:
         pc::printer_attach(out_);
     }
     void TearDown() override {
-        pc::printer_attach("");
+        pc::printer_attach("none");
         if (opened_) close_graphics();
         setup = saved_;
     }
@@ -140,7 +140,7 @@ protected:
     // Prints, checks the picture is unchanged, and parses what the printer got.
     Printout print() {
         auto before = screen();
-        print_screen();
+        print_screen("Horizon");
         EXPECT_EQ(screen(), before) << "printing changed the picture";
         return parse(read_file(out_), graphics.max_x + 1, graphics.max_y + 1);
     }
@@ -236,7 +236,7 @@ bool read_png(const std::string& path, int& width, int& height, std::vector<uint
 
 TEST_F(Printing, NoPrinterShowsTheTimeoutUntilEsc) {
     open(ForcedDisplay::VGA);
-    pc::printer_attach("");
+    pc::printer_attach("none");
     pc::gr_put_pixel(10, 10, 15);
     auto before = screen();
     const std::string trace_before = trace_text();
@@ -264,7 +264,7 @@ TEST_F(Printing, NoPrinterShowsTheTimeoutUntilEsc) {
     // Esc at the prompt: print_screen gives up with nothing sent.
     pc::printer_attach(headless_folder() + "/no-such-folder/out");
     pc::push_key(27);
-    print_screen();
+    print_screen("Horizon");
     EXPECT_EQ(screen(), before);
     EXPECT_EQ(trace_text().substr(trace_before.size()).find("beep"), std::string::npos);
 }
