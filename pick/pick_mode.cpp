@@ -21,6 +21,7 @@
 #include "sky/printing.h"
 #include "sky/projections.h"
 #include "sky/sky_display.h"
+#include "sky/status_lines.h"
 
 namespace {
 constexpr int16_t HINT_COLOUR = RED;

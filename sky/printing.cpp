@@ -19,7 +19,7 @@
 #include "services/menu_setup.h"
 #include "services/shown_paths.h"
 #include "sky/graphics_layer.h"
-#include "sky/sky_display.h"
+#include "sky/status_lines.h"
 
 namespace {
 

@@ -27,16 +27,6 @@
 
 bool sidereal_shown = false;
 
-void show_status_hint(int16_t slot, const char* text, int16_t colour) {
-    const int16_t y = static_cast<int16_t>(graphics.max_y - 13);
-    if (slot == 1)
-        draw_text(static_cast<int16_t>(graphics.max_x / 2 - 40), y, text,
-                  {pc::DEFAULT_FONT, 1, 2, pc::RIGHT_TEXT, pc::CENTER_TEXT, colour});
-    else
-        draw_text(static_cast<int16_t>(graphics.max_x / 2 + 40), y, text,
-                  {pc::DEFAULT_FONT, 1, 2, pc::LEFT_TEXT, pc::CENTER_TEXT, colour});
-}
-
 namespace {
 
 constexpr int16_t HINT_COLOUR = RED;   // red: left out of printouts

@@ -5,10 +5,9 @@
 #include <cstdint>
 #include "ephemeris/ephemeris.h"
 #include "services/civil_time.h"
+#include "sky/sky_commands.h"
 #include "timecal/civil_zone.h"
 #include "sky/sky_map_window.h"
-
-enum SkyDisplayKind : int16_t { SKY_HORIZON = 0, SKY_ZENITH = 1, SKY_MAP = 2 };
 
 // What the main loop hands over. body_on and horizon_azimuth are the caller's
 // own fields; the stars are the catalogue's star_list, and the Sky Map works
@@ -28,9 +27,6 @@ struct SkyDisplayParams {
 
 int16_t run_sky_display(SkyDisplayParams& params);   // 0 when the user leaves
 
-// A short hint in the bottom status line: slot 1 ends at max_x / 2 - 40,
-// slot 2 starts at max_x / 2 + 40. The same text in colour 0 erases it.
-void show_status_hint(int16_t slot, const char* text, int16_t colour);
 
 // Kept for the whole run: the date line shows local sidereal time instead of
 // local time. (full_map_view, the whole-sky Sky Map, lives with the window.)

@@ -1,6 +1,8 @@
 // The two status lines of the graphic displays: the date line at the top and
 // the update status at the bottom.
 #pragma once
+#include <cstdint>
+
 #include "ephemeris/displayed_moment.h"
 
 void draw_update_status(int mode, int rate);
@@ -16,3 +18,7 @@ void draw_date_line(const DisplayedMoment& moment, bool sidereal, int position);
 // 2 (centred) with trails off; with trails on 1 (left standing) on the first
 // frame after a redraw, which clears that flag, else 3.
 int date_line_position(bool trails, bool& first_after_redraw);
+
+// A short hint in the bottom status line: slot 1 ends at max_x / 2 - 40,
+// slot 2 starts at max_x / 2 + 40. The same text in colour 0 erases it.
+void show_status_hint(int16_t slot, const char* text, int16_t colour);

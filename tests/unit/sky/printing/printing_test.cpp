@@ -21,6 +21,7 @@
 #include "sky/graphics_layer.h"
 #include "sky/printing.h"
 #include "sky/sky_display.h"
+#include "sky/status_lines.h"
 #include "support/test_pc.h"
 
 namespace {
