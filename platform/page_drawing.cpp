@@ -11,7 +11,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <paper.h>
 
 #include "platform/file_replacement.h"
 
@@ -95,6 +97,22 @@ bool finish_pdf(cairo_surface_t* surface, const PrintedPage& page, const Paper& 
 Paper paper_named(const std::string& name) {
     if (name == "a4") return Paper{595.2756, 841.8898};    // 210 x 297 mm
     return Paper{};
+}
+
+Paper system_paper() {
+    Paper paper;
+    paperinit();
+    char* name = systempapername();
+    const struct paper* size = name ? paperinfo(name) : nullptr;
+    if (size && paperpswidth(size) > 0 && paperpsheight(size) > 0) {
+        // Letter and A4 at their exact sizes; libpaper's are whole points.
+        const std::string known = papername(size);
+        if (known == "a4" || known == "letter") paper = paper_named(known);
+        else paper = Paper{paperpswidth(size), paperpsheight(size)};
+    }
+    std::free(name);
+    paperdone();
+    return paper;
 }
 
 bool page_pdf_bytes(const PrintedPage& page, const Paper& paper, std::vector<uint8_t>& pdf,

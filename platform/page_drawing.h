@@ -16,6 +16,9 @@ struct Paper {
 
 // The paper named "a4", else letter (the settings hold a known name).
 Paper paper_named(const std::string& name);
+// The system's paper as libpaper finds it (PAPERSIZE, PAPERCONF,
+// /etc/papersize); letter when it names none.
+Paper system_paper();
 
 constexpr int PNG_DOTS_PER_INCH = 216;
 

@@ -60,6 +60,7 @@ bool start_common(const PlatformSettings& settings, std::string& why) {
     if (!init_clocks(settings, why)) return false;
     if (!open_trace(settings.trace, why)) return false;
     trace_open = true;
+    printer_attach(settings.printer);
     set_mouse_installed(settings.mouse);
     reset_mouse_model();
 
@@ -76,7 +77,6 @@ bool start_common(const PlatformSettings& settings, std::string& why) {
 
 const PlatformSettings& platform_settings() { return settings_in_force; }
 
-void printer_attach(const std::string& where) { settings_in_force.printer = where; }
 
 bool start_without_screen(const PlatformSettings& settings, std::string& why) {
     return start_common(settings, why);

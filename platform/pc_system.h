@@ -68,15 +68,23 @@ double monotonic_seconds();     // steady clock, well below 1 ms resolution
 // "print N" to the trace. put_byte returns false on time-out: no printer, or
 // one that has not taken the bytes before it (the byte is not sent then).
 // flush hands on what is still held, false on time-out; end drops what a
-// destination never took. None of them blocks for longer than a time-out.
+// destination never took. None of them blocks for longer than a time-out,
+// but flush waits a few seconds at most for a print queue to accept a page.
 // What is attached to the port from the next job on, in the forms of
-// TELURA_PRINTER (the settings' printer at start); empty: nothing.
+// TELURA_PRINTER (the settings' printer at start); "none": nothing; empty: the
+// desktop's printer. The page files of the new destination start again at
+// NAME.pdf.
 void printer_attach(const std::string& where);
-void printer_begin_job();
+// `title` names the job in a print queue ("TELURA Horizon").
+void printer_begin_job(const std::string& title);
 bool printer_put_byte(uint8_t byte);
 bool printer_ready();
 bool printer_flush();
 void printer_end_job();
+// Where the last job's pages went, for the user to read ("queue PDF",
+// "~/Documents/telura-20270101-120000.pdf", "pdf|lp"); empty when the job
+// did not finish. end also writes it to the trace as "printed WHERE".
+std::string printer_delivered();
 
 // Runs the interactive command interpreter `command` in the terminal the
 // program was started from (traced "shell CMD"). Returns false, with `why`

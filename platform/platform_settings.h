@@ -21,8 +21,8 @@ struct PlatformSettings {
     bool mouse = true;                 // a mouse driver is installed
     std::string screens;               // folder of dumps and screenshots; empty: the defaults
     std::string clock;                 // a frozen wall clock "YYYY-MM-DD HH:MM:SS", or empty
-    std::string printer;               // where printed bytes go; empty: no printer
-    std::string paper = "letter";      // "letter" or "a4"
+    std::string printer;               // where printed bytes go; "none": no printer; empty: the desktop's
+    std::string paper;                 // "letter" or "a4"; empty: the system's paper
     std::string trace;                 // the trace file, or empty
     std::string dump_close;            // prefix of the dumps made as a graphics screen closes
     std::string record;                // a film of the whole run (its kind by its ending), or empty

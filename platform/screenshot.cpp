@@ -68,7 +68,7 @@ std::string screenshot_file_name(const WallClock& t, int n, const std::string& e
 
 std::string claim_screenshot_path(const std::string& folder, const WallClock& time, std::string& why,
                                   const std::string& ending) {
-    const char* what = ending == ".png" ? "screenshot" : "film";
+    const char* what = ending == ".png" ? "screenshot" : ending == ".pdf" ? "printed page" : "film";
     for (int n = 1; n < 10000; ++n) {
         std::string path = folder + screenshot_file_name(time, n, ending);
         int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

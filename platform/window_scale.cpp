@@ -13,11 +13,11 @@ const int FACTOR_MAX = 16;
 // A whole multiple is used when it is at least this share of the fitting size.
 const double WHOLE_SHARE = 0.95;
 
-// The largest 4:3 size within `area`.
+// The largest 4:3 size within `area`, a multiple of 4 x 3: none (0 x 0)
+// when not even 4 x 3 fits.
 Size four_by_three(Size area) {
-    int w = std::min(area.w, area.h * 4 / 3);
+    int w = std::max(0, std::min(area.w, area.h * 4 / 3));
     w -= w % 4;
-    w = std::max(w, 4);
     return Size{w, w * 3 / 4};
 }
 

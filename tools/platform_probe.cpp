@@ -201,7 +201,7 @@ void frame_loop() {
 
 void print_line() {
     const char* text = "probe printer line\r\n";
-    pc::printer_begin_job();
+    pc::printer_begin_job("TELURA probe");
     bool ok = true;
     for (const char* p = text; *p && ok; ++p) ok = pc::printer_put_byte(static_cast<uint8_t>(*p));
     pc::printer_end_job();

@@ -99,7 +99,7 @@ class HeadlessProbe(unittest.TestCase):
         r = probe("key p\ndump p\n", env={"TELURA_PRINTER": "|tr a-z A-Z > '%s'" % upper})
         with open(upper, "rb") as f:
             self.assertEqual(f.read(), b"PROBE PRINTER LINE\r\n")
-        r = probe("key p\ndump p\n", env={"TELURA_PRINTER": None})
+        r = probe("key p\ndump p\n", env={"TELURA_PRINTER": "none"})
         self.assertEqual(r.text("p")[19][49:65], "printer time-out")
         self.assertNotIn("print 20", r.trace)
 

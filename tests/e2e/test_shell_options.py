@@ -124,6 +124,20 @@ class OptionCases(unittest.TestCase):
             os.close(master)
 
 
+class EnvironmentValues(unittest.TestCase):
+    def test_bad_window_values_are_reported_headless_too_and_the_run_goes_on(self):
+        r = t.run("wait\nkey esc\nkey y\n", ["-s"],
+                  env={"TELURA_SCALE": "0", "TELURA_FPS": "fast", "TELURA_FULLSCREEN": "maybe"})
+        self.assertEqual(r.status, 0, r.stderr)
+        self.assertEqual(r.stderr,
+                         "telura: TELURA_SCALE=0 is not a whole number from 1 to 16, or fit; using fit\n"
+                         "telura: TELURA_FPS=fast is not a whole number from 0 to 1000; "
+                         "using the display's refresh rate\n"
+                         "telura: TELURA_FULLSCREEN=maybe is not 1/0, yes/no, true/false or on/off; "
+                         "using off\n")
+        self.assertEqual(r.trace[-1], "exit 0")
+
+
 class LongOptions(unittest.TestCase):
     """--help and --version: no display, no TELURA variables, no files read."""
 

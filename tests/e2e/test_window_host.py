@@ -32,8 +32,15 @@ class Telura:
         self.trace_path = os.path.join(self.folder, "trace")
         self.err_path = os.path.join(self.folder, "err")
         e = test.env(**{"TELURA_TRACE": self.trace_path, "TELURA_CLOCK": CLOCK, "TELURA_SCREENS": self.folder, **env})
+        # The catalogue in a data folder of the run's own, setup files in a
+        # configuration folder of its own: never a setup file the user keeps.
+        e.setdefault("XDG_CONFIG_HOME", os.path.join(self.folder, "config"))
         if telura_run.DATA:
-            e["TELURA"] = telura_run.DATA + "/"
+            data = os.path.join(self.folder, "data")
+            os.makedirs(data)
+            for name in telura_run.CATALOGUE:
+                shutil.copy(os.path.join(telura_run.DATA, name), data)
+            e["TELURA"] = data + "/"
         self.err = open(self.err_path, "w")
         self.proc = subprocess.Popen([telura_run.BINARY, "-s"], env=e, cwd=self.folder, stdin=subprocess.DEVNULL,
                                      stdout=subprocess.DEVNULL, stderr=self.err, preexec_fn=preexec)
@@ -297,6 +304,33 @@ class WindowHost(WindowCase):
             time.sleep(0.8)
         t.key("y")
         self.assertEqual(t.proc.wait(timeout=30), 0, t.stderr())
+
+    def test_a_finished_print_says_where_the_page_went(self):
+        t = self.start(TELURA_PRINTER="page.pdf")     # in the folder the program runs in
+        page = os.path.join(t.folder, "page.pdf")
+        t.key("1")
+        time.sleep(1)
+        t.key("l")
+        end = time.time() + 20
+        while "beep 5" not in t.trace() and time.time() < end:
+            time.sleep(0.1)
+        self.assertTrue(os.path.exists(page), t.stderr())
+        time.sleep(1)                             # the beeps are over, the note is up
+        shot = t.screenshot(path_only=True)
+        shutil.copy(shot, "/tmp/note.png") if os.environ.get("KEEP_NOTE") else None
+        width, height, palette, rows = telura_run.read_indexed_png(shot)
+        # Across the bottom status line, centred, in the red of the hints.
+        red = [(x, y) for y in range(height - 24, height) for x in range(width) if rows[y][x] == 4]
+        self.assertTrue(red, "no note on the screen")
+        xs = [x for x, _ in red]
+        self.assertLess(abs((min(xs) + max(xs)) / 2 - width / 2), 8, "the note is not centred")
+        self.assertIn("printed page.pdf", t.trace())
+        # A key takes it away and goes on to the display (Esc leaves it).
+        t.key("Escape")
+        end = time.time() + 10
+        while t.trace()[-1:] != ["text"] and time.time() < end:
+            time.sleep(0.1)
+        self.assertEqual(t.trace()[-1:], ["text"], "Esc did not leave the display")
 
     def test_paced_display_steps_about_twenty_days_a_second(self):
         t = self.start(TELURA_FPS="20")

@@ -133,6 +133,39 @@ class WindowSmoke(unittest.TestCase):
             p.stderr.close()
             shutil.rmtree(folder, ignore_errors=True)
 
+    def test_window_smaller_than_the_picture(self):
+        # No window manager holds the window to its least size: any client
+        # can make it 1 x 1, 640 x 1 or 1 x 480. Nothing is drawn outside it,
+        # the program goes on, and the picture comes back when it grows.
+        if not shutil.which("xdotool"):
+            self.skipTest("xdotool is not installed: the window was not resized")
+        folder = tempfile.mkdtemp(prefix="telura-window-")
+        trace = os.path.join(folder, "trace")
+        env = self.env(TELURA_TRACE=trace, TELURA_CLOCK="1992-07-04 20:30:00",
+                       XDG_CONFIG_HOME=os.path.join(folder, "config"))
+        p = subprocess.Popen([telura_run.BINARY, "-s"], env=env, cwd=folder, stdin=subprocess.DEVNULL,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        try:
+            self.assertIn(bytes((0, 0, 170)), self.wait_for((0, 0, 170)), "the window shows no main menu")
+            for w, h in ((1, 1), (640, 1), (1, 480), (3, 2), (5, 4)):
+                self.xdotool("search", "--name", "TELURA", "windowsize", str(w), str(h))
+                time.sleep(0.5)
+                self.assertIsNone(p.poll(), "ended in a %d x %d window: %s" %
+                                  (w, h, p.stderr.read().decode(errors="replace") if p.poll() is not None else ""))
+            self.xdotool("search", "--name", "TELURA", "windowsize", "800", "600")
+            self.assertIn(bytes((0, 0, 170)), self.wait_for((0, 0, 170)), "no picture after growing again")
+            self.xdotool("search", "--sync", "--name", "TELURA", "windowfocus", "--sync")
+            self.xdotool("search", "--name", "TELURA", "key", "Escape")
+            time.sleep(0.5)
+            self.xdotool("search", "--name", "TELURA", "key", "y")
+            self.assertEqual(p.wait(timeout=30), 0, p.stderr.read().decode(errors="replace"))
+        finally:
+            if p.poll() is None:
+                p.kill()
+                p.wait()
+            p.stderr.close()
+            shutil.rmtree(folder, ignore_errors=True)
+
 
 class MissingDisplay(unittest.TestCase):
     """Display variables that name no display: the program ends with 255 and

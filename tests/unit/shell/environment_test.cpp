@@ -43,8 +43,8 @@ const Case CASES[] = {
     {"TELURA_FPS=2.5", [](const Environment& e) { return e.fps == -1; },
      "telura: TELURA_FPS=2.5 is not a whole number from 0 to 1000; using the display's refresh rate"},
     {"TELURA_PAPER=A4", [](const Environment& e) { return e.paper == "a4"; }, ""},
-    {"TELURA_PAPER=legal", [](const Environment& e) { return e.paper == "letter"; },
-     "telura: TELURA_PAPER=legal is not letter or a4; using letter"},
+    {"TELURA_PAPER=legal", [](const Environment& e) { return e.paper.empty(); },
+     "telura: TELURA_PAPER=legal is not letter or a4; using the system's paper"},
     {"TELURA_EPHEMERIS=precise", [](const Environment& e) { return e.ephemeris == "precise"; }, ""},
     {"XDG_CONFIG_HOME=conf", [](const Environment& e) { return e.config_home.empty(); },
      "telura: XDG_CONFIG_HOME=conf is not an absolute folder; using ~/.config"},
@@ -89,7 +89,8 @@ TEST(Environment, UnsetVariablesKeepTheDefaults) {
     EXPECT_EQ(environment.video, "");
     EXPECT_EQ(environment.fps, -1);
     EXPECT_TRUE(environment.sound && environment.mouse && !environment.fullscreen);
-    EXPECT_EQ(environment.paper, "letter");
+    EXPECT_EQ(environment.paper, "");                  // the system's
+    EXPECT_EQ(environment.printer, "");                // the desktop's
     EXPECT_FALSE(environment.zone);
     EXPECT_FALSE(environment.data_folder);
 }

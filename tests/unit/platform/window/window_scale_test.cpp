@@ -67,6 +67,26 @@ TEST(PictureRect, FitSnapsToWholeFactorsOnlyWhenLittleIsLeftOver) {
     }
 }
 
+TEST(PictureRect, StaysInsideAWindowTooSmallForIt) {
+    // Nothing enforces the window's least size without a window manager:
+    // the picture is the largest 4:3 one inside, or none where 4 x 3 does not fit.
+    struct Case { int win_w, win_h, w, h; } cases[] = {
+        {1, 1, 0, 0}, {640, 1, 0, 0}, {1, 480, 0, 0}, {3, 3, 0, 0}, {640, 2, 0, 0},
+        {4, 3, 4, 3}, {7, 100, 4, 3}, {640, 3, 4, 3}, {100, 7, 8, 6},
+    };
+    for (int f : {0, 1, 2}) {
+        for (const Case& c : cases) {
+            Rect r = pc::picture_rect(factor(f), Size{c.win_w, c.win_h});
+            EXPECT_EQ(r.w, c.w) << f << " in " << c.win_w << "x" << c.win_h;
+            EXPECT_EQ(r.h, c.h) << f << " in " << c.win_w << "x" << c.win_h;
+            EXPECT_GE(r.x, 0);
+            EXPECT_GE(r.y, 0);
+            EXPECT_LE(r.x + r.w, c.win_w);
+            EXPECT_LE(r.y + r.h, c.win_h);
+        }
+    }
+}
+
 // Every mode fills the same picture; each output pixel shows one source pixel
 // or mixes two neighbours, so edges are at most one output pixel soft, and a
 // whole multiple is pure nearest neighbour with equal pixel sizes.
