@@ -56,7 +56,7 @@ bool read_name(const char* p, char (&name)[COMET_NAME_MAX + 1]) {
 
 }  // namespace
 
-bool read_comet_line(const char* line, CometRecord& comet) {
+bool read_comet_line(const char* line, CometRecord& comet, const Ephemeris& ephemeris) {
     if (line[0] == '*' || std::strlen(line) < 5) return false;
     char name[COMET_NAME_MAX + 1] = "";
     const char* p = line + 1;   // after the letter that gives the kind
@@ -88,10 +88,11 @@ bool read_comet_line(const char* line, CometRecord& comet) {
     std::memcpy(comet.comet_name, name, sizeof comet.comet_name);
     // Elements that give no orbit are left out, as a line with numbers
     // missing is: their positions would be no numbers at all.
-    return comet_orbit_is_usable(comet);
+    return comet_orbit_is_usable(comet, ephemeris);
 }
 
-CometRecord* load_comet_file(const char* path, int16_t& count) {
+CometRecord* load_comet_file(const char* path, int16_t& count, const Ephemeris& ephemeris,
+                             CometLoadProgress progress, void* context) {
     count = 0;
     CometRecord* head = nullptr;
     CometRecord* tail = nullptr;
@@ -100,8 +101,9 @@ CometRecord* load_comet_file(const char* path, int16_t& count) {
 
     char line[COMET_LINE_MAX + 1];
     while (count < INT16_MAX && next_line(file, line)) {
+        if (progress) progress(count, context);
         CometRecord parsed{};
-        if (!read_comet_line(line, parsed)) continue;
+        if (!read_comet_line(line, parsed, ephemeris)) continue;
         if (parsed.eccentricity >= 1.0) {
             raise_catalogue_error({CatalogueFault::CometEccentricity, path, 0.0f, line});
             continue;

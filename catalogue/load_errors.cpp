@@ -1,15 +1,15 @@
 #include "catalogue/load_errors.h"
 
+#include "services/handler_slot.h"
+
 namespace {
-CatalogueErrorHandler catalogue_error_handler = nullptr;
+services::HandlerSlot<CatalogueErrorHandler> catalogue_error_handler;
 }
 
 CatalogueErrorHandler set_catalogue_error_handler(CatalogueErrorHandler handler) {
-    CatalogueErrorHandler before = catalogue_error_handler;
-    catalogue_error_handler = handler;
-    return before;
+    return catalogue_error_handler.set(handler);
 }
 
 void raise_catalogue_error(const CatalogueErrorRecord& error) {
-    if (catalogue_error_handler) catalogue_error_handler(error);
+    if (CatalogueErrorHandler handler = catalogue_error_handler.get()) handler(error);
 }

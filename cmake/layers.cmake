@@ -1,12 +1,18 @@
 # The layers of the program, lowest first. A library links only libraries of
-# a lower rank (pick and solar share one and never link each other), so the
-# graph of libraries has no cycle and no edge that points up.
-set(TELURA_SUBSYSTEMS platform services timecal ephemeris catalogue sky pick solar menus shell)
+# a lower rank (libraries of one rank never link each other: the precise
+# ephemeris, the text tables and the sky displays; pick and solar), so the
+# graph of libraries has no cycle and no edge that points up. The computing
+# layers (timecal, ephemeris, catalogue, precise) draw nothing: the program
+# hands them what they compute for and they answer with values.
+set(TELURA_SUBSYSTEMS platform services timecal ephemeris catalogue precise tables sky pick solar
+    menus shell)
 set(TELURA_RANK_platform 0)
 set(TELURA_RANK_services 1)
 set(TELURA_RANK_timecal 2)
 set(TELURA_RANK_ephemeris 3)
 set(TELURA_RANK_catalogue 4)
+set(TELURA_RANK_precise 5)
+set(TELURA_RANK_tables 5)
 set(TELURA_RANK_sky 5)
 set(TELURA_RANK_pick 6)
 set(TELURA_RANK_solar 6)
@@ -72,6 +78,26 @@ function(telura_library name)
   if(ARG_LIBRARIES)
     target_link_libraries(telura_${name} PUBLIC ${ARG_LIBRARIES})
   endif()
+  telura_settings_check(${name})
+endfunction()
+
+# The settings record belongs to the program: the menus edit it and the
+# program hands every display the values it reads. A library below the menus
+# that named the record or an object called `setup` (through a header it may
+# not include, or a declaration of its own) fails the build: after each such
+# library is built, its symbol table is searched for both.
+function(telura_settings_check name)
+  if(NOT TELURA_RANK_${name} LESS TELURA_RANK_menus)
+    return()
+  endif()
+  if(NOT CMAKE_NM)
+    message(STATUS "${name}: the settings check needs nm; left out")
+    return()
+  endif()
+  add_custom_command(TARGET telura_${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=$<TARGET_FILE:telura_${name}>
+            -DNAME=${name} -P ${PROJECT_SOURCE_DIR}/cmake/settings_check.cmake
+    VERBATIM)
 endfunction()
 
 # Links `target` with the libraries of the subsystems its sources include.
@@ -100,3 +126,4 @@ function(telura_layer_link_checks)
                           "$<LINK_LIBRARY:WHOLE_ARCHIVE,telura_${name}>")
   endforeach()
 endfunction()
+

@@ -1,6 +1,5 @@
 // Angles, coordinate transforms, sidereal time and their text forms.
 #include "ephemeris/angles.h"
-#include "ephemeris/sky_places.h"
 
 #include <cmath>
 #include <cstdio>
@@ -74,7 +73,6 @@ void xy_to_polar(double x, double y, double& r, double& angle) {
 }
 
 double greenwich_sidereal_time(double gmt_hours, DayNumber day_number) {
-    if (precise_ephemeris()) return precise_sidereal_time(day_number);   // apparent, of the moment
     return reduce_range(SIDEREAL_DAILY_GAIN * day_number - SIDEREAL_OFFSET + 1.0 * gmt_hours, 24.0);
 }
 
@@ -111,67 +109,27 @@ double gmt_of_gst(double gst, DayNumber day_number) {
     return reduce_range(gst - t0 + 48.0, 24.0) * SOLAR_PER_SIDEREAL;
 }
 
-namespace {
-
-// A display converts every object of a frame for the same observer and the
-// same moment; the sines of the latitude and the local sidereal time are
-// kept for the last ones asked for.
-struct ObserverCache {
-    double latitude = NAN, sin_phi = 0.0, cos_phi = 1.0;
-    double longitude = NAN, gmt_hours = NAN, day_number = NAN, lst = 0.0;
-};
-ObserverCache observer;
-
-void observer_latitude(double latitude, double& sin_phi, double& cos_phi) {
-    if (latitude != observer.latitude) {
-        double phi = latitude * RAD_PER_DEG;
-        observer.sin_phi = std::sin(phi);
-        observer.cos_phi = std::cos(phi);
-        observer.latitude = latitude;
-    }
-    sin_phi = observer.sin_phi;
-    cos_phi = observer.cos_phi;
+ObserverFrame observer_frame(double latitude, double local_sidereal_time) {
+    const double phi = latitude * RAD_PER_DEG;
+    return {local_sidereal_time, std::sin(phi), std::cos(phi)};
 }
 
-double observer_lst(double longitude, double gmt_hours, DayNumber day_number) {
-    if (longitude != observer.longitude || gmt_hours != observer.gmt_hours ||
-        day_number != observer.day_number) {
-        observer.lst = local_sidereal_time(greenwich_sidereal_time(gmt_hours, day_number), longitude);
-        observer.longitude = longitude;
-        observer.gmt_hours = gmt_hours;
-        observer.day_number = day_number;
-    }
-    return observer.lst;
-}
-
-}  // namespace
-
-ObserverFrame observer_frame(double latitude, double longitude, DayNumber day_number,
-                             double gmt_hours) {
-    ObserverFrame o;
-    o.lst = observer_lst(longitude, gmt_hours, day_number);
-    observer_latitude(latitude, o.sin_phi, o.cos_phi);
-    return o;
-}
-
-void equatorial_to_horizontal(double ra, double dec, double latitude, double longitude,
-                              DayNumber day_number, double gmt_hours,
+void equatorial_to_horizontal(const ObserverFrame& observer, double ra, double dec,
                               double& altitude, double& azimuth) {
     double d = dec * RAD_PER_DEG;
-    horizontal_of(observer_frame(latitude, longitude, day_number, gmt_hours), ra, std::sin(d),
-                  std::cos(d), altitude, azimuth);
+    horizontal_of(observer, ra, std::sin(d), std::cos(d), altitude, azimuth);
 }
 
-void horizontal_to_equatorial(double altitude, double azimuth, double latitude, double longitude,
-                              DayNumber day_number, double gmt_hours, double& ra, double& dec) {
-    double a = altitude * RAD_PER_DEG, az = azimuth * RAD_PER_DEG, phi = latitude * RAD_PER_DEG;
+void horizontal_to_equatorial(const ObserverFrame& observer, double altitude, double azimuth,
+                              double& ra, double& dec) {
+    double a = altitude * RAD_PER_DEG, az = azimuth * RAD_PER_DEG;
     double sin_a = std::sin(a), cos_a = std::cos(a);
-    double sin_phi = std::sin(phi), cos_phi = std::cos(phi);
+    const double sin_phi = observer.sin_phi, cos_phi = observer.cos_phi;
     double d = guarded_asin(sin_a * sin_phi + cos_a * cos_phi * std::cos(az));
     double h = guarded_acos((sin_a - sin_phi * std::sin(d)) / (cos_phi * std::cos(d))) * DEG_PER_RAD;
     if (std::sin(az) >= 0.0) h = 360.0 - h;
     dec = d * DEG_PER_RAD;
-    ra = ra_of_hour_angle(h / 15.0, longitude, gmt_hours, day_number);
+    ra = wrap_hours(observer.lst - h / 15.0);
 }
 
 char* format_ra_hm(char* buffer, double hours) {

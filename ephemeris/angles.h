@@ -1,7 +1,10 @@
 // Angles, coordinate transforms, sidereal time and the text forms of right
 // ascension, declination, clock times and body names. Degrees at every
 // interface; right ascension, hour angle, sidereal time and time of day in
-// hours 0..24; observer longitude positive west. All operations are stateless.
+// hours 0..24; observer longitude positive west. The sidereal time here is
+// the classical one; an ephemeris (ephemeris.h) gives the one it uses, and
+// the transforms take it from there through an ObserverFrame. Nothing here
+// keeps a state between calls.
 #pragma once
 #include <cmath>
 
@@ -26,6 +29,7 @@ void ecliptic_to_equatorial(double longitude, double latitude, double& ra, doubl
 void polar_to_xy(double angle, double r, double& x, double& y);
 void xy_to_polar(double x, double y, double& r, double& angle);   // angle 0..180 only
 
+// The classical sidereal time of the epoch 1980.0, and the hour angle by it.
 double greenwich_sidereal_time(double gmt_hours, DayNumber day_number);
 double local_sidereal_time(double gst, double longitude);
 double hour_angle_of(double ra, double longitude, double gmt_hours, DayNumber day_number);
@@ -34,17 +38,16 @@ double gst_of_lst(double lst, double longitude);
 // Solar hours after 0h GMT; day_number must be that of 0h GMT of the date.
 double gmt_of_gst(double gst, DayNumber day_number);
 
-void equatorial_to_horizontal(double ra, double dec, double latitude, double longitude,
-                              DayNumber day_number, double gmt_hours,
-                              double& altitude, double& azimuth);
-
-// The observer's half of equatorial_to_horizontal, the same for every object
-// of one frame: the local sidereal time and the latitude's sine and cosine.
+// The observer's half of the horizontal coordinates, the same for every
+// object of one frame: the local sidereal time (hours) and the latitude's
+// sine and cosine. Ephemeris::observer_frame makes it for a moment.
 struct ObserverFrame {
     double lst, sin_phi, cos_phi;
 };
-ObserverFrame observer_frame(double latitude, double longitude, DayNumber day_number,
-                             double gmt_hours);
+ObserverFrame observer_frame(double latitude, double local_sidereal_time);
+
+void equatorial_to_horizontal(const ObserverFrame& observer, double ra, double dec,
+                              double& altitude, double& azimuth);
 // The object's half, with the declination given by its sine and cosine (of
 // dec * RAD_PER_DEG): the altitude first, then, when it is wanted, the
 // azimuth from what the altitude left. Together the same result as
@@ -84,8 +87,7 @@ inline void horizontal_of(const ObserverFrame& o, double ra, double sin_d, doubl
     altitude = altitude_of(o, ra, sin_d, cos_d, t);
     azimuth = azimuth_of(o, t);
 }
-void horizontal_to_equatorial(double altitude, double azimuth, double latitude, double longitude,
-                              DayNumber day_number, double gmt_hours,
+void horizontal_to_equatorial(const ObserverFrame& observer, double altitude, double azimuth,
                               double& ra, double& dec);
 
 // Text forms, rounded to the nearest minute: minute_parts gives the whole

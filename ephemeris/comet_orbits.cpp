@@ -1,13 +1,13 @@
 // Comet positions: Kepler's equation for periodic comets, Barker's equation
 // for parabolic ones, each solved by Newton iteration.
 #include "ephemeris/comet_orbits.h"
-#include "ephemeris/sky_places.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 
 #include "ephemeris/angles.h"
+#include "ephemeris/ephemeris.h"
 #include "ephemeris/math_error.h"
 #include "ephemeris/sun_planets.h"
 #include "timecal/calendar.h"
@@ -16,40 +16,42 @@ namespace {
 
 constexpr uint8_t PERIODIC_COMET = 16;
 
-// What a comet's elements give once for all day numbers: the day number of
-// perihelion and the sine and cosine of the inclination. Kept per record in a
-// small table, checked against the fields they come from.
-struct CometConstants {
-    const CometRecord* record = nullptr;
-    double perihelion_date = 0.0, inclination = 0.0;
-    double new_year = 0.0, days_into_year = 0.0, sin_i = 0.0, cos_i = 1.0;
-};
-constexpr size_t CONSTANTS_TABLE_SIZE = 8192;
-CometConstants constants_table[CONSTANTS_TABLE_SIZE];
+void fill_constants(const CometRecord& c, CometConstants& k) {
+    k.record = &c;
+    k.perihelion_date = c.perihelion_date;
+    k.inclination = c.inclination;
+    perihelion_day(c.perihelion_date, k.new_year, k.days_into_year);
+    double incl = c.inclination * RAD_PER_DEG;
+    k.sin_i = std::sin(incl);
+    k.cos_i = std::cos(incl);
+}
 
-const CometConstants& comet_constants(const CometRecord& c) {
-    size_t slot = (reinterpret_cast<uintptr_t>(&c) / sizeof(CometRecord)) % CONSTANTS_TABLE_SIZE;
-    CometConstants& k = constants_table[slot];
-    if (k.record != &c || k.perihelion_date != c.perihelion_date || k.inclination != c.inclination) {
-        // The calendar counts years in 16 bits; a perihelion further off is
-        // counted from the last year it can name, the rest of the way in days.
-        double whole = std::floor(std::fmax(-32768.0, std::fmin(32767.0, c.perihelion_date)));
-        int year = static_cast<int>(whole);
-        double fraction = c.perihelion_date - whole;
-        DayNumber new_year = day_number_of(1, 1, static_cast<int16_t>(year), 0, 0, 0);
-        k.record = &c;
-        k.perihelion_date = c.perihelion_date;
-        k.inclination = c.inclination;
-        k.new_year = new_year;
-        k.days_into_year = fraction * (is_leap_year(year) ? 366.0 : 365.0);
-        double incl = c.inclination * RAD_PER_DEG;
-        k.sin_i = std::sin(incl);
-        k.cos_i = std::cos(incl);
+// The constants from the cache, or into `own` without one.
+const CometConstants& comet_constants(const CometRecord& c, CometCache* cache,
+                                      CometConstants& own) {
+    if (!cache) {
+        fill_constants(c, own);
+        return own;
     }
+    size_t slot = (reinterpret_cast<uintptr_t>(&c) / sizeof(CometRecord)) % CometCache::TABLE_SIZE;
+    CometConstants& k = cache->constants[slot];
+    if (k.record != &c || k.perihelion_date != c.perihelion_date || k.inclination != c.inclination)
+        fill_constants(c, k);
     return k;
 }
 
+EarthCache* earth_of(CometCache* cache) { return cache ? &cache->earth : nullptr; }
+
 }  // namespace
+
+void perihelion_day(double perihelion_date, DayNumber& new_year, double& days_into_year) {
+    // The calendar counts years in 16 bits; a perihelion further off is
+    // counted from the last year it can name, the rest of the way in days.
+    double whole = std::floor(std::fmax(-32768.0, std::fmin(32767.0, perihelion_date)));
+    int year = static_cast<int>(whole);
+    new_year = day_number_of(1, 1, static_cast<int16_t>(year), 0, 0, 0);
+    days_into_year = (perihelion_date - whole) * (is_leap_year(year) ? 366.0 : 365.0);
+}
 
 double solve_kepler(double e, double mean_anomaly) {
     const double m = mean_anomaly;
@@ -102,8 +104,9 @@ struct HeliocentricPosition {
     double longitude, radius, height, sin_psi, cos_psi;
 };
 
-HeliocentricPosition heliocentric(const CometRecord& c, DayNumber day_number) {
-    const CometConstants& k = comet_constants(c);
+HeliocentricPosition heliocentric(const CometRecord& c, DayNumber day_number, CometCache* cache) {
+    CometConstants own;
+    const CometConstants& k = comet_constants(c, cache, own);
     double t = day_number - k.new_year - k.days_into_year;   // days since perihelion, negative before it
     double v, r;
     if (c.comet_kind == PERIODIC_COMET) {
@@ -144,8 +147,8 @@ HeliocentricPosition heliocentric(const CometRecord& c, DayNumber day_number) {
 }  // namespace
 
 void comet_orbit_position(const CometRecord& c, DayNumber day_number, double& longitude,
-                          double& radius, double& height, double& latitude) {
-    HeliocentricPosition p = heliocentric(c, day_number);
+                          double& radius, double& height, double& latitude, CometCache* cache) {
+    HeliocentricPosition p = heliocentric(c, day_number, cache);
     longitude = p.longitude;
     radius = p.radius;
     height = p.height;
@@ -153,19 +156,19 @@ void comet_orbit_position(const CometRecord& c, DayNumber day_number, double& lo
 }
 
 void comet_orbit_position(const CometRecord& c, DayNumber day_number, double& longitude,
-                          double& radius, double& height) {
-    HeliocentricPosition p = heliocentric(c, day_number);
+                          double& radius, double& height, CometCache* cache) {
+    HeliocentricPosition p = heliocentric(c, day_number, cache);
     longitude = p.longitude;
     radius = p.radius;
     height = p.height;
 }
 
-void comet_position(const CometRecord& c, DayNumber day_number, double& longitude,
-                    double& latitude, double& phase) {
-    HeliocentricPosition p = heliocentric(c, day_number);
+void comet_position(const CometRecord& c, DayNumber day_number, double& longitude, double& latitude,
+                    double& phase, CometCache* cache) {
+    HeliocentricPosition p = heliocentric(c, day_number, cache);
     const double l = p.longitude, rp = p.radius;
     double big_l, big_r;
-    earth_position(day_number, big_l, big_r);
+    earth_position(day_number, big_l, big_r, earth_of(cache));
 
     // sin(l - L) for the latitude comes with the longitude's own sine.
     double lam, sin_l_minus_big_l;
@@ -191,12 +194,11 @@ void comet_position(const CometRecord& c, DayNumber day_number, double& longitud
 }
 
 void comet_distances(const CometRecord& c, DayNumber day_number, double& sun_distance,
-                     double& earth_distance) {
-    if (precise_ephemeris()) return precise_comet_distances(c, day_number, sun_distance, earth_distance);
+                     double& earth_distance, CometCache* cache) {
     double big_l, big_r, xe, ye;
-    earth_position(day_number, big_l, big_r);
+    earth_position(day_number, big_l, big_r, earth_of(cache));
     polar_to_xy(big_l, big_r, xe, ye);
-    HeliocentricPosition p = heliocentric(c, day_number);
+    HeliocentricPosition p = heliocentric(c, day_number, cache);
     const double l = p.longitude, rp = p.radius;
     double x, y;
     polar_to_xy(l, rp, x, y);
@@ -204,7 +206,7 @@ void comet_distances(const CometRecord& c, DayNumber day_number, double& sun_dis
     earth_distance = guarded_sqrt((xe - x) * (xe - x) + (ye - y) * (ye - y));
 }
 
-bool comet_orbit_is_usable(const CometRecord& c) {
+bool comet_orbit_is_usable(const CometRecord& c, const Ephemeris& ephemeris) {
     const double elements[] = {c.perihelion_date, c.perihelion_longitude, c.node_longitude,
                                c.period_years,    c.semi_major_axis,      c.eccentricity,
                                c.inclination,     c.perihelion_distance};
@@ -219,11 +221,12 @@ bool comet_orbit_is_usable(const CometRecord& c) {
     }
     const DayNumber first = day_number_of(1, 1, FIRST_ACCEPTED_YEAR, 0, 0, 0);
     const DayNumber last = day_number_of(12, 31, LAST_ACCEPTED_YEAR, 23, 59, 59);
+    const Observer observer;   // at 0 degrees north, 0 degrees west
     for (int i = 0; i < ORBIT_CHECK_MOMENTS; ++i) {
         const DayNumber d = first + (last - first) * i / (ORBIT_CHECK_MOMENTS - 1);
         double lon, lat, phase, sun, earth, h_lon, radius, height, h_lat;
         comet_position(c, d, lon, lat, phase);
-        comet_distances(c, d, sun, earth);
+        ephemeris.comet_distances(c, observer, d, sun, earth);
         comet_orbit_position(c, d, h_lon, radius, height, h_lat);
         const double values[] = {lon, lat, phase, sun, earth, h_lon, radius, height, h_lat};
         for (double v : values)
@@ -233,10 +236,9 @@ bool comet_orbit_is_usable(const CometRecord& c) {
     return true;
 }
 
-double comet_magnitude(const CometRecord& c, DayNumber day_number) {
-    if (precise_ephemeris()) return precise_comet_magnitude(c, day_number);
+double comet_magnitude(const CometRecord& c, DayNumber day_number, CometCache* cache) {
     double sun_distance, earth_distance;
-    comet_distances(c, day_number, sun_distance, earth_distance);
+    comet_distances(c, day_number, sun_distance, earth_distance, cache);
     return COMET_ABSOLUTE_MAGNITUDE + 5.0 * guarded_log10(earth_distance) +
            COMET_ACTIVITY_FACTOR * guarded_log10(sun_distance);
 }

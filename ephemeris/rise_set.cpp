@@ -1,7 +1,5 @@
 // Geometric rise and set times and the per-body evaluation of the table.
 #include "ephemeris/rise_set.h"
-#include "ephemeris/precise_rise_set.h"
-#include "ephemeris/sky_places.h"
 
 #include <cmath>
 
@@ -10,7 +8,6 @@
 #include "ephemeris/moon.h"
 #include "ephemeris/sun_planets.h"
 #include "timecal/calendar.h"
-#include "timecal/clock_dst.h"
 
 void rise_set_times(double ra, double dec, double latitude, double longitude,
                     DayNumber day_number, double& rise, double& set) {
@@ -30,14 +27,15 @@ void rise_set_times(double ra, double dec, double latitude, double longitude,
     set = gmt_of_gst(gst_of_lst(lst_set, longitude), day_number);
 }
 
-RiseSet body_rise_set(int body, int month, int day, int year, int time_zone, double latitude,
-                      double longitude, double local_hours) {
-    if (precise_ephemeris())
-        return precise_rise_set(body, month, day, year, time_zone, latitude, longitude, local_hours);
+RiseSet body_rise_set(int body, int month, int day, int year, const CivilZone& zone,
+                      double latitude, double longitude, double local_hours) {
     RiseSet result;
     // Hours from local clock time to GMT, 0..24 with 24 taken as 0, so that an
-    // observer on GMT evaluates his own date.
-    double z = reduce_range(time_zone - (is_dst_date(month, day, year) ? 1 : 0) + 24.0, 24.0);
+    // observer on GMT evaluates his own date: the offset of the date's noon.
+    const int16_t noon_hour = 12;
+    const CivilTime noon = gmt_of_local(zone, {static_cast<int16_t>(month), static_cast<int16_t>(day),
+                                               static_cast<int16_t>(year), noon_hour, 0, 0});
+    double z = reduce_range(-civil_offset_at(zone, noon).seconds_east / 3600.0 + 24.0, 24.0);
     if (z >= 24.0) z -= 24.0;
 
     const int16_t m = static_cast<int16_t>(month), y = static_cast<int16_t>(year);

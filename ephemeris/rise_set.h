@@ -2,6 +2,7 @@
 // per-body evaluation of the Rise/Set Times table.
 #pragma once
 #include "services/civil_time.h"
+#include "timecal/civil_zone.h"
 
 constexpr double NEVER_RISES = -99.9;
 constexpr double NEVER_SETS = 99.9;
@@ -23,7 +24,7 @@ struct RiseSet {
 // NEVER_RISES / NEVER_SETS in both.
 void rise_set_times(double ra, double dec, double latitude, double longitude,
                     DayNumber day_number, double& rise, double& set);
-// Any body but the Earth, for the local date of the displayed moment and the
-// local time now (hours).
-RiseSet body_rise_set(int body, int month, int day, int year, int time_zone,
+// Any body but the Earth by the classical methods, for the local date of the
+// displayed moment and the local time now (hours).
+RiseSet body_rise_set(int body, int month, int day, int year, const CivilZone& zone,
                       double latitude, double longitude, double local_hours);

@@ -1,12 +1,10 @@
 // The Sun and the planets by mean elements for the epoch 1980.0.
 #include "ephemeris/sun_planets.h"
-#include "ephemeris/sky_places.h"
 
 #include <cmath>
 
 #include "ephemeris/angles.h"
 #include "ephemeris/math_error.h"
-#include "ephemeris/moon.h"
 
 const PlanetElements PLANET_ELEMENTS[10] = {
     {0, 0, 0, 0, 0, 0, 0, 0},
@@ -20,8 +18,6 @@ const PlanetElements PLANET_ELEMENTS[10] = {
     {164.79558, 260.3578998, 47.8672148, 0.0090021, 30.10957, 1.7716017, 131.5606494, 7.597e-05},
     {250.9, 209.439, 222.972, 0.25387, 39.78459, 17.137, 109.941, 4.073e-06},
 };
-
-EarthCache earth_cache;
 
 namespace {
 
@@ -44,14 +40,18 @@ void orbit_with_anomaly(int body, DayNumber d, double& l, double& r, double& v) 
 
 }  // namespace
 
-void earth_position(DayNumber day_number, double& longitude, double& radius) {
-    if (day_number != earth_cache.day_number) {
-        double v;
-        orbit_with_anomaly(BODY_EARTH, day_number, earth_cache.longitude, earth_cache.radius, v);
-        earth_cache.day_number = day_number;
+void earth_position(DayNumber day_number, double& longitude, double& radius, EarthCache* cache) {
+    double v;
+    if (!cache) {
+        orbit_with_anomaly(BODY_EARTH, day_number, longitude, radius, v);
+        return;
     }
-    longitude = earth_cache.longitude;
-    radius = earth_cache.radius;
+    if (day_number != cache->day_number) {
+        orbit_with_anomaly(BODY_EARTH, day_number, cache->longitude, cache->radius, v);
+        cache->day_number = day_number;
+    }
+    longitude = cache->longitude;
+    radius = cache->radius;
 }
 
 void orbit_position(int body, DayNumber day_number, double& longitude, double& radius) {
@@ -66,7 +66,7 @@ void sun_position(DayNumber day_number, double& longitude, double& latitude) {
 }
 
 void planet_position(int body, DayNumber day_number, double& longitude, double& latitude,
-                     double& phase, double& height) {
+                     double& phase, double& height, EarthCache* cache) {
     if (!is_planet(body) || body == BODY_EARTH) {
         longitude = latitude = phase = height = 0.0;
         return;
@@ -75,7 +75,7 @@ void planet_position(int body, DayNumber day_number, double& longitude, double& 
     double l, r, v;
     orbit_with_anomaly(body, day_number, l, r, v);
     double big_l, big_r;
-    earth_position(day_number, big_l, big_r);
+    earth_position(day_number, big_l, big_r, cache);
 
     double node = p.node_longitude, incl = p.inclination * RAD_PER_DEG;
     double from_node = (l - node) * RAD_PER_DEG;
@@ -103,10 +103,10 @@ void planet_position(int body, DayNumber day_number, double& longitude, double& 
     height = r * std::tan(psi);
 }
 
-void body_distances(int body, DayNumber day_number, double& sun_distance, double& earth_distance) {
-    if (precise_ephemeris()) return precise_body_distances(body, day_number, sun_distance, earth_distance);
+void body_distances(int body, DayNumber day_number, double& sun_distance, double& earth_distance,
+                    EarthCache* cache) {
     double big_l, big_r;
-    earth_position(day_number, big_l, big_r);
+    earth_position(day_number, big_l, big_r, cache);
     if (body == BODY_EARTH) {
         sun_distance = big_r;
         earth_distance = 0.0;
@@ -120,20 +120,13 @@ void body_distances(int body, DayNumber day_number, double& sun_distance, double
     earth_distance = guarded_sqrt((xe - x) * (xe - x) + (ye - y) * (ye - y));
 }
 
-double body_magnitude(int body, DayNumber day_number) {
-    if (precise_ephemeris()) return precise_body_magnitude(body, day_number);
+double body_magnitude(int body, DayNumber day_number, EarthCache* cache) {
     if (body == BODY_SUN) return SUN_MAGNITUDE;
     if (body == BODY_EARTH) return NO_MAGNITUDE;
-    if (body == BODY_MOON) {
-        double lam, beta, elongation;
-        moon_position(day_number, lam, beta, elongation);
-        double f = (1.0 - std::cos(elongation * RAD_PER_DEG)) / 2.0;
-        return -14.73 * f + 2.0;
-    }
     if (!is_planet(body)) return NO_MAGNITUDE;
     double r, delta, lam, beta, q, z;
-    body_distances(body, day_number, r, delta);
-    planet_position(body, day_number, lam, beta, q, z);
+    body_distances(body, day_number, r, delta, cache);
+    planet_position(body, day_number, lam, beta, q, z, cache);
     double f = (1.0 + std::cos(q * RAD_PER_DEG)) / 2.0;
     double m = 5.0 * guarded_log10(r * delta / (guarded_sqrt(f) * PLANET_ELEMENTS[body].magnitude_factor)) -
                MAGNITUDE_ZERO_POINT;

@@ -27,20 +27,25 @@ constexpr double NO_MAGNITUDE = 999.0;
 constexpr double MAGNITUDE_ZERO_POINT = 26.7;
 constexpr double OUTER_MAGNITUDE_CORRECTION = 0.8;
 
-// The Earth's orbit position for the day number last asked for.
+// The Earth's orbit position for the day number last asked for: a display
+// computes every planet for the same day number, and its ephemeris keeps one
+// of these for the run (ClassicalEphemeris).
 constexpr double EARTH_CACHE_EMPTY = -987.123456789;
 struct EarthCache {
     DayNumber day_number = EARTH_CACHE_EMPTY;
     double longitude = 0.0;   // L, degrees
     double radius = 0.0;      // R, AU
 };
-extern EarthCache earth_cache;
-// (L, R) for the day number, from the cache when it holds that day number.
-void earth_position(DayNumber day_number, double& longitude, double& radius);
+// (L, R) for the day number, from the cache when it holds that day number;
+// without a cache, computed for the call.
+void earth_position(DayNumber day_number, double& longitude, double& radius,
+                    EarthCache* cache = nullptr);
 
 void orbit_position(int body, DayNumber day_number, double& longitude, double& radius);
 void sun_position(DayNumber day_number, double& longitude, double& latitude);
 void planet_position(int body, DayNumber day_number, double& longitude, double& latitude,
-                     double& phase, double& height);
-void body_distances(int body, DayNumber day_number, double& sun_distance, double& earth_distance);
-double body_magnitude(int body, DayNumber day_number);
+                     double& phase, double& height, EarthCache* cache = nullptr);
+void body_distances(int body, DayNumber day_number, double& sun_distance, double& earth_distance,
+                    EarthCache* cache = nullptr);
+// The Sun and the planets (moon.h gives the Moon's); NO_MAGNITUDE for others.
+double body_magnitude(int body, DayNumber day_number, EarthCache* cache = nullptr);

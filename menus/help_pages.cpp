@@ -1,6 +1,5 @@
 #include "menus/help_pages.h"
 
-#include "ephemeris/sky_places.h"
 
 #include <cstdio>
 #include <vector>
@@ -11,7 +10,7 @@
 #include "services/colours.h"
 #include "services/console_services.h"
 #include "services/key_codes.h"
-#include "services/menu_setup.h"
+#include "menus/menu_setup.h"
 #include "services/mouse_services.h"
 #include "sky/graphics_layer.h"
 #include "telura_version.h"
@@ -234,7 +233,7 @@ void show_help_displays() {
     }
 }
 
-void show_program_info() {
+void show_program_info(const MenuSetup& settings, const Ephemeris& ephemeris) {
     static const char* const COPROCESSORS[4] = {"NONE", "8087", "80287", "80387"};
     // Every processor this program runs on computes in hardware floating point,
     // as a 387-class coprocessor does.
@@ -257,12 +256,13 @@ void show_program_info() {
     else
         pc::cprintf("Mouse                 :%s", "NONE");
     line(8);
-    const int rule = setup.dst_rule >= 0 && setup.dst_rule <= 3 ? setup.dst_rule : 0;
-    pc::cprintf("Daylight Savings Time :%s", DST_RULE_NAMES[rule]);
+    const int rule = settings.dst_rule >= 0 && settings.dst_rule <= 3 ? settings.dst_rule : 0;
+    pc::cprintf("Daylight Savings Time :%s",
+                settings.zone_name[0] ? settings.zone_name : DST_RULE_NAMES[rule]);
     line(9);
-    pc::cprintf("Extended Memory       :%s", setup.no_extended_memory ? "DISABLED" : "NONE");
+    pc::cprintf("Extended Memory       :%s", settings.no_extended_memory ? "DISABLED" : "NONE");
     line(10);
-    pc::cprintf("Expanded Memory       :%s", setup.no_expanded_memory ? "DISABLED" : "NONE");
+    pc::cprintf("Expanded Memory       :%s", settings.no_expanded_memory ? "DISABLED" : "NONE");
     line(11);
     pc::cprintf("Comets Loaded         :%d", comets_loaded);
     line(12);
@@ -278,7 +278,7 @@ void show_program_info() {
     else
         pc::cprintf("Dimmest Star Loaded   :Nothing Loaded");
     line(15);
-    pc::cprintf("Ephemeris             :%s", precise_ephemeris() ? "Precise (ERFA)" : "Classical 1980.0");
+    pc::cprintf("Ephemeris             :%s", ephemeris.name());
     line(16);
     pc::cprintf("           Press ESC to Exit");
     while (read_menu_key() != KEY_ESC) {

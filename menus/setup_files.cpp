@@ -1,8 +1,6 @@
 #include "menus/setup_files.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstddef>
@@ -12,12 +10,14 @@
 #include "menus/field_editors.h"
 #include "platform/console.h"
 #include "platform/decimal_numbers.h"
+#include "platform/file_replacement.h"
 #include "platform/regular_file.h"
 #include "services/colours.h"
 #include "services/console_services.h"
 #include "services/data_folder.h"
 #include "services/key_codes.h"
 #include "services/program_exit.h"
+#include "services/shown_paths.h"
 
 std::string setup_file_path;
 
@@ -69,8 +69,17 @@ double real_field(const MenuSetup& s, const SetupLine& l) {
     return *reinterpret_cast<const double*>(reinterpret_cast<const char*>(&s) + l.offset);
 }
 
-// Stores line `line` (1..32) of a setup file into its field.
+// Stores line `line` (1..34) of a setup file into its field.
 void store_setup_line(MenuSetup& s, int line, const char* text, char* comment, std::size_t size) {
+    if (line == SETUP_RULE_LINE) {   // an unknown rule is the U.S. one, as in a file without it
+        const int16_t rule = pc::decimal_int16(text);
+        s.dst_rule = rule >= DST_US && rule <= DST_DISABLED ? static_cast<DstRule>(rule) : DST_US;
+        return;
+    }
+    if (line == SETUP_ZONE_LINE) {
+        std::snprintf(s.zone_name, sizeof s.zone_name, "%s", text);
+        return;
+    }
     if (line == SETUP_SIGN_LINE) {   // -1 south, 1 north; anything else says nothing
         const int16_t sign = pc::decimal_int16(text);
         if (sign == -1) s.map_dec_sign = '-';
@@ -95,14 +104,24 @@ void store_setup_line(MenuSetup& s, int line, const char* text, char* comment, s
     exit_program(-1);
 }
 
-void build_setup_path() { setup_file_path = setup_dir + setup.setup_name + ".mnu"; }
+void build_setup_path(const MenuSetup& settings) {
+    setup_file_path = setup_dir + settings.setup_name + ".mnu";
+}
+
+// "TEXT 'PATH' REST" from column 4 of the panel: the path shortened to end a
+// column before the panel's edge, and written in the screen's characters.
+void print_path_line(const char* text, const char* rest) {
+    const int columns = pc::window_width() - 4;
+    const int room = columns - static_cast<int>(std::strlen(text) + std::strlen(rest) + 2);
+    pc::cprintf("%s'%s'%s", text, shown_path(setup_file_path, room).c_str(), rest);
+}
 
 // The red message of a file that cannot be opened or written, with the
 // reason (`error`, an errno value) on the line below; three beeps, a key.
 void report_open_error(const char* press_any_key, int error) {
     pc::textcolor(RED);
     pc::gotoxy(4, 2);
-    pc::cprintf("Error opening '%s' file", setup_file_path.c_str());
+    print_path_line("Error opening ", " file");
     if (error != 0) {
         pc::gotoxy(4, 3);
         pc::cprintf("%s", std::strerror(error));
@@ -114,9 +133,9 @@ void report_open_error(const char* press_any_key, int error) {
 }
 
 // The file-name prompt: false when the user left with Esc.
-bool name_prompt() {
+bool name_prompt(MenuSetup& settings) {
     pc::gotoxy(20, 3);
-    pc::cprintf("Name of Save File: <%-8s>", setup.setup_name);
+    pc::cprintf("Name of Save File: <%-8s>", settings.setup_name);
     pc::gotoxy(40, 3);
     char name[9] = "";
     cursor_show(true);
@@ -124,35 +143,8 @@ bool name_prompt() {
     cursor_show(false);
     pc::clrscr();
     if (ended == KEY_ESC) return false;
-    if (ended == KEY_RETURN && name[0] > ' ') std::snprintf(setup.setup_name, sizeof setup.setup_name, "%s", name);
+    if (ended == KEY_RETURN && name[0] > ' ') std::snprintf(settings.setup_name, sizeof settings.setup_name, "%s", name);
     return true;
-}
-
-// The file a save writes: a symbolic link is followed to the file it names,
-// so that the link stays and its target gets the new settings.
-std::string save_target(const std::string& path) {
-    std::string target = path;
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st;
-        if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
-        char link[4096];
-        const ssize_t n = readlink(target.c_str(), link, sizeof link - 1);
-        if (n <= 0) break;
-        std::string next(link, static_cast<std::size_t>(n));
-        const std::size_t slash = target.rfind('/');
-        if (next[0] != '/' && slash != std::string::npos) next = target.substr(0, slash + 1) + next;
-        target = next;
-    }
-    return target;
-}
-
-// The one temporary file of a save, beside its target. A save that was
-// stopped before its rename leaves it behind; the next save removes it.
-std::string temporary_of(const std::string& target) { return target + ".tmp"; }
-
-int create_temporary(const std::string& temp) {
-    unlink(temp.c_str());
-    return open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
 
 // Makes `folder` and its missing parents, new ones private to the user as a
@@ -169,17 +161,6 @@ bool make_folders(const std::string& folder) {
         errno = ENOTDIR;
         return false;
     }
-    return true;
-}
-
-// Whether the new file can be created beside the old one: makes and removes
-// the temporary file, so that the old file is never touched by the check.
-bool folder_writable(const std::string& path) {
-    const std::string temp = temporary_of(save_target(path));
-    const int fd = create_temporary(temp);
-    if (fd < 0) return false;
-    close(fd);
-    unlink(temp.c_str());
     return true;
 }
 
@@ -207,11 +188,14 @@ void read_setup_line(std::FILE* file, char* destination, std::size_t size) {
 
 int read_setup_lines(std::FILE* file, MenuSetup& s, char* comment, std::size_t size) {
     char line[SETUP_LINE_MAX + 1];
-    for (int n = 1; n <= SETUP_SIGN_LINE; ++n) {
+    // Without the lines of the rule and the zone: the U.S. rule, the whole-hour zone.
+    s.dst_rule = DST_US;
+    s.zone_name[0] = '\0';
+    for (int n = 1; n <= SETUP_LAST_LINE; ++n) {
         if (!read_text_line(file, line, sizeof line)) return n - 1;
         store_setup_line(s, n, line, comment, size);
     }
-    return SETUP_SIGN_LINE;
+    return SETUP_LAST_LINE;
 }
 
 int write_setup_lines(std::FILE* file, const MenuSetup& s, const char* comment) {
@@ -228,47 +212,23 @@ int write_setup_lines(std::FILE* file, const MenuSetup& s, const char* comment) 
         }
     }
     bad |= std::fprintf(file, "%d\r\n", s.map_dec_sign == '-' ? -1 : 1) < 0;
+    bad |= std::fprintf(file, "%d\r\n", static_cast<int>(s.dst_rule)) < 0;
+    bad |= std::fprintf(file, "%s\r\n", s.zone_name) < 0;
     return bad ? -1 : 0;
 }
 
 int write_setup_file(const std::string& path, const MenuSetup& s, const char* comment) {
-    const std::string target = save_target(path);
-    const std::string temp = temporary_of(target);
-    const int fd = create_temporary(temp);
-    if (fd < 0) return -1;
-    // The new file gets the old one's permissions, or the usual ones of a new file.
-    struct stat old;
-    if (stat(target.c_str(), &old) == 0) {
-        fchmod(fd, old.st_mode & 07777);
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask);
-    }
-    std::FILE* file = fdopen(fd, "w");
-    if (!file) {
-        const int error = errno;
-        close(fd);
-        unlink(temp.c_str());
-        errno = error;
-        return -1;
-    }
-    bool ok = write_setup_lines(file, s, comment) == 0;
-    ok = std::fflush(file) == 0 && ok;
-    ok = fsync(fd) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-    if (ok && std::rename(temp.c_str(), target.c_str()) == 0) return 0;
-    const int error = errno;   // the reason the user is shown
-    unlink(temp.c_str());
-    errno = error;
-    return -1;
+    const bool saved = pc::replace_file(path, [&s, comment](std::FILE* file) {
+        return write_setup_lines(file, s, comment) == 0;
+    });
+    return saved ? 0 : -1;
 }
 
-void save_setup_file() {
-    if (!name_prompt()) return;
-    build_setup_path();
+void save_setup_file(MenuSetup& settings) {
+    if (!name_prompt(settings)) return;
+    build_setup_path(settings);
     // The user's configuration folder is made on the first save.
-    if ((setup_dir_made_on_save && !make_folders(setup_dir)) || !folder_writable(setup_file_path)) {
+    if ((setup_dir_made_on_save && !make_folders(setup_dir)) || !pc::can_replace_file(setup_file_path)) {
         report_open_error("      Press any Key ... ", errno);
         return;
     }
@@ -283,20 +243,20 @@ void save_setup_file() {
         pc::clrscr();
     } while (ended != KEY_RETURN);
     cursor_show(false);
-    if (write_setup_file(setup_file_path, setup, comment) != 0) {
+    if (write_setup_file(setup_file_path, settings, comment) != 0) {
         report_open_error("      Press any Key ... ", errno);
         return;
     }
     pc::gotoxy(4, 2);
-    pc::cprintf("Menu Setup Saved to file '%s'", setup_file_path.c_str());
+    print_path_line("Menu Setup Saved to file ", "");
     pc::gotoxy(4, 4);
     pc::cprintf("      Press any Key ... ");
     wait_key();
 }
 
-void restore_setup_file(bool quiet) {
-    if (!quiet && !name_prompt()) return;
-    build_setup_path();
+void restore_setup_file(MenuSetup& settings, bool quiet) {
+    if (!quiet && !name_prompt(settings)) return;
+    build_setup_path(settings);
     // Only a regular file is a setup file: a folder or a FIFO counts as missing.
     std::FILE* file = pc::open_regular_file(setup_file_path.c_str(), "r");
     if (!file) {
@@ -307,16 +267,19 @@ void restore_setup_file(bool quiet) {
     char line[SETUP_LINE_MAX + 1];
     for (int n = 1; n <= SETUP_FILE_LINES; ++n) {
         read_setup_line(file, line, sizeof line);
-        store_setup_line(setup, n, line, comment, sizeof comment);
+        store_setup_line(settings, n, line, comment, sizeof comment);
     }
-    // The sign of the map centre's declination, when the file has it.
-    if (read_text_line(file, line, sizeof line))
-        store_setup_line(setup, SETUP_SIGN_LINE, line, comment, sizeof comment);
+    // The lines after the 31st, when the file has them: the sign of the map
+    // centre's declination, the daylight-saving rule and the zone.
+    settings.dst_rule = DST_US;
+    settings.zone_name[0] = '\0';
+    for (int n = SETUP_SIGN_LINE; n <= SETUP_LAST_LINE && read_text_line(file, line, sizeof line); ++n)
+        store_setup_line(settings, n, line, comment, sizeof comment);
     std::fclose(file);
-    setup.update_mode = 0;
+    settings.update_mode = 0;
     if (quiet) return;
     pc::gotoxy(4, 2);
-    pc::cprintf("Menu Setup Restored from file '%s'", setup_file_path.c_str());
+    print_path_line("Menu Setup Restored from file ", "");
     pc::gotoxy(4, 3);
     pc::cprintf("Comment: %.41s", comment);
     pc::gotoxy(4, 5);

@@ -5,11 +5,10 @@
 #include "catalogue/comet_file.h"
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
-#include "ephemeris/sky_places.h"
+#include "ephemeris/ephemeris.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/math_error.h"
 #include "ephemeris/sun_planets.h"
-#include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
 #include "sky/projections.h"
 
@@ -39,7 +38,7 @@ int16_t screen_to_horizon(int16_t x, int16_t y, double horizon_azimuth, double& 
     return 0;
 }
 
-int16_t screen_to_zenith(int16_t x, int16_t y, double& alt, double& az) {
+int16_t screen_to_zenith(int16_t x, int16_t y, double zenith_angle, double& alt, double& az) {
     const double w = graphics.max_x, h = graphics.max_y;
     const double sx = -2.0 * (x - w / 2.0) / (h * graphics.aspect - 40.0);
     const double sy = 2.0 * (y - h / 2.0) / (h - 40.0);
@@ -47,7 +46,7 @@ int16_t screen_to_zenith(int16_t x, int16_t y, double& alt, double& az) {
     if (rho > 1.0) return -1;
     az = rho > 0.0 ? std::atan2(sx, -sy) * DEG_PER_RAD : 0.0;
     if (az < 0.0) az += 360.0;
-    alt = fast_acos(rho * std::cos(setup.zenith_angle * RAD_PER_DEG)) * DEG_PER_RAD;
+    alt = fast_acos(rho * std::cos(zenith_angle * RAD_PER_DEG)) * DEG_PER_RAD;
     return 0;
 }
 
@@ -123,24 +122,22 @@ StarRecord* nearest_star(double ra, double dec, double& distance) {
 
 namespace {
 // Geocentric ecliptic position and phase value of a body seen from the Earth.
-void body_sky_position(int body, DayNumber day_number, double& ra, double& dec, double& phase) {
-    body_sky_place(body, day_number, ra, dec, phase);
+void body_sky_position(const Ephemeris& ephemeris, const Observer& observer, int body,
+                       DayNumber day_number, double& ra, double& dec, double& phase) {
+    ephemeris.body_sky_place(body, observer, day_number, ra, dec, phase);
     if (body == BODY_SUN) phase = 180.0;
-}
-
-void comet_sky_position(const CometRecord& comet, DayNumber day_number, double& ra, double& dec) {
-    comet_sky_place(comet, day_number, ra, dec);
 }
 }  // namespace
 
-int16_t nearest_body(const int16_t* body_on, DayNumber day_number, double ra, double dec,
-                     double& distance, PickPosition& body_data) {
+int16_t nearest_body(const Ephemeris& ephemeris, const Observer& observer, const int16_t* body_on,
+                     DayNumber day_number, double ra, double dec, double& distance,
+                     PickPosition& body_data) {
     distance = NOT_FOUND;
     int16_t chosen = -1;
     for (int body = BODY_SUN; body <= BODY_MOON; ++body) {
         if (body == BODY_EARTH || !body_on || !body_on[body]) continue;
         double r, d, phase;
-        body_sky_position(body, day_number, r, d, phase);
+        body_sky_position(ephemeris, observer, body, day_number, r, d, phase);
         const double dist = sky_pick_distance(ra, dec, r, d);
         if (better(dist, distance)) {
             distance = dist;
@@ -155,14 +152,15 @@ int16_t nearest_body(const int16_t* body_on, DayNumber day_number, double ra, do
     return chosen;
 }
 
-CometRecord* nearest_comet(double ra, double dec, DayNumber day_number, double& distance,
-                           PickPosition& comet_data) {
+CometRecord* nearest_comet(const Ephemeris& ephemeris, const Observer& observer,
+                           int16_t comets_on, double ra, double dec, DayNumber day_number,
+                           double& distance, PickPosition& comet_data) {
     distance = NOT_FOUND;
     CometRecord* chosen = nullptr;
-    if (!setup.comets_on) return nullptr;
+    if (!comets_on) return nullptr;
     for (CometRecord* c = comet_list; c; c = c->next) {
         double r, d;
-        comet_sky_position(*c, day_number, r, d);
+        ephemeris.comet_sky_place(*c, observer, day_number, r, d);
         const double dist = sky_pick_distance(ra, dec, r, d);
         if (better(dist, distance)) {
             distance = dist;
@@ -176,7 +174,8 @@ CometRecord* nearest_comet(double ra, double dec, DayNumber day_number, double& 
     return chosen;
 }
 
-int16_t nearest_orbit_body(const int16_t* body_on, int16_t orbit_scale, DayNumber day_number,
+int16_t nearest_orbit_body(const Ephemeris& ephemeris, const Observer& observer,
+                           const int16_t* body_on, int16_t orbit_scale, DayNumber day_number,
                            double longitude, double radius, double& distance,
                            PickPosition& body_data) {
     distance = NOT_FOUND;
@@ -187,7 +186,7 @@ int16_t nearest_orbit_body(const int16_t* body_on, int16_t orbit_scale, DayNumbe
         // The Sun sits at radius 0, where every longitude is the same point:
         // only the radius tells how far the pick point is from it.
         double lon = longitude, r = 0.0;
-        if (body != BODY_SUN) body_orbit_place(body, day_number, lon, r);
+        if (body != BODY_SUN) ephemeris.body_orbit_place(body, day_number, lon, r);
         const double dist = orbit_pick_distance(longitude, radius, lon, r, orbit_scale);
         if (better(dist, distance)) {
             distance = dist;
@@ -207,20 +206,23 @@ int16_t nearest_orbit_body(const int16_t* body_on, int16_t orbit_scale, DayNumbe
         ecliptic_to_equatorial(0.0, 0.0, body_data.ra, body_data.dec);
         body_data.phase = 180.0;
     } else {
-        body_sky_position(chosen, day_number, body_data.ra, body_data.dec, body_data.phase);
+        body_sky_position(ephemeris, observer, chosen, day_number, body_data.ra, body_data.dec,
+                          body_data.phase);
     }
     return chosen;
 }
 
-CometRecord* nearest_orbit_comet(int16_t orbit_scale, double longitude, double radius,
-                                 DayNumber day_number, double& distance, PickPosition& comet_data) {
+CometRecord* nearest_orbit_comet(const Ephemeris& ephemeris, const Observer& observer,
+                                 int16_t comets_on, int16_t orbit_scale, double longitude,
+                                 double radius, DayNumber day_number, double& distance,
+                                 PickPosition& comet_data) {
     distance = NOT_FOUND;
     CometRecord* chosen = nullptr;
-    if (!setup.comets_on) return nullptr;
+    if (!comets_on) return nullptr;
     double chosen_lon = 0, chosen_r = 0;
     for (CometRecord* c = comet_list; c; c = c->next) {
         double lon, r, height;
-        comet_orbit_place(*c, day_number, lon, r, height);
+        ephemeris.comet_orbit_place(*c, day_number, lon, r, height);
         const double dist = orbit_pick_distance(longitude, radius, lon, r, orbit_scale);
         if (better(dist, distance)) {
             distance = dist;
@@ -234,6 +236,6 @@ CometRecord* nearest_orbit_comet(int16_t orbit_scale, double longitude, double r
     comet_data.kind = chosen->comet_kind;
     comet_data.orbit_longitude = chosen_lon;
     comet_data.orbit_radius = chosen_r;
-    comet_sky_position(*chosen, day_number, comet_data.ra, comet_data.dec);
+    ephemeris.comet_sky_place(*chosen, observer, day_number, comet_data.ra, comet_data.dec);
     return chosen;
 }

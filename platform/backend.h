@@ -26,6 +26,11 @@ public:
     // runs in the terminal).
     virtual void keep_alive(int ms) = 0;
     virtual void close() = 0;
+    // Records the screen into the film `path` (TELURA_RECORD); a film that
+    // cannot start is told on the error output and the run goes on.
+    virtual void record(const std::string& path) { (void)path; }
+    // The run ends: a film being recorded is finished, so that it plays.
+    virtual void end_recording() {}
 };
 
 Backend& backend();

@@ -9,7 +9,11 @@
 // running display is paced (TELURA_FPS) by sleeping there at each frame end.
 //
 // Host keys, never passed to the program: Alt+Enter and F11 fullscreen,
-// Ctrl+F5 screenshot, Ctrl+F8 speaker off and on, Ctrl+F10 pointer release.
+// Ctrl+F5 screenshot, Ctrl+F6 recording a film, Ctrl+F8 speaker off and on,
+// Ctrl+F10 pointer release.
+// What a host key did is said for a few seconds in the window's title (and
+// on the error output); while the pointer is captured the title says how to
+// release it.
 #include <SDL.h>
 
 #include <fcntl.h>
@@ -25,16 +29,21 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/clocks.h"
 #include "platform/cp437.h"
 #include "platform/fonts.h"
 #include "platform/frame_pacer.h"
 #include "platform/input.h"
 #include "platform/mouse_model.h"
 #include "platform/pc_system.h"
+#include "platform/platform_settings.h"
 #include "platform/pointer_capture.h"
 #include "platform/screen.h"
+#include "platform/screen_dump.h"
+#include "platform/screen_recorder.h"
 #include "platform/screenshot.h"
 #include "platform/text_cells.h"
+#include "platform/user_folders.h"
 #include "platform/window_scale.h"
 #include "platform/window_icon.h"
 
@@ -45,6 +54,29 @@ namespace {
 const double TEXT_BLINK_HALF = 16.0 / 70.0;     // seconds on, then off: the VGA's rate
 const double CURSOR_BLINK_HALF = 8.0 / 70.0;
 const int IDLE_SLICE_MS = 50;                    // longest sleep of one wait
+const double TITLE_NOTE_SECONDS = 3.0;
+const char* const TITLE = "TELURA";
+const char* const CAPTURED_NOTE = "Ctrl+F10 releases the pointer";
+const char* const RECORDING_NOTE = "recording (Ctrl+F6 stops)";
+
+// SDL's video drivers that show nothing: used only when asked for by name
+// (SDL_VIDEODRIVER), never as the fall-back for a display that is not there.
+bool driver_shows_nothing(const char* driver) {
+    if (!driver) return true;
+    for (const char* name : {"offscreen", "dummy", "evdev"})
+        if (SDL_strcasecmp(driver, name) == 0) return true;
+    return false;
+}
+
+// Why no window opened on the displays the user set.
+std::string no_display(const PlatformSettings& settings) {
+    std::string named;
+    if (!settings.display.empty()) named = "DISPLAY=" + settings.display;
+    if (!settings.wayland_display.empty())
+        named += (named.empty() ? "" : " or ") + std::string("WAYLAND_DISPLAY=") + settings.wayland_display;
+    if (named.empty()) return "cannot open the window: DISPLAY and WAYLAND_DISPLAY are not set";
+    return "cannot open the window: no display answers at " + named;
+}
 
 // The arrow drawn over graphics: 'B' black outline, 'W' white inside.
 const char* const ARROW[] = {
@@ -114,6 +146,8 @@ public:
     void sound(int hz) override;
     void keep_alive(int ms) override;
     void close() override;
+    void record(const std::string& path) override;
+    void end_recording() override;
 
 private:
     // PacingHost
@@ -138,6 +172,12 @@ private:
     void toggle_fullscreen();
     void take_screenshot();
     void toggle_sound();
+    void toggle_capture();
+    void toggle_recording();
+    void film_ended(const FilmEnd& end);
+    // "TELURA - NOTE" in the title for a few seconds.
+    void note_in_title(const std::string& note);
+    void update_title(double now);
     struct Box {
         int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
         void widen(int a, int b, int c, int d) {
@@ -185,6 +225,14 @@ private:
     double pointer_x_ = 0, pointer_y_ = 0;        // driver coordinates with fractions
     double motion_x_ = 0, motion_y_ = 0;          // captured motion not yet a whole unit
 
+    // Films of the screen, at the window's pace.
+    std::unique_ptr<ScreenRecorder> recorder_;
+
+    // The title: "recording" while a film is recorded, then a note of a
+    // host key until its time is up, else the captured pointer's note.
+    std::string title_note_, shown_title_ = TITLE;
+    double title_note_until_ = -1.0;
+
     SDL_AudioDeviceID audio_ = 0;
     bool audio_failed_ = false;
     bool muted_ = false;
@@ -200,31 +248,33 @@ bool SdlBackend::open(std::string& why) {
     // The window's own framebuffer (shared memory on X11): small updates of a
     // blinking cursor stay small, and no OpenGL worker threads are started.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!parse_scale_setting(std::getenv("TELURA_SCALE"), scale_, why)) return false;
-    const char* sound = std::getenv("TELURA_SOUND");
-    if (sound && *sound) {
-        if (std::strcmp(sound, "off") == 0) muted_ = true;
-        else if (std::strcmp(sound, "on") != 0)
-            std::fprintf(stderr, "TELURA: TELURA_SOUND must be off or on, not \"%s\"; the speaker is on\n", sound);
-    }
-    const char* full = std::getenv("TELURA_FULLSCREEN");
-    bool fullscreen = false;
-    if (full && *full) {
-        if (std::strcmp(full, "1") == 0) fullscreen = true;
-        else if (std::strcmp(full, "0") != 0)
-            std::fprintf(stderr, "TELURA: TELURA_FULLSCREEN must be 1 or 0, not \"%s\"; starting in a window\n", full);
-    }
+    const PlatformSettings& settings = platform_settings();
+    scale_.factor = settings.scale;
+    muted_ = !settings.sound;
+    const bool fullscreen = settings.fullscreen;
+    // SDL reads SDL_VIDEODRIVER itself; its hint says whether one was asked for.
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool driver_asked = asked && *asked;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        why = std::string("cannot open the window: ") + SDL_GetError();
+        why = driver_asked ? std::string("cannot open the window: ") + SDL_GetError()
+                           : no_display(settings);
+        return false;
+    }
+    if (!driver_asked && driver_shows_nothing(SDL_GetCurrentVideoDriver())) {
+        // A display variable naming no server (a stale one after an ssh
+        // session, a compositor that is not running): SDL would draw into
+        // memory, and the user would wait for a window that never comes.
+        why = no_display(settings);
+        SDL_Quit();
         return false;
     }
     SDL_DisplayMode mode;
     int display_rate = 60;                       // a display that reports none: a virtual X server
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) display_rate = mode.refresh_rate;
     refresh_ = 1.0 / display_rate;
-    std::string warning;
-    pacer_.set_rate(frames_per_second(std::getenv("TELURA_FPS"), display_rate, warning));
-    if (!warning.empty()) std::fprintf(stderr, "TELURA: %s\n", warning.c_str());
+    pacer_.set_rate(settings.fps >= 0 ? settings.fps : display_rate);
+    recorder_.reset(new ScreenRecorder(FilmPace::Clock, pacer_.rate() > 0 ? pacer_.rate() : display_rate));
+    recorder_->on_end([this](const FilmEnd& end) { film_ended(end); });
 
     SDL_Rect usable{0, 0, 640, 480};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
@@ -233,7 +283,7 @@ bool SdlBackend::open(std::string& why) {
     bool reduced = false;
     Size start = start_window_size(scale_, room, reduced);
     if (reduced)
-        std::fprintf(stderr, "TELURA: TELURA_SCALE=%d does not fit the desktop (%dx%d); the window starts at %dx%d\n",
+        std::fprintf(stderr, "telura: TELURA_SCALE=%d does not fit the desktop (%dx%d); the window starts at %dx%d\n",
                      scale_.factor, usable.w, usable.h, start.w, start.h);
     window_ = SDL_CreateWindow("TELURA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, start.w, start.h,
                                SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
@@ -479,6 +529,7 @@ void SdlBackend::present(double now) {
         SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
     }
     shown_generation_ = generation;
+    if (recorder_) recorder_->presented(now);
     shown_text_phase_ = static_cast<int>(static_cast<long>(now / TEXT_BLINK_HALF) % 2);
     shown_cursor_phase_ = static_cast<int>(static_cast<long>(now / CURSOR_BLINK_HALF) % 2);
     full_redraw_ = false;
@@ -563,17 +614,85 @@ void SdlBackend::take_screenshot() {
     std::string why;
     std::string path = write_screenshot(why);
     if (path.empty()) {
-        std::fprintf(stderr, "TELURA: %s\n", why.c_str());
+        std::fprintf(stderr, "telura: %s\n", why.c_str());
         return;
     }
-    std::fprintf(stderr, "TELURA: screenshot %s\n", path.c_str());
+    std::fprintf(stderr, "telura: screenshot %s\n", path.c_str());
     trace("screenshot " + path);
+    note_in_title("screenshot saved to " + home_shortened(path));
 }
 
 void SdlBackend::toggle_sound() {
     muted_ = !muted_;
-    std::fprintf(stderr, "TELURA: sound %s\n", muted_ ? "off" : "on");
+    std::fprintf(stderr, "telura: sound %s\n", muted_ ? "off" : "on");
+    note_in_title(muted_ ? "speaker off" : "speaker on");
     sound(asked_hz_);
+}
+
+void SdlBackend::toggle_capture() {
+    const bool was = capture_.captured();
+    capture_.toggle();
+    update_pointer_mode(seconds_now());
+    std::string note = capture_.captured() ? "pointer captured, Ctrl+F10 releases it"
+                       : was               ? "pointer released, a click in the window captures it"
+                                           : "the pointer is not captured";
+    std::fprintf(stderr, "telura: %s\n", note.c_str());
+    note_in_title(note);
+}
+
+void SdlBackend::note_in_title(const std::string& note) {
+    title_note_ = note;
+    title_note_until_ = seconds_now() + TITLE_NOTE_SECONDS;
+    update_title(seconds_now());
+}
+
+void SdlBackend::update_title(double now) {
+    if (!window_) return;
+    std::string title = TITLE;
+    if (recorder_ && recorder_->recording()) title += std::string(" - ") + RECORDING_NOTE;
+    if (now < title_note_until_) title += " - " + title_note_;
+    else if (capture_.captured()) title += std::string(" - ") + CAPTURED_NOTE;
+    if (title == shown_title_) return;
+    shown_title_ = title;
+    SDL_SetWindowTitle(window_, title.c_str());
+}
+
+// Ctrl+F6: a film into the videos folder, named by the time it starts.
+void SdlBackend::toggle_recording() {
+    if (recorder_->recording()) {
+        recorder_->stop(seconds_now());
+        return;
+    }
+    std::string why;
+    std::string path = claim_screenshot_path(film_folder(), host_local_time(), why, ".mp4");
+    if (path.empty()) {
+        film_ended(FilmEnd{"", false, why});
+        std::fprintf(stderr, "telura: no film: %s\n", why.c_str());
+        return;
+    }
+    if (recorder_->start(path, seconds_now())) {
+        std::fprintf(stderr, "telura: recording %s\n", path.c_str());
+        recorder_->presented(seconds_now());     // the picture on the screen as the film begins
+        update_title(seconds_now());
+    } else {
+        std::remove(path.c_str());               // the empty file that held the name
+    }
+}
+
+// The end of a film, in the title (its line on the error output is written).
+void SdlBackend::film_ended(const FilmEnd& end) {
+    if (!end.kept) note_in_title("no film: " + end.why);
+    else if (end.why.empty()) note_in_title("film saved to " + home_shortened(end.path));
+    else note_in_title("recording stopped early (" + end.why + "); the part recorded is in " +
+                       home_shortened(end.path));
+}
+
+void SdlBackend::record(const std::string& path) {
+    if (recorder_ && recorder_->start(film_path_of(path, screens_folder()), seconds_now())) update_title(seconds_now());
+}
+
+void SdlBackend::end_recording() {
+    if (recorder_) recorder_->stop(seconds_now());
 }
 
 // The window's own keys, never passed to the program.
@@ -583,15 +702,17 @@ bool SdlBackend::host_key(SDL_Keycode key, Uint16 mod) {
         toggle_fullscreen();
         return true;
     }
-    if (alt && key == SDLK_F4) pc::exit(0);      // as the close button
+    if (alt && key == SDLK_F4) {                 // as the close button
+        request_close();
+        input_arrived_ = true;
+        return true;
+    }
     if (!ctrl) return false;
     switch (key) {
         case SDLK_F5: take_screenshot(); return true;
+        case SDLK_F6: toggle_recording(); return true;
         case SDLK_F8: toggle_sound(); return true;
-        case SDLK_F10:
-            capture_.toggle();
-            update_pointer_mode(seconds_now());
-            return true;
+        case SDLK_F10: toggle_capture(); return true;
         default: return false;
     }
 }
@@ -627,9 +748,13 @@ void SdlBackend::key_down(const SDL_KeyboardEvent& k) {
 
 void SdlBackend::handle(const SDL_Event& e) {
     switch (e.type) {
-        // The close button (or the window manager's Alt+F4) ends the program
-        // at once, as leaving through the exit question does.
-        case SDL_QUIT: pc::exit(0);
+        // The close button (or the window manager's Alt+F4) ends the run at
+        // once, as leaving through the exit question does: the platform
+        // raises it when the events are taken in.
+        case SDL_QUIT:
+            request_close();
+            input_arrived_ = true;
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -692,6 +817,8 @@ void SdlBackend::pump() {
     while (SDL_PollEvent(&e)) handle(e);
     last_pump_ = seconds_now();
     update_pointer_mode(last_pump_);
+    if (recorder_) recorder_->check();
+    update_title(last_pump_);
 }
 
 // Takes in events and presents when due. While a display runs its frames,

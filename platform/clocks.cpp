@@ -1,12 +1,13 @@
 // The computer clock. The wall clock is the user's local civil time: the
 // program sets TZ for its own purposes, so the zone the user had when the
-// run began is kept and used for every reading.
+// run began (the settings' `zone`) is used for every reading.
 #include "platform/clocks.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 namespace pc {
 
@@ -15,9 +16,7 @@ namespace {
 bool frozen = false;
 WallClock frozen_clock{};
 
-bool zone_captured = false;
-bool zone_was_set = false;
-std::string user_zone;
+std::optional<std::string> user_zone;
 
 // Offset of local time from UTC, recomputed once a minute (zone changes fall
 // on whole minutes).
@@ -27,21 +26,12 @@ long cached_offset = 0;
 const auto monotonic_origin = std::chrono::steady_clock::now();
 double monotonic_extra = 0.0;
 
-void capture_zone() {
-    if (zone_captured) return;
-    const char* tz = std::getenv("TZ");
-    zone_was_set = tz != nullptr;
-    user_zone = tz ? tz : "";
-    zone_captured = true;
-}
-
 // Local offset at `now` in the user's zone, with the program's TZ put back.
 long user_offset(time_t now) {
-    capture_zone();
-    const char* current = std::getenv("TZ");
+    const char* current = std::getenv("TZ");   // the program's own, put back below
     bool current_set = current != nullptr;
     std::string current_value = current ? current : "";
-    if (zone_was_set) setenv("TZ", user_zone.c_str(), 1);
+    if (user_zone) setenv("TZ", user_zone->c_str(), 1);
     else unsetenv("TZ");
     tzset();
     struct tm local{};
@@ -73,13 +63,14 @@ bool parse_clock_text(const std::string& text, WallClock& c) {
            c.second <= 59;
 }
 
-bool init_clocks(std::string& why) {
-    capture_zone();
-    const char* text = std::getenv("TELURA_CLOCK");
-    if (text && *text) {
+bool init_clocks(const PlatformSettings& settings, std::string& why) {
+    user_zone = settings.zone;
+    cached_minute = -1;
+    frozen = false;
+    if (!settings.clock.empty()) {
         WallClock c{};
-        if (!parse_clock_text(text, c)) {
-            why = std::string("TELURA_CLOCK must be YYYY-MM-DD HH:MM:SS, not \"") + text + "\"";
+        if (!parse_clock_text(settings.clock, c)) {
+            why = "TELURA_CLOCK must be YYYY-MM-DD HH:MM:SS, not \"" + settings.clock + "\"";
             return false;
         }
         freeze_wall_clock(c);

@@ -4,17 +4,16 @@
 #include <string>
 
 #include "platform/pc_system.h"
+#include "platform/platform_settings.h"
 
 namespace pc {
 
-// Remembers the user's time zone (call before anything changes TZ) and reads
-// TELURA_CLOCK. False, with `why`, when TELURA_CLOCK cannot be read.
-bool init_clocks(std::string& why);
-// "YYYY-MM-DD HH:MM:SS" with every field in range.
-bool parse_clock_text(const std::string& text, WallClock& clock);
+// Takes the user's time zone and the frozen clock (or none) from the
+// settings. False, with `why`, when the clock's text cannot be read.
+bool init_clocks(const PlatformSettings& settings, std::string& why);
 void freeze_wall_clock(const WallClock& clock);
 void advance_monotonic(double seconds);      // headless delays
-// The user's local time now, whatever TELURA_CLOCK says (names of files the
+// The user's local time now, whatever the frozen clock says (names of files the
 // host keeps, such as screenshots).
 WallClock host_local_time();
 

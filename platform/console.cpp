@@ -110,6 +110,8 @@ bool valid_rect(int left, int top, int right, int bottom) {
 
 }  // namespace
 
+void reset_console() { con = Console{}; }
+
 void text_mode() {
     EmulatedScreen& s = screen();
     con = Console{};
@@ -130,6 +132,8 @@ void window(int left, int top, int right, int bottom) {
     con.bottom = bottom - 1;
     gotoxy(1, 1);
 }
+
+int window_width() { return con.right - con.left + 1; }
 
 void gotoxy(int x, int y) {
     int col = con.left + x - 1, row = con.top + y - 1;

@@ -10,6 +10,7 @@ void window(int left, int top, int right, int bottom);
 void gotoxy(int x, int y);
 int wherex();
 int wherey();
+int window_width();                                 // columns of the window
 void textcolor(int colour);                         // 0..15, +128 blink
 void textbackground(int colour);                    // 0..7
 void textattr(int attr);                            // background << 4 | foreground (+128 blink)

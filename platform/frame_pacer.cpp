@@ -28,16 +28,4 @@ void FramePacer::frame_end(PacingHost& host) {
     due_ += period_;
 }
 
-int frames_per_second(const char* text, int display_rate, std::string& warning) {
-    if (!text || !*text) return display_rate;
-    char* end = nullptr;
-    long v = std::strtol(text, &end, 10);
-    if (*end != '\0' || end == text || v < 0 || v > 1000) {
-        warning = std::string("TELURA_FPS must be a whole number of frames a second from 0 to 1000 (0: unpaced), not \"") +
-                  text + "\"; using " + std::to_string(display_rate);
-        return display_rate;
-    }
-    return static_cast<int>(v);
-}
-
 }  // namespace pc

@@ -30,8 +30,4 @@ private:
     double due_ = -1.0;                          // when the next frame may end
 };
 
-// TELURA_FPS: a whole number from 0 to 1000; unset or empty gives
-// `display_rate`. A bad value gives `display_rate` and a `warning`.
-int frames_per_second(const char* text, int display_rate, std::string& warning);
-
 }  // namespace pc

@@ -13,6 +13,7 @@ namespace {
 std::deque<int> buffer;
 const size_t TYPED_KEYS_MAX = 32;     // bytes, as the BIOS buffer of 15 keys and a few more
 volatile std::sig_atomic_t break_pending = 0;
+bool close_pending = false;
 void (*break_handler)() = nullptr;
 int test_credit = 0;
 
@@ -21,15 +22,30 @@ int test_credit = 0;
 void set_break_handler(void (*handler)()) { break_handler = handler; }
 
 void request_break() { break_pending = 1; }
+void request_close() { close_pending = true; }
+
+void reset_input() {
+    buffer.clear();
+    break_pending = 0;
+    close_pending = false;
+    test_credit = 0;
+}
+
+void check_close() {
+    if (!close_pending) return;
+    close_pending = false;
+    host_stop(HostStop::WindowClosed, 0);
+}
 
 void check_break() {
+    check_close();
     if (!break_pending) return;
     break_pending = 0;
     if (break_handler) {
         break_handler();
         return;
     }
-    // No handler installed: Ctrl-Break ends the program, as DOS did.
+    // No handler installed: Ctrl-Break ends the run, as DOS did.
     pc::exit(0);
 }
 

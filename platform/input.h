@@ -19,7 +19,10 @@ void set_test_credit(int tests);
 // tests between objects instead; the test after them looks at the host.
 int take_test_credit();
 void request_break();          // safe inside a signal handler
-void check_break();            // calls the handler when a break is pending
+void request_close();          // the window closed: raised as HostStop::WindowClosed
+void reset_input();            // no keys, no break pending (a new run)
+void check_close();            // raises a pending close of the window
+void check_break();            // check_close, then the break handler when a break is pending
 
 // The keyboard buffer holds the DOS key stream: an extended key is a 0, then
 // its scan code. Keys typed in the window beyond a full buffer are dropped;

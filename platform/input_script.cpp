@@ -12,6 +12,7 @@
 
 #include "platform/clocks.h"
 #include "platform/cp437.h"
+#include "platform/film_encoder.h"
 #include "platform/input.h"
 #include "platform/mouse_model.h"
 #include "platform/screen_dump.h"
@@ -179,6 +180,18 @@ bool parse_line(const std::string& line, ScriptItem& item, std::string& why) {
         }
         return true;
     }
+    if (w == "record") {
+        item.kind = ScriptItem::RECORD;
+        if (!arg_count(1)) return false;
+        FilmKind kind;
+        if (lower(args[0]) == "stop") return true;
+        item.name = args[0];
+        if (!film_kind_of(item.name, kind)) {
+            why = std::string("record takes stop or a film's name ending in ") + FILM_ENDINGS;
+            return false;
+        }
+        return true;
+    }
     why = "unknown word \"" + word + "\"";
     return false;
 }
@@ -230,6 +243,7 @@ void InputScript::advance(bool waits, bool ends_when_used_up) {
             case ScriptItem::DUMP:
             case ScriptItem::CLOCK:
             case ScriptItem::AT:
+            case ScriptItem::RECORD:
                 continue;
             case ScriptItem::PRESS:
                 if (!mouse_installed()) continue;    // no driver: a click does nothing
@@ -243,7 +257,7 @@ void InputScript::advance(bool waits, bool ends_when_used_up) {
     }
     if (!ends_when_used_up) return;
     trace("script exhausted");
-    pc::exit(3);
+    host_stop(HostStop::ScriptExhausted, 3);
 }
 
 void InputScript::run(const ScriptItem& item) {
@@ -260,11 +274,16 @@ void InputScript::run(const ScriptItem& item) {
         case ScriptItem::WAIT: waiting_for_wait_ = true; break;
         case ScriptItem::CLOCK: freeze_wall_clock(item.clock); break;
         case ScriptItem::BREAK: request_break(); break;
+        case ScriptItem::RECORD:
+            if (!recorder_) break;
+            if (item.name.empty()) recorder_->stop(monotonic_seconds());
+            else recorder_->start(film_path_of(item.name, screens_folder()), monotonic_seconds());
+            break;
         case ScriptItem::DUMP: {
             std::string why;
             if (!dump_screen(item.name, why)) {
-                std::fprintf(stderr, "TELURA: %s\n", why.c_str());
-                pc::exit(255);
+                std::fprintf(stderr, "telura: %s\n", why.c_str());
+                host_stop(HostStop::DumpFailed, 255);
             }
             break;
         }

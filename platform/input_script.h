@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "platform/pc_system.h"
+#include "platform/screen_recorder.h"
 
 namespace pc {
 
 struct ScriptItem {
-    enum Kind { KEYS, PRESS, AT, MOVE, FRAMES, WAIT, DUMP, CLOCK, BREAK };
+    enum Kind { KEYS, PRESS, AT, MOVE, FRAMES, WAIT, DUMP, CLOCK, BREAK, RECORD };
     Kind kind = KEYS;
     std::vector<int> keys;       // KEYS: the key stream (extended keys as 0, scan code)
     int a = 0, b = 0;            // PRESS: button mask; AT, MOVE: x, y; FRAMES: count
-    std::string name;            // DUMP
+    std::string name;            // DUMP; RECORD: the film, empty for `record stop`
     WallClock clock{};           // CLOCK
     int line = 0;                // 1-based line of the script
 };
@@ -21,16 +22,16 @@ struct ScriptItem {
 // Reads the whole script. On an unreadable line returns false with `why`
 // naming the line by number and text.
 bool parse_script(const std::string& text, std::vector<ScriptItem>& items, std::string& why);
-// A dump name is a plain file name: letters, digits, '_', '-' and '.', not
-// starting with '.'.
-bool valid_dump_name(const std::string& name);
 
 class InputScript {
 public:
     explicit InputScript(std::vector<ScriptItem> items) : items_(std::move(items)) {}
+    // Where `record` lines start and stop films.
+    void record_into(ScreenRecorder* recorder) { recorder_ = recorder; }
     // The program asks for input (`waits`: a wait rather than a test): when no
     // scripted input is pending, runs lines until one gives input or stops.
-    // When the script is used up, traces "script exhausted" and exits with 3.
+    // When the script is used up, traces "script exhausted" and raises the
+    // end of the run (HostStop::ScriptExhausted, status 3).
     // A timed pause (`ends_when_used_up` false) runs the lines due but goes on
     // when the script is used up: it needs no input to end.
     void advance(bool waits, bool ends_when_used_up = true);
@@ -45,6 +46,7 @@ private:
     size_t next_ = 0;
     int frames_left_ = 0;
     bool waiting_for_wait_ = false;
+    ScreenRecorder* recorder_ = nullptr;
 };
 
 }  // namespace pc

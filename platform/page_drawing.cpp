@@ -11,7 +11,11 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <paper.h>
+
+#include "platform/file_replacement.h"
 
 namespace pc {
 
@@ -74,7 +78,7 @@ cairo_status_t append_bytes(void* closure, const unsigned char* data, unsigned i
 }
 
 bool finish_pdf(cairo_surface_t* surface, const PrintedPage& page, const Paper& paper,
-                const std::string& what, std::string& why) {
+                std::string& why) {
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "TELURA");
     cairo_t* cr = cairo_create(surface);
     draw_page(cr, page, paper);
@@ -84,39 +88,45 @@ bool finish_pdf(cairo_surface_t* surface, const PrintedPage& page, const Paper& 
     cairo_status_t status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
     if (status == CAIRO_STATUS_SUCCESS) return true;
-    why = "cannot write the printed page " + what + ": " + cairo_status_to_string(status);
+    why = std::string("cannot draw the printed page: ") + cairo_status_to_string(status);
     return false;
 }
 
 }  // namespace
 
-Paper paper_named(const char* setting, std::string& complaint) {
-    Paper letter;
-    std::string name = setting ? setting : "";
-    for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    if (name.empty() || name == "letter") return letter;
+Paper paper_named(const std::string& name) {
     if (name == "a4") return Paper{595.2756, 841.8898};    // 210 x 297 mm
-    complaint = "TELURA_PAPER=" + std::string(setting) + " is not a paper size (letter or a4); using letter";
-    return letter;
+    return Paper{};
 }
 
-bool write_page_pdf(const PrintedPage& page, const Paper& paper, const std::string& path,
-                    std::string& why) {
-    return finish_pdf(cairo_pdf_surface_create(path.c_str(), paper.width, paper.height), page, paper,
-                      path, why);
+Paper system_paper() {
+    Paper paper;
+    paperinit();
+    char* name = systempapername();
+    const struct paper* size = name ? paperinfo(name) : nullptr;
+    if (size && paperpswidth(size) > 0 && paperpsheight(size) > 0) {
+        // Letter and A4 at their exact sizes; libpaper's are whole points.
+        const std::string known = papername(size);
+        if (known == "a4" || known == "letter") paper = paper_named(known);
+        else paper = Paper{paperpswidth(size), paperpsheight(size)};
+    }
+    std::free(name);
+    paperdone();
+    return paper;
 }
 
 bool page_pdf_bytes(const PrintedPage& page, const Paper& paper, std::vector<uint8_t>& pdf,
                     std::string& why) {
     pdf.clear();
     return finish_pdf(cairo_pdf_surface_create_for_stream(append_bytes, &pdf, paper.width, paper.height),
-                      page, paper, "for the printer command", why);
+                      page, paper, why);
 }
 
-bool write_page_png(const PrintedPage& page, const Paper& paper, const std::string& path,
+bool page_png_bytes(const PrintedPage& page, const Paper& paper, std::vector<uint8_t>& png,
                     std::string& why) {
     // The paper is an alpha channel, opaque where white; each dot takes
     // away its share of the light. Cairo writes it as an 8-bit grey PNG.
+    png.clear();
     const double per_point = PNG_DOTS_PER_INCH / 72.0;
     const int width = static_cast<int>(std::lround(paper.width * per_point));
     const int height = static_cast<int>(std::lround(paper.height * per_point));
@@ -128,12 +138,29 @@ bool write_page_png(const PrintedPage& page, const Paper& paper, const std::stri
     draw_page(cr, page, paper);
     cairo_destroy(cr);
     cairo_status_t status = cairo_surface_status(surface);
-    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png(surface, path.c_str());
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png_stream(surface, append_bytes, &png);
     cairo_surface_destroy(surface);
     if (status == CAIRO_STATUS_SUCCESS) return true;
-    why = "cannot write the printed page " + path + ": " +
-          (status == CAIRO_STATUS_WRITE_ERROR ? std::strerror(errno) : cairo_status_to_string(status));
+    why = std::string("cannot draw the printed page: ") + cairo_status_to_string(status);
     return false;
+}
+
+bool write_page_file(const std::vector<uint8_t>& bytes, const std::string& path, std::string& why) {
+    if (replace_file(path, bytes.data(), bytes.size())) return true;
+    why = "cannot write the printed page " + path + ": " + std::strerror(errno);
+    return false;
+}
+
+bool write_page_pdf(const PrintedPage& page, const Paper& paper, const std::string& path,
+                    std::string& why) {
+    std::vector<uint8_t> pdf;
+    return page_pdf_bytes(page, paper, pdf, why) && write_page_file(pdf, path, why);
+}
+
+bool write_page_png(const PrintedPage& page, const Paper& paper, const std::string& path,
+                    std::string& why) {
+    std::vector<uint8_t> png;
+    return page_png_bytes(page, paper, png, why) && write_page_file(png, path, why);
 }
 
 }  // namespace pc

@@ -17,74 +17,48 @@
 #include "platform/input.h"
 #include "platform/input_script.h"
 #include "platform/mouse_model.h"
+#include "platform/platform_settings.h"
+#include "platform/screen.h"
 #include "platform/trace.h"
 
 namespace pc {
 
 namespace {
 
-bool started = false;
-bool trace_open = false;
-
-[[noreturn]] void fail(const std::string& why) {
-    std::fprintf(stderr, "TELURA: %s\n", why.c_str());
-    if (trace_open) pc::exit(255);
-    std::fflush(stderr);
-    std::_Exit(255);
-}
+PlatformSettings settings_in_force;
+HostStopHandler host_stop_handler = nullptr;
 
 void on_interrupt(int) { request_break(); }
 
-std::string env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? v : "";
-}
-
-void start_headless() {
-    std::string path = env("TELURA_INPUT");
-    if (path.empty())
-        fail("the headless mode needs an input script: set TELURA_INPUT to its path");
+bool start_headless(const std::string& path, std::string& why) {
+    if (path.empty()) {
+        why = "the headless mode needs an input script: set TELURA_INPUT to its path";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) fail("cannot read the input script " + path + ": " + std::strerror(errno));
+    if (!in) {
+        why = "cannot read the input script " + path + ": " + std::strerror(errno);
+        return false;
+    }
     std::ostringstream text;
     text << in.rdbuf();
-    std::string why;
-    if (!start_headless_script(text.str(), why)) fail("input script " + path + ", " + why);
+    if (start_headless_script(text.str(), why)) return true;
+    why = "input script " + path + ", " + why;
+    return false;
 }
 
-}  // namespace
-
-void start() {
-    if (started) return;
-    started = true;
-    std::string why;
-    if (!init_clocks(why)) fail(why);
-    if (!open_trace(env("TELURA_TRACE"), why)) fail(why);
-    trace_open = true;
-
-    std::string prefix = env("TELURA_DUMP_CLOSE");
-    if (!prefix.empty() && !valid_dump_name(prefix))
-        fail("TELURA_DUMP_CLOSE must be a plain file name prefix (letters, digits, _ - .), not \"" +
-             prefix + "\"");
-    set_mouse_installed(env("TELURA_MOUSE") != "none");
+// What every start does first: a fresh PC with no screen yet, the clock,
+// the trace and the mouse of the settings.
+bool start_common(const PlatformSettings& settings, std::string& why) {
+    settings_in_force = settings;
+    reset_input();
+    reset_screen();
+    set_backend(make_headless_backend("", why));
+    if (!init_clocks(settings, why)) return false;
+    if (!open_trace(settings.trace, why)) return false;   // closes the trace of a run before
+    printer_attach(settings.printer);
+    set_mouse_installed(settings.mouse);
     reset_mouse_model();
-
-    std::string video = env("TELURA_VIDEO");
-    if (video.empty()) {
-        if (env("DISPLAY").empty() && env("WAYLAND_DISPLAY").empty())
-            fail("no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set);\n"
-                 "to run without a window set TELURA_VIDEO=headless and TELURA_INPUT to an input script");
-        video = "sdl";
-    }
-    if (video == "headless") {
-        start_headless();
-    } else if (video == "sdl") {
-        std::unique_ptr<Backend> b = make_sdl_backend(why);
-        if (!b) fail(why);
-        set_backend(std::move(b));
-    } else {
-        fail("TELURA_VIDEO must be sdl or headless, not \"" + video + "\"");
-    }
 
     struct sigaction sa {};
     sa.sa_handler = on_interrupt;
@@ -92,15 +66,65 @@ void start() {
     sigaction(SIGINT, &sa, nullptr);
     std::signal(SIGPIPE, SIG_IGN);    // a printer command that ends early is an error, not death
     std::signal(SIGXFSZ, SIG_IGN);    // a write past the file size limit fails, and is reported
+    return true;
+}
+
+}  // namespace
+
+const PlatformSettings& platform_settings() { return settings_in_force; }
+
+
+bool start_without_screen(const PlatformSettings& settings, std::string& why) {
+    return start_common(settings, why);
+}
+
+bool start(const PlatformSettings& settings, std::string& why) {
+    if (!start_common(settings, why)) return false;
+    std::string video = settings.video;
+    if (video.empty()) {
+        if (settings.display.empty() && settings.wayland_display.empty()) {
+            why = "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set);\n"
+                  "to run without a window set TELURA_VIDEO=headless and TELURA_INPUT to an input script";
+            return false;
+        }
+        video = "sdl";
+    }
+    if (video == "headless") {
+        if (!start_headless(settings.input, why)) return false;
+    } else {
+        std::unique_ptr<Backend> b = make_sdl_backend(why);
+        if (!b) return false;
+        set_backend(std::move(b));
+    }
+    if (!settings.record.empty()) backend().record(settings.record);
+    return true;
 }
 
 void exit(int status) {
-    int code = status & 0xFF;
+    const int code = status & 0xFF;
+    backend().end_recording();
     trace("exit " + std::to_string(code));
     backend().close();
     close_trace();
     std::fflush(nullptr);
-    std::exit(code);
+    throw RunEnd{code};
+}
+
+HostStopHandler set_host_stop_handler(HostStopHandler handler) {
+    HostStopHandler before = host_stop_handler;
+    host_stop_handler = handler;
+    return before;
+}
+
+void host_stop(HostStop stop, int status) {
+    if (host_stop_handler) host_stop_handler(stop, status);
+    pc::exit(status);
+}
+
+std::string command_interpreter() {
+    if (!settings_in_force.comspec.empty()) return settings_in_force.comspec;
+    if (!settings_in_force.shell.empty()) return settings_in_force.shell;
+    return "/bin/sh";
 }
 
 void idle() {
@@ -108,7 +132,10 @@ void idle() {
     ask_input(Ask::Wait);
 }
 
-void frame_end() { backend().frame_end(); }
+void frame_end() {
+    backend().frame_end();
+    check_close();
+}
 
 void delay_ms(int ms) {
     check_break();

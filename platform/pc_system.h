@@ -7,16 +7,42 @@
 
 namespace pc {
 
-// Chooses the backend from TELURA_VIDEO (or the display), opens the window or
-// the input script. On failure writes a clear message to the error output and
-// ends the process with status 255. Call once, first thing in main.
-void start();
-// Writes "exit S" to the trace, closes the backend and ends the process.
+struct PlatformSettings;
+
+// Starts the emulated PC with the host's settings: opens the trace, sets the
+// clock and the mouse, chooses the backend (the window, or headless with its
+// input script). False, with `why`, when the PC cannot start; the trace, when
+// it could be opened, is open then, so that pc::exit can still write to it.
+// A second start (a new run in the same process) starts afresh.
+bool start(const PlatformSettings& settings, std::string& why);
+// As start, but with no screen: the trace, the clock and a silent speaker,
+// for a run that ends before it needs a display (the usage text, an option
+// that fails its check).
+bool start_without_screen(const PlatformSettings& settings, std::string& why);
+
+// The end of the run, thrown by pc::exit once the run is shut down; the
+// program's entry point catches it and returns the status.
+struct RunEnd {
+    int status;
+};
+// Writes "exit S" to the trace, closes the backend and the trace, then ends
+// the run by throwing RunEnd{S} (S is status & 0xFF, as the system sees it).
 [[noreturn]] void exit(int status);
 
-// Ctrl-Break (Ctrl-C/Ctrl-Break in the window, SIGINT, script "break", closing
-// the window). The handler is called from inside the next platform call that
-// asks for input, waits or delays; it is expected not to return.
+// What ends the run from inside the platform: the window closed (Alt+F4 or
+// its close button, status 0), the input script used up (3), a trace or a
+// dump that cannot be written (255, said on the error output first). The
+// program's handler ends the run; without one, or when it returns, the run
+// ends with `status`.
+enum class HostStop { WindowClosed, ScriptExhausted, TraceFailed, DumpFailed };
+using HostStopHandler = void (*)(HostStop stop, int status);
+HostStopHandler set_host_stop_handler(HostStopHandler handler);   // returns the one before
+[[noreturn]] void host_stop(HostStop stop, int status);
+
+// Ctrl-Break (Ctrl-C/Ctrl-Break in the window, SIGINT, script "break"). The
+// handler is called from inside the next platform call that asks for input,
+// waits or delays; it is expected not to return (it ends the run through
+// pc::exit). Without a handler Ctrl-Break ends the run with status 0.
 void set_break_handler(void (*handler)());
 
 // A wait: gives up the time slice (sleeps on the backend's event wait).
@@ -42,17 +68,40 @@ double monotonic_seconds();     // steady clock, well below 1 ms resolution
 // "print N" to the trace. put_byte returns false on time-out: no printer, or
 // one that has not taken the bytes before it (the byte is not sent then).
 // flush hands on what is still held, false on time-out; end drops what a
-// destination never took. None of them blocks for longer than a time-out.
-void printer_begin_job();
+// destination never took. None of them blocks for longer than a time-out,
+// but flush waits a few seconds at most for a print queue to accept a page.
+// What is attached to the port from the next job on, in the forms of
+// TELURA_PRINTER (the settings' printer at start); "none": nothing; empty: the
+// desktop's printer. The page files of the new destination start again at
+// NAME.pdf.
+void printer_attach(const std::string& where);
+// `title` names the job in a print queue ("TELURA Horizon").
+void printer_begin_job(const std::string& title);
 bool printer_put_byte(uint8_t byte);
 bool printer_ready();
 bool printer_flush();
 void printer_end_job();
+// Where the last job's pages went, for the user to read ("queue PDF",
+// "~/Documents/telura-20270101-120000.pdf", "pdf|lp"); empty when the job
+// did not finish. end also writes it to the trace as "printed WHERE".
+std::string printer_delivered();
 
 // Runs the interactive command interpreter `command` in the terminal the
 // program was started from (traced "shell CMD"). Returns false, with `why`
 // filled, when there is no terminal to run it in.
 bool run_shell(const std::string& command, std::string& why);
+// The host's command interpreter: COMSPEC, else SHELL, else /bin/sh.
+std::string command_interpreter();
+
+// "YYYY-MM-DD HH:MM:SS" with every field in range (TELURA_CLOCK, the
+// script's `clock`).
+bool parse_clock_text(const std::string& text, WallClock& clock);
+// A plain file name: letters, digits, '_', '-' and '.', not starting with
+// '.' (dump names and the TELURA_DUMP_CLOSE prefix).
+bool valid_dump_name(const std::string& name);
+// A film's name: it ends in .mp4, .webm, .mkv or .gif (any case), the kind
+// of film it asks for (TELURA_RECORD, the script's `record`).
+bool valid_film_name(const std::string& name);
 
 // One line of the trace (TELURA_TRACE), flushed at once.
 void trace(const std::string& line);

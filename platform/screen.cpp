@@ -6,7 +6,10 @@
 #include <cstring>
 
 #include "platform/mouse_model.h"
+#include "platform/console.h"
+#include "platform/graphics_state.h"
 #include "platform/pc_system.h"
+#include "platform/platform_settings.h"
 #include "platform/screen_dump.h"
 
 namespace pc {
@@ -39,6 +42,16 @@ EmulatedScreen& screen() {
 
 void mark_screen_changed() { ++screen().generation; }
 
+void reset_screen() {
+    EmulatedScreen* fresh = make_screen();
+    fresh->generation = screen().generation + 1;
+    screen() = std::move(*fresh);
+    delete fresh;
+    close_dumps = 0;
+    reset_console();
+    gfx::state() = gfx::State{};
+}
+
 void on_graphics_opened() {
     EmulatedScreen& s = screen();
     s.graphics = true;
@@ -49,13 +62,13 @@ void on_graphics_opened() {
 }
 
 void on_graphics_closing() {
-    const char* prefix = std::getenv("TELURA_DUMP_CLOSE");
-    if (!prefix || !*prefix || !screen().graphics) return;
+    const std::string& prefix = platform_settings().dump_close;
+    if (prefix.empty() || !screen().graphics) return;
     std::string why;
     std::string path = screens_folder() + prefix + std::to_string(++close_dumps) + ".png";
     if (!write_png_dump(path, why)) {
-        std::fprintf(stderr, "TELURA: %s\n", why.c_str());
-        pc::exit(255);
+        std::fprintf(stderr, "telura: %s\n", why.c_str());
+        host_stop(HostStop::DumpFailed, 255);
     }
 }
 

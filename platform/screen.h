@@ -26,6 +26,10 @@ struct EmulatedScreen {
 
 EmulatedScreen& screen();
 void mark_screen_changed();                      // ++generation
+// The screen, the console and the graphics device as at power-on: 80 x 25
+// text, blank, no graphics mode (a new run in the same process).
+void reset_screen();
+void reset_console();                            // the console's window and colours as at power-on
 
 // Standard EGA/VGA palette for colours 0..15, as 6-bit DAC values.
 extern const uint8_t EGA_PALETTE[16][3];

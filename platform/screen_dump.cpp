@@ -7,6 +7,7 @@
 #include <png.h>
 
 #include "platform/cp437.h"
+#include "platform/platform_settings.h"
 #include "platform/screen.h"
 #include "platform/text_cells.h"
 
@@ -57,8 +58,8 @@ bool write_png_stream(FILE* f, const IndexedPicture& p) {
 }  // namespace
 
 std::string screens_folder() {
-    const char* dir = std::getenv("TELURA_SCREENS");
-    std::string folder = dir && *dir ? dir : ".";
+    std::string folder = platform_settings().screens;
+    if (folder.empty()) folder = ".";
     if (folder.back() != '/') folder += '/';
     return folder;
 }
@@ -107,17 +108,17 @@ bool write_png_dump(const std::string& path, std::string& why) {
     return write_indexed_png(path, IndexedPicture{s.width, s.height, s.pixels.data(), s.palette, entries}, why);
 }
 
-void draw_text_screen(std::vector<uint8_t>& pixels) {
-    const EmulatedScreen& s = screen();
+void draw_text_cells(const uint8_t (&chars)[25][80], const uint8_t (&attrs)[25][80], std::vector<uint8_t>& pixels) {
     pixels.assign(static_cast<size_t>(TEXT_PICTURE_W) * TEXT_PICTURE_H, 0);
     for (int row = 0; row < 25; ++row)
         for (int col = 0; col < 80; ++col) {
-            int attr = s.attrs[row][col];
+            int attr = attrs[row][col];
             paint_text_cell(&pixels[static_cast<size_t>(row * 16) * TEXT_PICTURE_W + col * 8], TEXT_PICTURE_W,
-                            s.chars[row][col], static_cast<uint8_t>(attr & 15),
-                            static_cast<uint8_t>((attr >> 4) & 7));
+                            chars[row][col], static_cast<uint8_t>(attr & 15), static_cast<uint8_t>((attr >> 4) & 7));
         }
 }
+
+void draw_text_screen(std::vector<uint8_t>& pixels) { draw_text_cells(screen().chars, screen().attrs, pixels); }
 
 bool write_text_png(const std::string& path, std::string& why) {
     std::vector<uint8_t> pixels;

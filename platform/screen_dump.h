@@ -25,6 +25,8 @@ bool write_indexed_png(const std::string& path, const IndexedPicture& picture, s
 // and written as an indexed PNG.
 constexpr int TEXT_PICTURE_W = 640, TEXT_PICTURE_H = 400;
 void draw_text_screen(std::vector<uint8_t>& pixels);
+// The same picture of any text cells (code page 437 characters, attributes).
+void draw_text_cells(const uint8_t (&chars)[25][80], const uint8_t (&attrs)[25][80], std::vector<uint8_t>& pixels);
 bool write_text_png(const std::string& path, std::string& why);
 // The folder of dumps: TELURA_SCREENS, or the current directory.
 std::string screens_folder();

@@ -10,8 +10,10 @@
 #include <cstring>
 
 #include "platform/clocks.h"
+#include "platform/platform_settings.h"
 #include "platform/screen.h"
 #include "platform/screen_dump.h"
+#include "platform/user_folders.h"
 
 namespace pc {
 
@@ -27,55 +29,59 @@ std::string with_slash(std::string folder) {
     return folder;
 }
 
-// What `xdg-user-dir PICTURES` prints, without the line end.
-std::string pictures_folder() {
-    FILE* p = popen("xdg-user-dir PICTURES 2>/dev/null", "r");
-    if (!p) return "";
-    char line[4096];
-    std::string out;
-    if (std::fgets(line, sizeof line, p)) out = line;
-    pclose(p);
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-    return out;
-}
-
 }  // namespace
 
-std::string choose_screenshot_folder(const char* screens, const std::string& pictures, const char* home) {
+std::string choose_user_folder(const char* screens, const std::vector<std::string>& desktop, const char* home) {
     if (screens && *screens) return with_slash(screens);
-    if (is_folder(pictures)) return with_slash(pictures);
+    for (const std::string& folder : desktop)
+        if (is_folder(folder)) return with_slash(folder);
     if (home && *home) return with_slash(home);
     return "./";
 }
 
-std::string screenshot_folder() {
-    const char* screens = std::getenv("TELURA_SCREENS");
-    return choose_screenshot_folder(screens, screens && *screens ? "" : pictures_folder(), std::getenv("HOME"));
+std::string choose_screenshot_folder(const char* screens, const std::string& pictures, const char* home) {
+    return choose_user_folder(screens, {pictures}, home);
 }
 
-std::string screenshot_file_name(const WallClock& t, int n) {
+std::string screenshot_folder() {
+    const PlatformSettings& settings = platform_settings();
+    const std::string& screens = settings.screens;
+    return choose_screenshot_folder(screens.c_str(), screens.empty() ? xdg_user_dir("PICTURES") : "",
+                                    settings.home.c_str());
+}
+
+std::string film_folder() {
+    const PlatformSettings& settings = platform_settings();
+    std::vector<std::string> desktop;
+    if (settings.screens.empty()) desktop = {xdg_user_dir("VIDEOS"), xdg_user_dir("PICTURES")};
+    return choose_user_folder(settings.screens.c_str(), desktop, settings.home.c_str());
+}
+
+std::string screenshot_file_name(const WallClock& t, int n, const std::string& ending) {
     char name[64];
     std::snprintf(name, sizeof name, "telura-%04d%02d%02d-%02d%02d%02d", t.year % 10000, t.month % 100,
                   t.day % 100, t.hour % 100, t.minute % 100, t.second % 100);
     std::string s = name;
     if (n >= 2) s += "-" + std::to_string(n);
-    return s + ".png";
+    return s + ending;
 }
 
-std::string claim_screenshot_path(const std::string& folder, const WallClock& time, std::string& why) {
+std::string claim_screenshot_path(const std::string& folder, const WallClock& time, std::string& why,
+                                  const std::string& ending) {
+    const char* what = ending == ".png" ? "screenshot" : ending == ".pdf" ? "printed page" : "film";
     for (int n = 1; n < 10000; ++n) {
-        std::string path = folder + screenshot_file_name(time, n);
+        std::string path = folder + screenshot_file_name(time, n, ending);
         int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd >= 0) {
             ::close(fd);
             return path;
         }
         if (errno != EEXIST) {
-            why = "cannot write the screenshot " + path + ": " + std::strerror(errno);
+            why = std::string("cannot write the ") + what + " " + path + ": " + std::strerror(errno);
             return "";
         }
     }
-    why = "no free screenshot name in " + folder;
+    why = std::string("no free ") + what + " name in " + folder;
     return "";
 }
 

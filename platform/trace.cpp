@@ -20,9 +20,9 @@ std::string trace_path;
 // screens folder is: said on the error output, and the run ends with 255.
 [[noreturn]] void trace_failed(int error) {
     close_trace();
-    std::fprintf(stderr, "TELURA: cannot write the trace file %s: %s\n", trace_path.c_str(),
+    std::fprintf(stderr, "telura: cannot write the trace file %s: %s\n", trace_path.c_str(),
                  std::strerror(error));
-    pc::exit(255);
+    host_stop(HostStop::TraceFailed, 255);
 }
 }  // namespace
 
@@ -30,11 +30,16 @@ bool open_trace(const std::string& path, std::string& why) {
     close_trace();
     if (path.empty()) return true;
     trace_path = path;
-    trace_fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    // Opened without waiting: a FIFO that nobody reads is refused at once
+    // instead of holding the start for ever. Writes then wait as usual.
+    trace_fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
     if (trace_fd < 0) {
-        why = "cannot write the trace file " + path + ": " + std::strerror(errno);
+        why = "cannot write the trace file " + path + ": " +
+              (errno == ENXIO ? "a FIFO that nobody reads" : std::strerror(errno));
         return false;
     }
+    const int flags = fcntl(trace_fd, F_GETFL);
+    if (flags != -1) fcntl(trace_fd, F_SETFL, flags & ~O_NONBLOCK);
     return true;
 }
 

@@ -13,11 +13,11 @@ const int FACTOR_MAX = 16;
 // A whole multiple is used when it is at least this share of the fitting size.
 const double WHOLE_SHARE = 0.95;
 
-// The largest 4:3 size within `area`.
+// The largest 4:3 size within `area`, a multiple of 4 x 3: none (0 x 0)
+// when not even 4 x 3 fits.
 Size four_by_three(Size area) {
-    int w = std::min(area.w, area.h * 4 / 3);
+    int w = std::max(0, std::min(area.w, area.h * 4 / 3));
     w -= w % 4;
-    w = std::max(w, 4);
     return Size{w, w * 3 / 4};
 }
 
@@ -26,19 +26,6 @@ int whole_factor_within(Size area) {
 }
 
 }  // namespace
-
-bool parse_scale_setting(const char* text, ScaleSetting& setting, std::string& why) {
-    setting = ScaleSetting{};
-    if (!text || !*text || std::strcmp(text, "fit") == 0) return true;
-    char* end = nullptr;
-    long v = std::strtol(text, &end, 10);
-    if (*end != '\0' || v < 1 || v > FACTOR_MAX) {
-        why = std::string("TELURA_SCALE must be fit or a whole factor from 1 to 16, not \"") + text + "\"";
-        return false;
-    }
-    setting.factor = static_cast<int>(v);
-    return true;
-}
 
 Size start_window_size(const ScaleSetting& setting, Size usable, bool& reduced) {
     int fits = whole_factor_within(usable);

@@ -9,13 +9,10 @@
 
 namespace pc {
 
-// TELURA_SCALE: a whole factor (1..16), or 0 for `fit` (the default).
+// The window's scale: a whole factor (1..16), or 0 for `fit` (the default).
 struct ScaleSetting {
     int factor = 0;
 };
-// False, with `why`, when `text` is neither a factor from 1 to 16 nor "fit".
-// Null or empty text is `fit`.
-bool parse_scale_setting(const char* text, ScaleSetting& setting, std::string& why);
 
 struct Size {
     int w = 0, h = 0;
@@ -34,6 +31,7 @@ Size start_window_size(const ScaleSetting& setting, Size usable, bool& reduced);
 // picture that fits, snapped to the largest whole multiple of 640 x 480 when
 // that leaves little over; a factor: the largest whole multiple of 640 x 480
 // up to it, or the largest 4:3 picture when even 640 x 480 does not fit.
+// Always inside the window: empty (0 x 0) when not even 4 x 3 pixels fit.
 Rect picture_rect(const ScaleSetting& setting, Size window);
 
 // One axis of the scaler: output pixel i shows source pixel `from[i]`, mixed

@@ -8,10 +8,11 @@ struct CivilTime {
     int16_t month, day, year, hour, minute, second;
 };
 
-// The local date and hour of a moment (its minutes and seconds are those of
-// the GMT moment): month, day, year, hour, in that order.
+// The local date, hour and minute of a moment (its seconds are those of the
+// GMT moment; so are its minutes in a zone of whole hours): month, day, year,
+// hour, minute, in that order.
 struct LocalDate {
-    int16_t month, day, year, hour;
+    int16_t month, day, year, hour, minute;
 };
 
 // Days since Jan 0 1980: 1 January 1980 00:00 GMT is 1.0.

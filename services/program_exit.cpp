@@ -1,18 +1,17 @@
 #include "services/program_exit.h"
 
+#include "services/handler_slot.h"
 #include "platform/pc_system.h"
 
 namespace {
-ProgramExitHandler program_exit_handler = nullptr;
+services::HandlerSlot<ProgramExitHandler> program_exit_handler;
 }  // namespace
 
 ProgramExitHandler set_program_exit_handler(ProgramExitHandler handler) {
-    ProgramExitHandler before = program_exit_handler;
-    program_exit_handler = handler;
-    return before;
+    return program_exit_handler.set(handler);
 }
 
 void exit_program(int code) {
-    if (program_exit_handler) program_exit_handler(code);
+    if (ProgramExitHandler handler = program_exit_handler.get()) handler(code);
     pc::exit(code);
 }

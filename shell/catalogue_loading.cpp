@@ -1,6 +1,7 @@
 #include "shell/catalogue_loading.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "catalogue/comet_file.h"
 #include "platform/graphics_device.h"
@@ -58,12 +59,56 @@ void show_progress(const StarLoadProgress& progress, void* context) {
     }
 }
 
+// While the comet file takes longer than a second (every orbit is checked,
+// which the precise ephemeris makes slow for a large file), a line counts the
+// comets read, drawn where "Comets Loaded" comes next; what it covered is put
+// back when the file is read, so the screen ends as after a quick read.
+constexpr double COMET_PROGRESS_AFTER_S = 1.0, COMET_PROGRESS_EVERY_S = 0.25;
+
+struct CometProgress {
+    int row = 0;
+    double start = 0.0, last_drawn = 0.0;
+    int top = 0, bottom = 0;
+    std::vector<uint8_t> covered;   // the rows under the line, once it is shown
+};
+
+void show_comet_progress(int count, void* context) {
+    CometProgress& p = *static_cast<CometProgress*>(context);
+    const double now = pc::monotonic_seconds();
+    if (now - p.start < COMET_PROGRESS_AFTER_S || now - p.last_drawn < COMET_PROGRESS_EVERY_S) return;
+    char text[80];
+    std::snprintf(text, sizeof text, "Reading COMETFIL. %d Comets", count);
+    if (p.covered.empty()) {
+        int16_t height, width;
+        measure_text(text, {TEXT_FONT, TEXT_MULT, TEXT_DIV, pc::CENTER_TEXT, 0, 10}, height, width);
+        const int y = screen_row(p.row);
+        p.top = y - 2 * height > 0 ? y - 2 * height : 0;
+        p.bottom = y + height < graphics.max_y ? y + height : graphics.max_y;
+        p.covered.resize(pc::gr_image_size(0, p.top, graphics.max_x, p.bottom));
+        pc::gr_get_image(0, p.top, graphics.max_x, p.bottom, p.covered.data());
+    } else {
+        pc::gr_put_image(0, p.top, p.covered.data(), pc::COPY_PUT);
+    }
+    show_line(text, p.row, 0, 10);
+    p.last_drawn = now;
+}
+
+CometRecord* load_comets(const Ephemeris& ephemeris, const char* path, int row) {
+    CometProgress progress;
+    progress.row = row;
+    progress.start = pc::monotonic_seconds();
+    CometRecord* head = load_comet_file(path, comets_loaded, ephemeris, show_comet_progress, &progress);
+    if (!progress.covered.empty()) pc::gr_put_image(0, progress.top, progress.covered.data(), pc::COPY_PUT);
+    return head;
+}
+
 }  // namespace
 
-StarList* load_star_file(const char* comet_path, const char* star_path, int16_t& star_count,
-                         bool quick_start, double magnitude_limit, int16_t count_limit) {
-    comet_list = load_comet_file(comet_path, comets_loaded);
+StarList* load_star_file(const Ephemeris& ephemeris, const char* comet_path, const char* star_path,
+                         int16_t& star_count, bool quick_start, double magnitude_limit,
+                         int16_t count_limit) {
     LoadScreen screen{quick_start, magnitude_limit, 2 * (graphics.max_y / 3)};
+    comet_list = load_comets(ephemeris, comet_path, screen.row - 10);
     return read_star_file(star_path, star_count, magnitude_limit, count_limit, show_progress,
                           &screen);
 }

@@ -12,6 +12,7 @@
 
 #include "install_paths.h"
 #include "platform/regular_file.h"
+#include "shell/environment.h"
 
 namespace fs = std::filesystem;
 
@@ -60,16 +61,11 @@ std::vector<std::string> catalogue_folders() {
     return folders;
 }
 
-std::string user_setup_folder() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config && config[0] == '/') return as_folder(config) + "telura/";
-    const char* home = std::getenv("HOME");
-    std::string base;
-    if (home && home[0] == '/') {
-        base = home;
-    } else if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) {
-        base = user->pw_dir;
-    }
+std::string user_setup_folder(const Environment& environment) {
+    if (!environment.config_home.empty()) return as_folder(environment.config_home) + "telura/";
+    std::string base = environment.home;
+    if (base.empty())
+        if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) base = user->pw_dir;
     return as_folder(base) + ".config/telura/";
 }
 
@@ -79,7 +75,8 @@ bool holds_star_file(const std::string& folder) {
     return file != nullptr;
 }
 
-DataFolders choose_data_folders(const char* telura, const std::string& current) {
+DataFolders choose_data_folders(const char* telura, const std::string& current,
+                                const std::string& user_folder) {
     DataFolders chosen;
     if (telura) {
         chosen.data_dir = as_folder(telura);
@@ -96,7 +93,7 @@ DataFolders choose_data_folders(const char* telura, const std::string& current) 
         return chosen;
     }
     chosen.source = DataSource::Catalogue;
-    chosen.setup_dir = user_setup_folder();
+    chosen.setup_dir = user_folder;
     const std::vector<std::string> catalogues = catalogue_folders();
     chosen.data_dir = catalogues.front();   // where it should be, when it is nowhere
     for (const std::string& folder : catalogues) {
@@ -110,18 +107,11 @@ DataFolders choose_data_folders(const char* telura, const std::string& current) 
     return chosen;
 }
 
-const char* telura_variable(char* const* envp) {
-    // Only the entry named exactly TELURA counts (not TELURA_VIDEO and the like).
-    static const char NAME[] = "TELURA=";
-    for (char* const* entry = envp; entry && *entry; ++entry)
-        if (std::strncmp(*entry, NAME, sizeof NAME - 1) == 0) return *entry + (sizeof NAME - 1);
-    return nullptr;
-}
-
-DataFolders find_data_folders(char* const* envp) {
+DataFolders find_data_folders(const Environment& environment) {
     std::error_code error;
     const std::string current = fs::current_path(error).string();
-    return choose_data_folders(telura_variable(envp), current);
+    const std::optional<std::string>& telura = environment.data_folder;
+    return choose_data_folders(telura ? telura->c_str() : nullptr, current, user_setup_folder(environment));
 }
 
 std::string no_star_file_line(const DataFolders& folders) {

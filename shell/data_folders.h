@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+struct Environment;
+
 enum class DataSource { Variable, CurrentFolder, Catalogue };
 
 struct DataFolders {
@@ -24,23 +26,22 @@ struct DataFolders {
 // was configured for.
 std::vector<std::string> catalogue_folders();
 
-// $XDG_CONFIG_HOME/telura/ (an absolute XDG_CONFIG_HOME only), else
-// $HOME/.config/telura/, else that of the user's home in the password file.
-std::string user_setup_folder();
+// $XDG_CONFIG_HOME/telura/, else $HOME/.config/telura/, else that of the
+// user's home in the password file (the environment holds absolute folders
+// only).
+std::string user_setup_folder(const Environment& environment);
 
 // Whether `folder` (ending in '/') holds a star file the loader can open.
 bool holds_star_file(const std::string& folder);
 
 // Chooses the folders. `telura` is the value of TELURA (null when it is not
-// set) and `current` the current folder.
-DataFolders choose_data_folders(const char* telura, const std::string& current);
+// set), `current` the current folder and `user_folder` the user's setup
+// folder, for the program's own catalogue.
+DataFolders choose_data_folders(const char* telura, const std::string& current,
+                                const std::string& user_folder);
 
-// The value of the environment entry named exactly TELURA, or null.
-const char* telura_variable(char* const* envp);
-
-// The folders of this run: TELURA from `envp`, the current folder, the own
-// catalogue.
-DataFolders find_data_folders(char* const* envp);
+// The folders of this run: TELURA, the current folder, the own catalogue.
+DataFolders find_data_folders(const Environment& environment);
 
 // The line for the error output when no star file was found: the folders
 // looked in.

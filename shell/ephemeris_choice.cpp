@@ -1,29 +1,41 @@
 #include "shell/ephemeris_choice.h"
 
 #include <cstdio>
-#include <cstring>
 
-#include "ephemeris/sky_places.h"
+#include "catalogue/precise_star_file.h"
+#include "catalogue/star_record.h"
+#include "ephemeris/classical_ephemeris.h"
+#include "precise/precise_ephemeris.h"
+#include "shell/environment.h"
 
 namespace {
 bool precise_requested = false;
+
+std::vector<AstrometricStar> precise_stars(const std::string& data_dir) {
+    StarFileReader reader((data_dir + "starfile").c_str());
+    if (!reader.is_open() || !reader.has_version()) return {};   // said at start-up
+    StarRecordBytes bytes;
+    size_t count = 0;
+    while (reader.next(bytes)) ++count;
+    std::vector<AstrometricStar> stars;
+    std::string why;
+    const std::string path = data_dir + PRECISE_STAR_FILE_NAME;
+    if (!read_precise_star_file(path, count, stars, why)) {
+        std::fprintf(stderr, "telura: %s %s: the stars keep the places of the star file\n",
+                     path.c_str(), why.c_str());
+        std::fflush(stderr);
+    }
+    return stars;
+}
+
 }  // namespace
 
 void request_precise_ephemeris() { precise_requested = true; }
 
-void choose_ephemeris(char* const* envp) {
-    static const char NAME[] = "TELURA_EPHEMERIS=";
-    bool precise = precise_requested;
-    for (char* const* entry = envp; entry && *entry; ++entry) {
-        if (std::strncmp(*entry, NAME, sizeof NAME - 1) != 0) continue;
-        const char* value = *entry + (sizeof NAME - 1);
-        if (std::strcmp(value, "precise") == 0)
-            precise = true;
-        else if (*value && std::strcmp(value, "classical") != 0)
-            std::fprintf(stderr, "TELURA_EPHEMERIS=%s is not known (precise or classical); "
-                                 "using the %s ephemeris.\n", value,
-                         precise ? "precise" : "classical");
-        break;
-    }
-    set_ephemeris_mode(precise ? EPHEMERIS_PRECISE : EPHEMERIS_CLASSICAL);
+std::unique_ptr<Ephemeris> choose_ephemeris(const Environment& environment,
+                                            const std::string& data_dir) {
+    const bool precise = precise_requested || environment.ephemeris == "precise";
+    precise_requested = false;   // a new run asks again
+    if (precise) return std::make_unique<PreciseEphemeris>(precise_stars(data_dir));
+    return std::make_unique<ClassicalEphemeris>();
 }

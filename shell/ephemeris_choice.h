@@ -2,11 +2,19 @@
 // environment variable TELURA_EPHEMERIS=precise select the precise one; the
 // classical one is the default.
 #pragma once
+#include <memory>
+#include <string>
+
+#include "ephemeris/ephemeris.h"
+
+struct Environment;
 
 // What --precise does: asks for the precise ephemeris.
 void request_precise_ephemeris();
 
-// Sets the ephemeris mode from --precise and TELURA_EPHEMERIS. A
-// TELURA_EPHEMERIS value other than "precise" or "classical" is reported on
-// the error output and leaves the classical ephemeris (unless --precise).
-void choose_ephemeris(char* const* envp);
+// The ephemeris of the run, from --precise and TELURA_EPHEMERIS. The precise
+// one takes the precise star file of the catalogue in `data_dir`; one that is
+// missing or does not match the star file there is named on the error output
+// in one line, and the stars keep the star file's places.
+std::unique_ptr<Ephemeris> choose_ephemeris(const Environment& environment,
+                                            const std::string& data_dir);

@@ -6,89 +6,119 @@
 #include <string>
 
 #include "shell/data_folders.h"
+#include "shell/environment.h"
 #include "shell/ephemeris_choice.h"
 #include "shell/option_table.h"
+#include "shell/zone_choice.h"
 #include "telura_version.h"
 
 namespace {
 
+const char* precise(const char*) {
+    request_precise_ephemeris();
+    return nullptr;
+}
+
 // Standard output may be closed or full: say so and fail, as Linux programs do.
-[[noreturn]] void finish_output() {
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+int finish_output(std::FILE* out) {
+    if (std::fflush(out) != 0 || std::ferror(out)) {
         std::fprintf(stderr, "telura: write error: %s\n", std::strerror(errno ? errno : EIO));
-        std::exit(1);
+        return 1;
     }
-    std::exit(0);
+    return 0;
 }
 
-void show_help() {
-    write_help(stdout);
-    finish_output();
+int refuse(const std::string& fault) {
+    std::fprintf(stderr, "telura: %s\nTry 'telura --help' for more information.\n", fault.c_str());
+    std::fflush(stderr);
+    return 2;
 }
 
-void show_version() {
-    write_version(stdout);
-    finish_output();
+// The option `name` (up to any '=') names: itself, or the one option it is
+// the beginning of. Null when none; `ambiguous` lists the options when more.
+const LongOption* find_long_option(const std::string& name, std::string& ambiguous) {
+    const LongOption* found = nullptr;
+    int matches = 0;
+    for (int k = 0; k < LONG_OPTION_COUNT; ++k) {
+        const std::string option = LONG_OPTIONS[k].name;
+        if (option == name) return &LONG_OPTIONS[k];
+        if (option.compare(0, name.size(), name) != 0) continue;
+        found = &LONG_OPTIONS[k];
+        ambiguous += " '" + option + "'";
+        ++matches;
+    }
+    if (matches > 1) return nullptr;
+    ambiguous.clear();
+    return found;
 }
 
 }  // namespace
 
 const LongOption LONG_OPTIONS[] = {
-    {"--help", "show this help and exit", show_help},
-    {"--version", "show the version and exit", show_version},
-    {"--precise", "precise positions (ERFA) instead of the classical methods",
-     request_precise_ephemeris},
+    {"--help", nullptr, "show this help and exit", LongAction::Help, nullptr},
+    {"--version", nullptr, "show the version and exit", LongAction::Version, nullptr},
+    {"--precise", nullptr, "precise positions (ERFA) instead of the classical methods", LongAction::Set,
+     precise},
+    {"--zone", "AREA/CITY", "local time of a zone of the time zone database; empty: whole hours",
+     LongAction::Set, request_zone},
 };
 const int LONG_OPTION_COUNT = sizeof LONG_OPTIONS / sizeof LONG_OPTIONS[0];
 
 const char* const USAGE_TEXT_SUMMARY = "show the usage text of the options";
 
-const EnvironmentVariable ENVIRONMENT_VARIABLES[] = {
-    {"TELURA", "the data folder: star file, comet file and setup files"},
-    {"TELURA_VIDEO", "the screen: sdl (a window; with a display) or headless"},
-    {"TELURA_SCALE", "window scale: a whole factor, or fit (the default)"},
-    {"TELURA_FPS", "most frames a second in the window (0: no limit)"},
-    {"TELURA_FULLSCREEN", "set to 1 to start the window fullscreen"},
-    {"TELURA_SOUND", "set to off to silence the speaker (Ctrl+F8 switches it)"},
-    {"TELURA_INPUT", "input script of a headless run"},
-    {"TELURA_SCREENS", "folder for screen dumps (default: the current folder)"},
-    {"TELURA_CLOCK", "YYYY-MM-DD HH:MM:SS, a frozen local clock of the observer"},
-    {"TELURA_MOUSE", "set to none for a PC without a mouse"},
-    {"TELURA_PRINTER", "printer: NAME.pdf, NAME.png, pdf|command, |command, a file"},
-    {"TELURA_PAPER", "paper of printed pages: letter (the default) or a4"},
-    {"TELURA_EPHEMERIS", "set to precise for --precise; classical is the default"},
-    {"TELURA_TRACE", "file for the event trace"},
-    {"TELURA_DUMP_CLOSE", "dump each graphics screen as PREFIXn.png before it closes"},
-    {"XDG_CONFIG_HOME", "holds telura/, the setup files of TELURA's own catalogue"},
-    {"COMSPEC, SHELL", "the command interpreter of the main menu's shell key"},
-};
-const int ENVIRONMENT_VARIABLE_COUNT = sizeof ENVIRONMENT_VARIABLES / sizeof ENVIRONMENT_VARIABLES[0];
-
-void take_long_options(int& argc, char* argv[]) {
+int take_long_options(int& argc, char* argv[], const Environment& environment, std::FILE* out) {
     int kept = 1;
     bool ended = false;
     for (int i = 1; i < argc; ++i) {
-        if (!ended && std::strcmp(argv[i], "--") == 0) ended = true;
-        const LongOption* found = nullptr;
-        for (int k = 0; !ended && k < LONG_OPTION_COUNT; ++k)
-            if (std::strcmp(argv[i], LONG_OPTIONS[k].name) == 0) found = &LONG_OPTIONS[k];
-        if (found) {
-            found->run();
-        } else {
+        const std::string word = argv[i];
+        if (word == "--") ended = true;
+        if (ended || word.compare(0, 2, "--") != 0 || word == "--") {
             argv[kept++] = argv[i];
+            continue;
+        }
+        const std::size_t equals = word.find('=');
+        const std::string name = word.substr(0, equals);
+        std::string ambiguous;
+        const LongOption* option = find_long_option(name, ambiguous);
+        if (!ambiguous.empty()) return refuse("option '" + name + "' is ambiguous; possibilities:" + ambiguous);
+        if (!option) return refuse("unrecognized option '" + word + "'");
+        const char* value = equals == std::string::npos ? nullptr : argv[i] + equals + 1;
+        if (!option->value_name && value)
+            return refuse("option '" + std::string(option->name) + "' doesn't allow an argument");
+        if (option->value_name && !value) {
+            if (i + 1 == argc) return refuse("option '" + std::string(option->name) + "' requires an argument");
+            value = argv[++i];
+        }
+        switch (option->action) {
+            case LongAction::Help:
+                write_help(out, environment);
+                return finish_output(out);
+            case LongAction::Version:
+                write_version(out);
+                return finish_output(out);
+            case LongAction::Set:
+                // The fault names the value refused.
+                if (const char* fault = option->set(value))
+                    return refuse(std::string(fault) + " '" + (value ? value : "") + "'");
+                break;
         }
     }
     argc = kept;
     argv[argc] = nullptr;
+    return -1;
 }
 
 namespace {
 void write_row(std::FILE* out, int width, const std::string& name, const std::string& text) {
-    std::fprintf(out, "  %-*s%s\n", width, name.c_str(), text.c_str());
+    // A name too long for its column has its text on the next line.
+    if (static_cast<int>(name.size()) >= width)
+        std::fprintf(out, "  %s\n  %-*s%s\n", name.c_str(), width, "", text.c_str());
+    else
+        std::fprintf(out, "  %-*s%s\n", width, name.c_str(), text.c_str());
 }
 }  // namespace
 
-void write_help(std::FILE* out) {
+void write_help(std::FILE* out, const Environment& environment) {
     std::fputs(
         "Usage: telura [OPTION]...\n"
         "TELURA, a planetarium simulator: the Sun, Moon, planets, comets and stars\n"
@@ -105,12 +135,14 @@ void write_help(std::FILE* out) {
         write_row(out, 11, option_synopsis(option), text);
     }
     write_row(out, 11, "-?", USAGE_TEXT_SUMMARY);
-    for (int i = 0; i < LONG_OPTION_COUNT; ++i)
-        write_row(out, 11, LONG_OPTIONS[i].name, LONG_OPTIONS[i].summary);
+    for (int i = 0; i < LONG_OPTION_COUNT; ++i) {
+        const LongOption& option = LONG_OPTIONS[i];
+        const std::string value = option.value_name ? std::string("=") + option.value_name : "";
+        write_row(out, 11, option.name + value, option.summary);
+    }
 
-    std::fputs("\nEnvironment:\n", out);
-    for (int i = 0; i < ENVIRONMENT_VARIABLE_COUNT; ++i)
-        write_row(out, 19, ENVIRONMENT_VARIABLES[i].name, ENVIRONMENT_VARIABLES[i].summary);
+    std::fputs("\nEnvironment (a bad value is reported and the default used):\n", out);
+    write_environment_help(out);
 
     std::fprintf(out,
                  "\nFiles:\n"
@@ -123,13 +155,15 @@ void write_help(std::FILE* out) {
                  "  $TELURA or the current folder; with TELURA's own catalogue they are kept\n"
                  "  in %s\n"
                  "  Screen dumps and screenshots go to $TELURA_SCREENS (default: the current\n"
-                 "  folder); printed pages go where $TELURA_PRINTER says.\n"
+                 "  folder); printed pages go where $TELURA_PRINTER says, by default to the\n"
+                 "  default print queue, else to the documents folder as PDF files.\n"
                  "\n"
                  "Exit status: 0 normally (also after the usage text and Ctrl-Break),\n"
-                 "255 on a fatal error, 25 for a star file of another version.\n"
+                 "2 for a long option TELURA cannot take, 3 when an input script is used\n"
+                 "up, 255 on a fatal error, 25 for a star file of another version.\n"
                  "\n"
                  "The manual page tells more: man telura\n",
-                 user_setup_folder().c_str());
+                 user_setup_folder(environment).c_str());
 }
 
 void write_version(std::FILE* out) {

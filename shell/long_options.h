@@ -1,32 +1,39 @@
 // The long options of a Linux program (--help, --version, ...), read before
-// the DOS-style options and taken out of the command line, so that the
-// option scanner never sees them.
+// the DOS-style options in the GNU manner and taken out of the command line,
+// so that the option scanner never sees them: a long option may be shortened
+// to any unambiguous beginning, takes its value as --name=VALUE or
+// --name VALUE, and an unknown one, a missing value or a bad value ends the
+// run with status 2 and "Try 'telura --help' for more information."
 #pragma once
 #include <cstdio>
 
+struct Environment;
+
+enum class LongAction { Help, Version, Set };
+
 struct LongOption {
-    const char* name;        // with its two dashes
-    const char* summary;     // one line for --help and the manual page
-    void (*run)();           // ends the program (--help) or sets a switch
+    const char* name;         // with its two dashes
+    const char* value_name;   // the value it takes ("ZONE"), or null for none
+    const char* summary;      // one line for --help and the manual page
+    LongAction action;
+    // Set: applies the option (its value, or null); returns the fault of a
+    // bad value for the message, or null.
+    const char* (*set)(const char* value);
 };
 
 extern const LongOption LONG_OPTIONS[];
 extern const int LONG_OPTION_COUNT;
 
-// Runs and removes every long option of the table that comes before a "--"
-// word; `argc` and `argv` are shortened to the other words.
-void take_long_options(int& argc, char* argv[]);
-
-// The environment variables TELURA reads, for --help and the manual page.
-struct EnvironmentVariable {
-    const char* name;
-    const char* summary;
-};
-extern const EnvironmentVariable ENVIRONMENT_VARIABLES[];
-extern const int ENVIRONMENT_VARIABLE_COUNT;
+// Runs and removes every long option that comes before a "--" word; `argc`
+// and `argv` are shortened to the other words. Returns -1 when the run goes
+// on, else the exit status: 0 after --help or --version (written to `out`),
+// 1 when `out` cannot be written, 2 for an option it cannot take (said on
+// the error output).
+int take_long_options(int& argc, char* argv[], const Environment& environment,
+                      std::FILE* out = stdout);
 
 // What -? does, in --help and the manual page.
 extern const char* const USAGE_TEXT_SUMMARY;
 
-void write_help(std::FILE* out);      // the text of --help
-void write_version(std::FILE* out);   // the text of --version
+void write_help(std::FILE* out, const Environment& environment);   // the text of --help
+void write_version(std::FILE* out);                                // the text of --version

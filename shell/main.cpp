@@ -1,12 +1,6 @@
 // TELURA, the planetarium simulator.
-#include "platform/pc_system.h"
-#include "shell/long_options.h"
+#include <unistd.h>
+
 #include "shell/program.h"
 
-int main(int argc, char* argv[]) {
-    // --help and --version need no screen and read no files.
-    take_long_options(argc, argv);
-    pc::start();
-    start_program(argc, argv);
-    run_main_loop();
-}
+int main(int argc, char* argv[]) { return run_telura(argc, argv, environ); }

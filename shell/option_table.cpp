@@ -35,7 +35,9 @@ using Apply = const char* (*)(MenuSetup&, const char*);
 
 template <DstRule RULE>
 const char* set_rule(MenuSetup& s, const char*) {
+    // The rule of the whole-hour zone, over a zone by name from the setup file.
     s.dst_rule = RULE;
+    s.zone_name[0] = '\0';
     return nullptr;
 }
 

@@ -6,7 +6,7 @@
 
 #include "platform/pc_system.h"
 #include "services/console_services.h"
-#include "services/menu_setup.h"
+#include "menus/menu_setup.h"
 #include "services/program_exit.h"
 #include "shell/option_table.h"
 
@@ -81,7 +81,7 @@ int next_option(int argc, char* const argv[], const char* letters) {
     return c;
 }
 
-int apply_options(int argc, char* const argv[], const char*& message) {
+int apply_options(int argc, char* const argv[], MenuSetup& setup, const char*& message) {
     bool error = false;
     bool graphics_seen = false, dst_seen = false;
     int count = 0;
@@ -110,10 +110,7 @@ int apply_options(int argc, char* const argv[], const char*& message) {
     return (!error && count == argc - 1) ? 0 : 1;
 }
 
-void parse_options(int argc, char* const argv[]) {
-    const char* message = nullptr;
-    const int result = apply_options(argc, argv, message);
-    if (result == 0) return;
+void end_with_option_fault(int result, const char* message) {
     if (result < 0) {
         std::fputs(message, stderr);
         std::fflush(stderr);

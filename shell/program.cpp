@@ -1,13 +1,15 @@
 #include "shell/program.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <unistd.h>
+#include <vector>
 
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
-#include "ephemeris/sky_places.h"
-#include "ephemeris/text_tables.h"
+#include "tables/text_tables.h"
 #include "menus/help_pages.h"
 #include "menus/main_menu.h"
 #include "menus/setup_files.h"
@@ -16,19 +18,22 @@
 #include "services/colours.h"
 #include "services/console_services.h"
 #include "services/data_folder.h"
-#include "services/menu_setup.h"
+#include "menus/menu_setup.h"
 #include "services/mouse_services.h"
 #include "services/multitasker.h"
 #include "services/program_exit.h"
 #include "shell/catalogue_loading.h"
 #include "shell/data_folders.h"
 #include "shell/display_dispatch.h"
+#include "shell/environment.h"
 #include "shell/ephemeris_choice.h"
 #include "shell/error_screens.h"
+#include "shell/long_options.h"
 #include "shell/options.h"
 #include "shell/precise_timer.h"
 #include "shell/setup_validation.h"
 #include "shell/start_screen.h"
+#include "shell/zone_choice.h"
 #include "sky/graphics_layer.h"
 #include "sky/sky_map_window.h"
 #include "timecal/clock_dst.h"
@@ -37,7 +42,10 @@ std::string comet_file_path;
 int break_count = 0;
 
 void find_program_dir(char* const* envp, std::string& destination) {
-    destination = find_data_folders(envp).data_dir;
+    Environment environment;
+    std::vector<std::string> complaints;
+    read_environment(envp, environment, complaints);
+    destination = find_data_folders(environment).data_dir;
 }
 
 void on_ctrl_break() {
@@ -62,17 +70,15 @@ void on_ctrl_break() {
     pc::exit(0);
 }
 
-void start_program(int argc, char* argv[]) {
+void start_program(int argc, char* argv[], const Environment& environment, ProgramState& program) {
+    MenuSetup& setup = program.setup;
+    break_count = 0;
     multitasker_version = multitasker_query_version();
     pc::set_break_handler(on_ctrl_break);
-    install_error_handlers();
-    install_display_hooks();
-    // The environment is read through `environ`, before TZ is set: the array
-    // handed to main may already live on the heap (a preloaded library that
-    // set a variable), and setting TZ can move it.
-    const DataFolders folders = find_data_folders(environ);
-    choose_ephemeris(environ);
-    setenv("TZ", "", 1);   // the observer's zone is setup.time_zone, never the system's
+    install_display_hooks(program.hooks);
+    const DataFolders folders = find_data_folders(environment);
+    program.ephemeris = choose_ephemeris(environment, folders.data_dir);
+    setenv("TZ", "", 1);   // the observer's zone is the setup's, never the system's
     program_dir = folders.data_dir;
     setup_dir = folders.setup_dir;
     setup_dir_made_on_save = folders.source == DataSource::Catalogue;
@@ -81,8 +87,14 @@ void start_program(int argc, char* argv[]) {
     comet_file_path = program_dir + "cometfil";
     setup_file_path = setup_dir + setup.setup_name + ".mnu";
 
-    restore_setup_file(true);
-    parse_options(argc, argv);
+    restore_setup_file(setup, true);
+    // The zone: the file's, TELURA_TZ's, an option's (a rule option stands
+    // for the whole-hour zone), --zone's.
+    choose_environment_zone(environment, setup);
+    const char* message = nullptr;
+    apply_options(argc, argv, setup, message);   // checked before the PC started
+    choose_requested_zone(setup);
+    report_unknown_saved_zone(setup);
     // The start-up screen says "STARFILE. not found"; the terminal learns where
     // the program looked.
     if (!folders.star_file_found) {
@@ -99,30 +111,32 @@ void start_program(int argc, char* argv[]) {
         mouse_present = 0;
     }
 
-    if (register_graphics_drivers() != 0) exit_program(-1);
+    if (register_graphics_drivers({setup.forced_display, setup.svga_mode}) != 0) exit_program(-1);
     if (open_graphics() != 0) {
         std::fputs("The graphics screen could not be opened.\n", stderr);
         exit_program(-1);
     }
     create_pick_cursor();
     if (multitasker_version != 0) multitasker_begin_critical();
-    show_start_screen(setup.quick_start != 0);
+    show_start_screen(setup);
     if (multitasker_version != 0) multitasker_end_critical();
 
-    star_list = load_star_file(comet_file_path.c_str(), star_file_path.c_str(), stars_loaded,
-                               setup.quick_start != 0, setup.star_magnitude_limit,
+    star_list = load_star_file(*program.ephemeris, comet_file_path.c_str(), star_file_path.c_str(),
+                               stars_loaded, setup.quick_start != 0, setup.star_magnitude_limit,
                                setup.star_count_limit);
     close_graphics();
     if (multitasker_version == 0) pc::text_mode();
 
     CivilTime& t = setup.universal_time;
-    read_clock_gmt(t, setup.time_zone);
+    const CivilZone zone = zone_of(setup);
+    read_clock_gmt(t, zone);
     LocalDate local;
-    gmt_to_local(local, t, setup.time_zone);
+    gmt_to_local(local, t, zone);
     setup.local_month = local.month;
     setup.local_day = local.day;
     setup.local_year = local.year;
     setup.local_hour = local.hour;
+    setup.local_minute = local.minute;
 
     if (setup.star_magnitude_limit > 0.0)
         for (double& cutoff : setup.magnitude_cutoff) cutoff += setup.star_magnitude_limit;
@@ -145,22 +159,24 @@ bool open_display_graphics() {
     return false;
 }
 
-void run_display(int key) {
+void run_display(int key, ProgramState& program) {
+    const MenuSetup& setup = program.setup;
+    const Ephemeris& ephemeris = *program.ephemeris;
     const CivilTime time = setup.universal_time;   // the displays step their own copy
-    set_ephemeris_observer(setup.latitude, setup.longitude);
+    const CivilZone zone = zone_of(setup);
     switch (key) {
         case 0: show_help_displays(); return;
         case 7:
             pc::clrscr();
-            show_distances_table(setup, time);
+            show_distances_table(ephemeris, table_params(setup), zone, time);
             return;
         case 8:
             pc::clrscr();
-            show_rise_set_table(setup, time);
+            show_rise_set_table(ephemeris, table_params(setup), zone, time);
             return;
         case 9:
             pc::clrscr();
-            show_positions_table(setup, time);
+            show_positions_table(ephemeris, table_params(setup), zone, time);
             return;
         default: break;
     }
@@ -169,18 +185,14 @@ void run_display(int key) {
     switch (key) {
         case 1:
         case 2:
-            show_sky_display(static_cast<int16_t>(key - 1), setup, time);
-            break;
         case 3:
-            map_window_from_setup(graphics.aspect);
-            show_sky_display(2, setup, time);
-            map_window_to_setup();
+            show_sky_display(static_cast<int16_t>(key - 1), program, time);
             break;
         case 4:
-            show_solar_orbits(setup, time);
+            show_solar_orbits(program, time);
             break;
         case 5:
-            show_jupiter_moons(setup, time);
+            show_jupiter_moons(program, time);
             break;
         case 6: show_object_sizes(setup); break;
     }
@@ -188,22 +200,77 @@ void run_display(int key) {
 }
 }  // namespace
 
-void run_main_loop() {
+void run_main_loop(ProgramState& program) {
+    MenuSetup& setup = program.setup;
     for (;;) {
-        const int key = run_main_menu();
+        const int key = run_main_menu(setup, *program.ephemeris);
         if (key == -1) {
             cursor_show(true);
             pc::clrscr();
             show_closing_notice();
             exit_program(0);
         }
-        if (validate_setup() != 0) continue;
+        if (validate_setup(setup) != 0) continue;
         if (key >= 1 && key <= 3) {
             pc::gotoxy(35, 12);
             pc::cputs(" Standyby ...");
             classify_stars(star_list, setup.magnitude_cutoff[0], setup.magnitude_cutoff[1],
                            setup.magnitude_cutoff[2], setup.stars_on);
         }
-        run_display(key);
+        run_display(key, program);
+    }
+}
+
+namespace {
+
+// The end of a run that the platform raises: at once, with its status.
+void on_host_stop(pc::HostStop, int status) { pc::exit(status); }
+
+int run(int argc, char* argv[], char* const* envp) {
+    // The environment is read first, through `envp`, before the program sets
+    // TZ: the array may live on the heap (a preloaded library that set a
+    // variable), and setting TZ can move it.
+    Environment environment;
+    std::vector<std::string> complaints;
+    const bool environment_usable = read_environment(envp, environment, complaints);
+    // --help and --version need no screen and read no files.
+    const int long_status = take_long_options(argc, argv, environment);
+    if (long_status >= 0) return long_status;
+    for (const std::string& line : complaints) std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    if (!environment_usable) return 255;
+
+    install_error_handlers();
+    pc::set_host_stop_handler(on_host_stop);
+    std::string why;
+    // Every option is checked before the PC needs a screen: a failed check
+    // and the usage text open no window and need no display.
+    MenuSetup checked{};
+    const char* message = nullptr;
+    const int options = apply_options(argc, argv, checked, message);
+    if (options != 0) {
+        if (!pc::start_without_screen(environment, why)) {
+            std::fprintf(stderr, "telura: %s\n", why.c_str());
+            pc::exit(255);
+        }
+        end_with_option_fault(options, message);
+    }
+    if (!pc::start(environment, why)) {
+        std::fprintf(stderr, "telura: %s\n", why.c_str());
+        pc::exit(255);
+    }
+    ProgramState program;   // the settings and what the displays keep, for this run
+    start_program(argc, argv, environment, program);
+    run_main_loop(program);
+}
+
+}  // namespace
+
+int run_telura(int argc, char* argv[], char* const* envp) {
+    try {
+        return run(argc, argv, envp);
+    } catch (const pc::RunEnd& end) {
+        precise_timer_stop();
+        return end.status;
     }
 }

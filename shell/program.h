@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/display_dispatch.h"
+
+struct Environment;
+
 extern std::string comet_file_path;
 extern int break_count;
 
@@ -11,5 +15,14 @@ extern int break_count;
 // file, else the program's own catalogue (see shell/data_folders.h).
 void find_program_dir(char* const* envp, std::string& destination);
 void on_ctrl_break();
-void start_program(int argc, char* argv[]);   // the start-up sequence
-[[noreturn]] void run_main_loop();
+// The start-up sequence, once the emulated PC has started and the options
+// have passed their checks: the setup file and the options into program.setup.
+void start_program(int argc, char* argv[], const Environment& environment, ProgramState& program);
+[[noreturn]] void run_main_loop(ProgramState& program);
+
+// One run of TELURA: reads the environment `envp` and the command line,
+// starts the emulated PC and runs the main loop until the run ends, however
+// it ends (Esc Y, Ctrl-Break, a fatal error, the window closed, the input
+// script used up); returns the exit status. Nothing here ends the process,
+// so a host may run the program again.
+int run_telura(int argc, char* argv[], char* const* envp);

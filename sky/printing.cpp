@@ -7,6 +7,8 @@
 // the same time-out prompt as one that does not answer; Esc gives up.
 #include "sky/printing.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/console.h"
@@ -14,15 +16,17 @@
 #include "platform/pc_system.h"
 #include "services/console_services.h"
 #include "services/key_codes.h"
-#include "services/menu_setup.h"
+#include "services/shown_paths.h"
 #include "sky/graphics_layer.h"
-#include "sky/sky_display.h"
+#include "sky/status_lines.h"
 
 namespace {
 
 constexpr uint8_t ESC = 27, LINE_FEED = 10, CARRIAGE_RETURN = 13, FORM_FEED = 12;
 constexpr uint8_t PROBE = 2;
 const char* const TIMEOUT_TEXT = "Timeout, Check Printer";
+constexpr int16_t NOTE_COLOUR = 4;      // the red of the hints, left out of printouts
+constexpr double NOTE_SECONDS = 4.0;
 
 bool esc_waiting() { return key_ready() && pc::getch() == KEY_ESC; }
 
@@ -41,58 +45,90 @@ bool until_printer_answers(Attempt attempt) {
     return true;
 }
 
-// Set when the user gave up on a printer that stopped taking bytes: the rest
-// of the print is not sent.
-bool given_up = false;
+// The bytes of one print. A byte the printer does not take is offered again,
+// with the time-out prompt, until it is taken or the user gives up; then the
+// rest of the print is not sent.
+struct PrintJob {
+    bool given_up = false;
 
-void send_line_spacing(uint8_t spacing) {
+    void send(uint8_t byte) {
+        if (given_up) return;
+        given_up = !until_printer_answers([byte] { return pc::printer_put_byte(byte); });
+    }
+};
+
+void send_line_spacing(PrintJob& job, uint8_t spacing) {
     const uint8_t bytes[] = {ESC, '3', spacing, LINE_FEED, CARRIAGE_RETURN};
-    for (uint8_t b : bytes) printer_send(b);
+    for (uint8_t b : bytes) job.send(b);
 }
 
 // One buffer struck `passes` times as a double-density bit image, when any of
 // its dots is set.
-void strike(const std::vector<uint8_t>& buffer, int passes) {
+void strike(PrintJob& job, const std::vector<uint8_t>& buffer, int passes) {
     bool any = false;
     for (uint8_t b : buffer) any = any || b != 0;
     if (!any) return;
     const unsigned columns = 2u * static_cast<unsigned>(buffer.size());
     for (int pass = 0; pass < passes; ++pass) {
-        printer_send(ESC);
-        printer_send('L');
-        printer_send(static_cast<uint8_t>(columns % 256));
-        printer_send(static_cast<uint8_t>(columns / 256));
+        job.send(ESC);
+        job.send('L');
+        job.send(static_cast<uint8_t>(columns % 256));
+        job.send(static_cast<uint8_t>(columns / 256));
         for (uint8_t b : buffer) {
-            printer_send(b);
-            printer_send(b);
+            job.send(b);
+            job.send(b);
         }
-        printer_send(CARRIAGE_RETURN);
+        job.send(CARRIAGE_RETURN);
     }
 }
 
-}  // namespace
-
-// A byte the printer does not take is offered again, with the time-out
-// prompt, until it is taken or the user gives up.
-void printer_send(uint8_t byte) {
-    if (given_up) return;
-    given_up = !until_printer_answers([byte] { return pc::printer_put_byte(byte); });
+// "Printed to WHERE" across the bottom status line, in the red of the hints,
+// for a few seconds or until a key (which is left for the display). The
+// strip under it is put back as it was. The note's seconds are a pause, not
+// a wait for input: an input script's `frames` and `wait` lines go on to
+// the display after it.
+void show_where_printed() {
+    const std::string where = pc::printer_delivered();
+    if (where.empty()) return;
+    const std::string lead = "Printed to ";
+    const int16_t y = static_cast<int16_t>(graphics.max_y - 13);
+    const TextStyle style{pc::DEFAULT_FONT, 1, 2, pc::CENTER_TEXT, pc::CENTER_TEXT, NOTE_COLOUR};
+    int16_t height, width;
+    measure_text("M", style, height, width);
+    const int columns = (graphics.max_x + 1) / std::max<int16_t>(width, 1) - 2;
+    const std::string note = lead + shown_path(where, columns - static_cast<int>(lead.size()));
+    int left, top, right, bottom;
+    bool clip;
+    pc::gr_get_viewport(left, top, right, bottom, clip);
+    pc::gr_set_viewport(0, 0, graphics.max_x, graphics.max_y, true);
+    const int strip_top = std::max(0, y - height / 2 - 1), strip_bottom = std::min<int>(graphics.max_y, y + height / 2);
+    std::vector<uint8_t> under(pc::gr_image_size(0, strip_top, graphics.max_x, strip_bottom));
+    pc::gr_get_image(0, strip_top, graphics.max_x, strip_bottom, under.data());
+    std::vector<uint8_t> black = under;
+    std::fill(black.begin() + 4, black.end(), 0);           // after the image's size
+    pc::gr_put_image(0, strip_top, black.data(), pc::COPY_PUT);
+    draw_text(static_cast<int16_t>((graphics.max_x + 1) / 2), y, note.c_str(), style);
+    const double end = pc::monotonic_seconds() + NOTE_SECONDS;
+    while (!key_ready() && pc::monotonic_seconds() < end) pc::delay_ms(50);
+    pc::gr_put_image(0, strip_top, under.data(), pc::COPY_PUT);
+    pc::gr_set_viewport(left, top, right, bottom, clip);
 }
+
+}  // namespace
 
 int16_t printer_ready() {
     auto probe = [] { return pc::printer_ready() && pc::printer_put_byte(PROBE); };
     return until_printer_answers(probe) ? 0 : -1;
 }
 
-void print_screen() {
-    pc::printer_begin_job();
-    given_up = false;
+void print_screen(const char* display, int passes) {
+    pc::printer_begin_job(std::string("TELURA ") + display);
+    PrintJob job;
     if (printer_ready() == -1) {
         pc::printer_end_job();
         return;
     }
     const int rows = graphics.max_y + 1;
-    const int passes = setup.printer_passes;
     std::vector<uint8_t> all(rows), light(rows), white(rows);
     bool stopped = false;           // Esc between print lines
     for (int n = graphics.max_x; n >= 7; n -= 8) {
@@ -110,21 +146,24 @@ void print_screen() {
             light[y] = l;
             white[y] = w;
         }
-        strike(all, passes);
-        send_line_spacing(2);
-        strike(light, passes);
-        send_line_spacing(2);
-        strike(white, passes);
-        send_line_spacing(20);
-        if (given_up) break;
+        strike(job, all, passes);
+        send_line_spacing(job, 2);
+        strike(job, light, passes);
+        send_line_spacing(job, 2);
+        strike(job, white, passes);
+        send_line_spacing(job, 20);
+        if (job.given_up) break;
         if (esc_waiting()) {
             stopped = true;
             break;
         }
     }
-    printer_send(FORM_FEED);
+    job.send(FORM_FEED);
     // The page is out once the printer has taken every byte.
-    if (!given_up) given_up = !until_printer_answers([] { return pc::printer_flush(); });
+    if (!job.given_up) job.given_up = !until_printer_answers([] { return pc::printer_flush(); });
     pc::printer_end_job();
-    if (!given_up && !stopped) beep(5);
+    if (!job.given_up && !stopped) {
+        beep(5);
+        show_where_printed();
+    }
 }

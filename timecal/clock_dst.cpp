@@ -1,7 +1,6 @@
 #include "timecal/clock_dst.h"
 
 #include "platform/pc_system.h"
-#include "services/menu_setup.h"
 #include "timecal/calendar.h"
 
 const char* const DST_RULE_CAPTIONS[4] = {
@@ -9,69 +8,21 @@ const char* const DST_RULE_CAPTIONS[4] = {
     "Australian Daylight Savings Time Correction", "Daylight Savings Time Correction DISABLED"};
 const char* const DST_RULE_NAMES[4] = {"U.S.A.", "European", "Australian", "DISABLED"};
 
-static int first_sunday(int month, int year) { return 8 - day_of_week(month, 7, year); }
+bool is_dst_at(const CivilZone& zone, const CivilTime& gmt) { return civil_offset_at(zone, gmt).dst; }
 
-static int last_sunday(int month, int year) {
-    int last = DAYS_IN_MONTH[month];
-    return last - day_of_week(month, last, year) + 1;
+double gmt_to_local(LocalDate& local, const CivilTime& gmt, const CivilZone& zone) {
+    const CivilTime l = local_of_gmt(zone, gmt);
+    local = {l.month, l.day, l.year, l.hour, l.minute};
+    return hours_of_day(l.hour, l.minute, l.second);
 }
 
-int is_dst_date_under(DstRule rule, int month, int day, int year) {
-    year = full_year(year);
-    if (rule == DST_DISABLED || year < DST_FIRST_YEAR) return 0;
-    if (rule != DST_US && rule != DST_EUROPEAN && rule != DST_AUSTRALIAN) return 0;
-    const bool southern = rule == DST_AUSTRALIAN;
-    const int start = rule == DST_US ? 4 : 3;
-    const int end = rule == DST_EUROPEAN ? 9 : 10;
-    if (month < start || month > end) return southern ? 1 : 0;
-    if (month > start && month < end) return southern ? 0 : 1;
-    if (month == start) {
-        switch (rule) {
-            case DST_US: return day >= first_sunday(4, year) ? 1 : 0;
-            case DST_EUROPEAN: return day >= last_sunday(3, year) ? 1 : 0;
-            default: return day < first_sunday(3, year) ? 1 : 0;
-        }
-    }
-    // The end month.
-    switch (rule) {
-        case DST_US: return day < last_sunday(10, year) ? 1 : 0;
-        case DST_EUROPEAN: return day < last_sunday(9, year) ? 1 : 0;
-        default: return day >= last_sunday(10, year) ? 1 : 0;
-    }
+void local_to_gmt(const LocalDate& local, CivilTime& gmt, const CivilZone& zone) {
+    const CivilTime g =
+        gmt_of_local(zone, {local.month, local.day, local.year, local.hour, local.minute, gmt.second});
+    gmt = {g.month, g.day, g.year, g.hour, g.minute, gmt.second};
 }
 
-int is_dst_date(int month, int day, int year) {
-    return is_dst_date_under(setup.dst_rule, month, day, year);
-}
-
-double gmt_to_local(LocalDate& local, const CivilTime& gmt, int zone) {
-    int16_t m = gmt.month, d = gmt.day, y = gmt.year, h = static_cast<int16_t>(gmt.hour - zone);
-    carry_civil_time(h, d, m, y);
-    // The daylight test is made on the local standard-time date.
-    if (is_dst_date(m, d, y)) {
-        h += 1;
-        carry_civil_time(h, d, m, y);
-    }
-    local = {m, d, y, h};
-    return hours_of_day(h, gmt.minute, gmt.second);
-}
-
-void local_to_gmt(const LocalDate& local, CivilTime& gmt, int zone) {
-    int16_t m = local.month, d = local.day, y = local.year;
-    int16_t h = static_cast<int16_t>(local.hour + zone);
-    carry_civil_time(h, d, m, y);
-    // Here the daylight test is made on the local date as given.
-    if (is_dst_date(local.month, local.day, local.year)) {
-        h -= 1;
-        carry_civil_time(h, d, m, y);
-    }
-    gmt.month = m;
-    gmt.day = d;
-    gmt.year = y;
-    gmt.hour = h;
-}
-
-double read_clock_gmt(CivilTime& gmt, int zone) {
+double read_clock_gmt(CivilTime& gmt, const CivilZone& zone) {
     // The system knows universal time whatever its own zone: the observer's
     // local time is derived from it (gmt_to_local) with the observer's zone
     // and rule, never the machine's.
@@ -80,21 +31,12 @@ double read_clock_gmt(CivilTime& gmt, int zone) {
         gmt = {static_cast<int16_t>(utc.month), static_cast<int16_t>(utc.day),
                static_cast<int16_t>(utc.year),  static_cast<int16_t>(utc.hour),
                static_cast<int16_t>(utc.minute), static_cast<int16_t>(utc.second)};
-        return hours_of_day(gmt.hour, gmt.minute, gmt.second);
+    } else {
+        // A frozen clock is the observer's local civil time, as a DOS PC's clock was.
+        const pc::WallClock now = pc::wall_clock();
+        gmt = gmt_of_local(zone, {static_cast<int16_t>(now.month), static_cast<int16_t>(now.day),
+                                  static_cast<int16_t>(now.year), static_cast<int16_t>(now.hour),
+                                  static_cast<int16_t>(now.minute), static_cast<int16_t>(now.second)});
     }
-    // A frozen clock is the observer's local civil time, as a DOS PC's clock was.
-    const pc::WallClock now = pc::wall_clock();
-    int16_t m = static_cast<int16_t>(now.month), d = static_cast<int16_t>(now.day);
-    int16_t y = static_cast<int16_t>(now.year), h = static_cast<int16_t>(now.hour + zone);
-    const int16_t mi = static_cast<int16_t>(now.minute), s = static_cast<int16_t>(now.second);
-    carry_civil_time(h, d, m, y);
-    // The clock shows daylight time while daylight saving holds on its date.
-    LocalDate local;
-    gmt_to_local(local, {m, d, y, h, mi, s}, zone);
-    if (is_dst_date(local.month, local.day, local.year)) {
-        h -= 1;
-        carry_civil_time(h, d, m, y);
-    }
-    gmt = {m, d, y, h, mi, s};
-    return hours_of_day(h, mi, s);
+    return hours_of_day(gmt.hour, gmt.minute, gmt.second);
 }

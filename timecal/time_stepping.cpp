@@ -5,21 +5,17 @@
 #include <cstdlib>
 #include <string>
 
+#include "services/handler_slot.h"
 #include "timecal/calendar.h"
-#include "timecal/clock_dst.h"
 
 const char* const UPDATE_UNIT_NAMES[9] = {"Real Time", "Second", "Minute", "Hour", "Day",
                                           "Month", "Year", "Sidereal Day", "Lunar Day"};
 
 namespace {
-IllegalModeHandler illegal_mode_handler = nullptr;
+services::HandlerSlot<IllegalModeHandler> illegal_mode_handler;
 }
 
-IllegalModeHandler set_illegal_mode_handler(IllegalModeHandler handler) {
-    IllegalModeHandler before = illegal_mode_handler;
-    illegal_mode_handler = handler;
-    return before;
-}
+IllegalModeHandler set_illegal_mode_handler(IllegalModeHandler handler) { return illegal_mode_handler.set(handler); }
 
 static int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
@@ -43,7 +39,7 @@ void step_time(CivilTime& time, int mode, int rate) {
         case 7: d += rate; mi -= 3 * rate; s -= 56 * rate; break;     // 23 h 56 min 4 s
         case 8: d += rate; mi += 50 * rate; s += 30 * rate; break;    // 24 h 50 min 30 s
         default:
-            if (illegal_mode_handler) illegal_mode_handler(mode);
+            if (IllegalModeHandler handler = illegal_mode_handler.get()) handler(mode);
             return;
     }
     carry_into(s, mi, 60);
@@ -93,9 +89,8 @@ static void status_text(char* buffer, size_t size, int mode, int rate, bool pref
                   std::abs(rate) != 1 ? "s" : "");
 }
 
-const char* update_status_text(int mode, int rate) {
-    static char buffer[48];
-    status_text(buffer, sizeof buffer, mode, rate, false);
+char* update_status_text(int mode, int rate, char* buffer, size_t size) {
+    status_text(buffer, size, mode, rate, false);
     return buffer;
 }
 
@@ -104,7 +99,8 @@ char* format_update_status(int mode, int rate, char* buffer, size_t size) {
     return buffer;
 }
 
-char* format_date_line(int month, int day, int year, double hours, char* buffer, size_t size) {
+char* format_date_line(int month, int day, int year, double hours, bool dst, char* buffer,
+                       size_t size) {
     const bool sidereal = hours < 0;
     hours = std::fabs(hours);
     int h = static_cast<int>(hours);
@@ -127,7 +123,7 @@ char* format_date_line(int month, int day, int year, double hours, char* buffer,
             }
         }
     }
-    const char* suffix = sidereal ? " Sidereal" : is_dst_date(month, day, year) ? " DST" : "    ";
+    const char* suffix = sidereal ? " Sidereal" : dst ? " DST" : "    ";
     std::snprintf(buffer, size, "%2d/%02d/%04d  %2d:%02d:%02d%s", month, day, year, h, min, s,
                   suffix);
     return buffer;

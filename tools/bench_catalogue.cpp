@@ -10,6 +10,7 @@
 
 #include "catalogue/comet_file.h"
 #include "catalogue/star_file.h"
+#include "ephemeris/classical_ephemeris.h"
 
 namespace {
 
@@ -41,9 +42,10 @@ int main(int argc, char** argv) {
 
     std::vector<double> ms;
     int16_t star_count = 0;
+    const ClassicalEphemeris classical;
     for (int i = 0; i < runs; ++i) {
         const auto t0 = std::chrono::steady_clock::now();
-        comet_list = load_comet_file(comets.c_str(), comets_loaded);
+        comet_list = load_comet_file(comets.c_str(), comets_loaded, classical);
         StarList* list = read_star_file(stars.c_str(), star_count, NO_MAGNITUDE_LIMIT, 32767);
         const auto t1 = std::chrono::steady_clock::now();
         ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());

@@ -16,6 +16,7 @@
 #include "catalogue/comet_file.h"
 #include "tools/bench_timing.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/classical_ephemeris.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun_planets.h"
@@ -32,9 +33,10 @@ std::vector<CometRecord> read_comets(const char* path) {
     std::FILE* file = std::fopen(path, "r");
     if (!file) return comets;
     char line[COMET_LINE_MAX + 1];
+    const ClassicalEphemeris classical;
     while (std::fgets(line, sizeof line, file)) {
         CometRecord c{};
-        if (read_comet_line(line, c) && (c.comet_kind != 16 || c.eccentricity < 1.0))
+        if (read_comet_line(line, c, classical) && (c.comet_kind != 16 || c.eccentricity < 1.0))
             comets.push_back(c);
     }
     std::fclose(file);
@@ -77,6 +79,9 @@ int main(int argc, char** argv) {
 
     // The Sun, the Moon and the nine planets for one day number: each to right
     // ascension and declination, the Earth as its orbit position.
+    // The Earth of the day number is kept for the planets, as the classical
+    // ephemeris of the displays keeps it.
+    EarthCache earth;
     Figures bodies = measure(201, 1000, [&](int i) {
         DayNumber d = day + i * 1e-4;   // a new day number each time, as each frame has
         double lon, lat, q, z, ra, dec, e, sum = 0.0;
@@ -92,7 +97,7 @@ int main(int argc, char** argv) {
                 sum += lon + z;
                 continue;
             }
-            planet_position(body, d, lon, lat, q, z);
+            planet_position(body, d, lon, lat, q, z, &earth);
             ecliptic_to_equatorial(lon, lat, ra, dec);
             sum += ra + dec;
         }
@@ -106,12 +111,16 @@ int main(int argc, char** argv) {
         star_ra[i] = 24.0 * unit(random);
         star_dec[i] = std::asin(2.0 * unit(random) - 1.0) * DEG_PER_RAD;
     }
+    const ClassicalEphemeris classical;
+    Observer observer;
+    observer.latitude = 45.05;
+    observer.longitude = 93.21;
     Figures stars = measure(301, 1, [&](int run) {
         double gmt = 12.0 + run * 1e-3, sum = 0.0;
+        const ObserverFrame frame = classical.observer_frame(observer, day + gmt / 24.0 - 0.5, gmt);
         for (int i = 0; i < STAR_COUNT; ++i) {
             double alt, az;
-            equatorial_to_horizontal(star_ra[i], star_dec[i], 45.05, 93.21, day + gmt / 24.0 - 0.5,
-                                     gmt, alt, az);
+            equatorial_to_horizontal(frame, star_ra[i], star_dec[i], alt, az);
             sum += alt + az;
         }
         sink = sum;
@@ -127,12 +136,13 @@ int main(int argc, char** argv) {
     std::vector<CometRecord> all;
     while (all.size() < COMET_COUNT)
         all.push_back(comets[all.size() % comets.size()]);
+    CometCache cache;
     Figures comet_figures = measure(301, 1, [&](int run) {
         DayNumber d = day + run * 1e-3;
         double sum = 0.0;
         for (const CometRecord& c : all) {
             double lon, lat, q, ra, dec;
-            comet_position(c, d, lon, lat, q);
+            comet_position(c, d, lon, lat, q, &cache);
             ecliptic_to_equatorial(lon, lat, ra, dec);
             sum += ra + dec;
         }

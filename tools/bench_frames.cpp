@@ -3,7 +3,10 @@
 // every star from its packed codes, in the same process:
 //   - the default stars (magnitude cutoffs 1.75, 3.1, 4.2), no comets;
 //   - all stars (third cutoff 99: every object of the star file is drawn);
-//   - all stars and every comet of cometfil.all.
+//   - all stars and every comet of cometfil.all;
+// and the Horizon of all stars with the precise ephemeris (its stars from the
+// precise star file) against the classical one, at the frozen moment and
+// with the time stepped a minute every frame.
 // The bare loop runs once plain and once with each star's sine and cosine of
 // declination taken from a table. A display's frame is measured as the
 // difference between a run of 1 + FRAMES frames and a run of 1 frame (both
@@ -25,11 +28,15 @@
 #include "catalogue/comet_file.h"
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
+#include "ephemeris/classical_ephemeris.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/displayed_moment.h"
+#include "catalogue/precise_star_file.h"
 #include "platform/backend.h"
+#include "precise/precise_ephemeris.h"
 #include "platform/pc_system.h"
-#include "services/menu_setup.h"
+#include "menus/menu_setup.h"
+#include "shell/environment.h"
 #include "services/mouse_services.h"
 #include "sky/graphics_layer.h"
 #include "sky/sky_display.h"
@@ -64,15 +71,18 @@ struct BareStar {
     double sin_dec, cos_dec;
 };
 
-struct Observer {
+struct BareObserver {
     double latitude, longitude, sin_phi, cos_phi;
 };
+
+// The ephemeris of the displays (the classical one, the program's default).
+const ClassicalEphemeris classical;
 
 // The transform for one frame's moment: the hour angle from the local
 // sidereal time, then altitude and azimuth. `precomputed`: the declination's
 // sine and cosine come from the table.
 template <bool precomputed>
-double bare_frame(const std::vector<BareStar>& stars, const Observer& o, DayNumber day,
+double bare_frame(const std::vector<BareStar>& stars, const BareObserver& o, DayNumber day,
                   double gmt_hours) {
     const double lst =
         local_sidereal_time(greenwich_sidereal_time(gmt_hours, day), o.longitude);
@@ -104,8 +114,8 @@ double bare_frame(const std::vector<BareStar>& stars, const Observer& o, DayNumb
 
 // Milliseconds of one bare frame, over `frames` frames a step of time apart.
 template <bool precomputed>
-double time_bare(const std::vector<BareStar>& stars, const Observer& o, const DisplayedMoment& m,
-                 int frames) {
+double time_bare(const std::vector<BareStar>& stars, const BareObserver& o,
+                 const DisplayedMoment& m, int frames) {
     const Clock::time_point start = Clock::now();
     double sum = 0.0;
     for (int i = 0; i < frames; ++i)
@@ -116,19 +126,32 @@ double time_bare(const std::vector<BareStar>& stars, const Observer& o, const Di
 
 // Milliseconds of `frames` frames of a display and of its start, run with the
 // headless backend and an input script that leaves after them.
-double time_display(SkyDisplayKind kind, int frames) {
+// The classical ephemeris and the setup's update mode unless others are given.
+double time_display(SkyDisplayKind kind, const MenuSetup& setup, int frames,
+                    const Ephemeris* ephemeris = &classical, int update_mode = -1) {
     std::string why;
     if (!pc::start_headless_script("frames " + std::to_string(frames) + "\nkey esc\n", why)) {
         std::fprintf(stderr, "bench_frames: %s\n", why.c_str());
         std::exit(1);
     }
-    if (kind == SKY_MAP) map_window_from_setup(graphics.aspect);
-    CivilTime gmt = setup.universal_time;
-    double azimuth = setup.horizon_azimuth;
-    SkyDisplayParams params{kind,           setup.body_on,
-                            setup.longitude, setup.latitude,  &azimuth,
-                            setup.trails_on, setup.time_zone, gmt,
-                            setup.update_mode, setup.update_rate, setup.enlarged_stars};
+    SkyDisplayParams params;
+    params.kind = kind;
+    params.ephemeris = ephemeris;
+    params.body_on = setup.body_on;
+    params.longitude = setup.longitude;
+    params.latitude = setup.latitude;
+    params.zone = zone_of(setup);
+    params.time = setup.universal_time;
+    params.trails_on = setup.trails_on;
+    params.update_mode =
+        update_mode < 0 ? setup.update_mode : static_cast<int16_t>(update_mode);
+    params.update_rate = setup.update_rate;
+    params.enlarged_stars = setup.enlarged_stars;
+    params.comets_on = setup.comets_on;
+    params.third_cutoff = setup.magnitude_cutoff[2];
+    params.view.horizon_azimuth = setup.horizon_azimuth;
+    params.view.zenith_angle = setup.zenith_angle;
+    if (kind == SKY_MAP) params.view.map_window = map_window_from_setup(setup, graphics.aspect);
     const Clock::time_point start = Clock::now();
     run_sky_display(params);
     return ms_since(start);
@@ -137,12 +160,13 @@ double time_display(SkyDisplayKind kind, int frames) {
 // Microseconds of one comet's place in the sky (the orbit, then right
 // ascension and declination), as a frame computes it before projecting.
 double comet_places_us(DayNumber day, int frames) {
+    CometCache cache;
     const Clock::time_point start = Clock::now();
     double sum = 0.0;
     for (int i = 0; i < frames; ++i)
         for (const CometRecord* c = comet_list; c; c = c->next) {
             double longitude, latitude, phase, ra, dec;
-            comet_position(*c, day + i * 1e-4, longitude, latitude, phase);
+            comet_position(*c, day + i * 1e-4, longitude, latitude, phase, &cache);
             ecliptic_to_equatorial(longitude, latitude, ra, dec);
             sum += ra + dec;
         }
@@ -179,10 +203,14 @@ int main(int argc, char** argv) {
     setenv("TELURA_CLOCK", "1992-07-04 20:30:00", 1);
     unsetenv("TELURA_TRACE");
     setenv("TZ", "", 1);
-    pc::start();
+    if (std::string start_why; !start_pc_from_environment(start_why)) {
+        std::fprintf(stderr, "bench_frames: %s\n", start_why.c_str());
+        return 1;
+    }
     int buttons = 0;
     if (mouse_reset(buttons) == -1) mouse_present = 1;
-    if (register_graphics_drivers() != 0 || open_graphics() != 0) {
+    MenuSetup setup;   // the default settings
+    if (register_graphics_drivers({}) != 0 || open_graphics() != 0) {
         std::fprintf(stderr, "bench_frames: no graphics screen\n");
         return 1;
     }
@@ -191,14 +219,14 @@ int main(int argc, char** argv) {
     star_list = read_star_file(star_file_path.c_str(), stars_loaded, NO_MAGNITUDE_LIMIT, 32767);
     const std::string comet_path = dir + "/cometfil.all";
     int16_t comet_count = 0;
-    CometRecord* all_comets = load_comet_file(comet_path.c_str(), comet_count);
+    CometRecord* all_comets = load_comet_file(comet_path.c_str(), comet_count, classical);
     if (!star_list || stars_loaded == 0 || !all_comets) {
         std::fprintf(stderr, "bench_frames: no stars or comets in %s\n", dir.c_str());
         return 1;
     }
-    read_clock_gmt(setup.universal_time, setup.time_zone);
+    read_clock_gmt(setup.universal_time, zone_of(setup));
     const DisplayedMoment moment =
-        displayed_moment_of(setup.universal_time, setup.time_zone, setup.longitude);
+        displayed_moment_of(classical, setup.universal_time, zone_of(setup), setup.longitude);
 
     std::vector<BareStar> bare;
     for (const StarRecord* s = star_list->next; s; s = s->next) {
@@ -206,7 +234,7 @@ int main(int argc, char** argv) {
         bare.push_back({s->ra_code, s->dec_code, std::sin(d), std::cos(d)});
     }
     const double phi = setup.latitude * RAD_PER_DEG;
-    const Observer observer{setup.latitude, setup.longitude, std::sin(phi), std::cos(phi)};
+    const BareObserver observer{setup.latitude, setup.longitude, std::sin(phi), std::cos(phi)};
 
     const Config configs[] = {{"default stars", setup.magnitude_cutoff[2], false},
                               {"all stars", 99.0, false},
@@ -214,6 +242,18 @@ int main(int argc, char** argv) {
     const SkyDisplayKind kinds[] = {SKY_HORIZON, SKY_ZENITH, SKY_MAP};
     const char* const kind_names[] = {"Horizon", "Zenith", "Sky Map"};
     const double default_third_cutoff = setup.magnitude_cutoff[2];
+
+    std::vector<AstrometricStar> precise_stars;
+    std::string why;
+    int16_t records = 0;
+    for (const StarRecord* s = star_list->next; s; s = s->next)
+        records = std::max<int16_t>(records, s->record_index + 1);
+    if (!read_precise_star_file(dir + "/" + PRECISE_STAR_FILE_NAME, records, precise_stars, why))
+        std::fprintf(stderr, "bench_frames: %s/%s %s\n", dir.c_str(), PRECISE_STAR_FILE_NAME,
+                     why.c_str());
+    const PreciseEphemeris precise(precise_stars);
+    // Classical and precise, frozen and stepped a minute a frame (mode 2).
+    std::vector<double> horizon_runs[2][2][2];
 
     std::vector<double> bare_plain, bare_pre, places;
     std::vector<double> long_runs[3][3], short_runs[3][3];
@@ -233,10 +273,23 @@ int main(int argc, char** argv) {
                            setup.magnitude_cutoff[2], 1);
             drawn[c] = drawn_stars();
             for (int k = 0; k < 3; ++k) {
-                long_runs[c][k].push_back(time_display(kinds[k], 1 + frames));
-                short_runs[c][k].push_back(time_display(kinds[k], 1));
+                long_runs[c][k].push_back(time_display(kinds[k], setup, 1 + frames));
+                short_runs[c][k].push_back(time_display(kinds[k], setup, 1));
             }
         }
+        setup.magnitude_cutoff[2] = 99.0;
+        setup.comets_on = 0;
+        comet_list = nullptr;
+        classify_stars(star_list, setup.magnitude_cutoff[0], setup.magnitude_cutoff[1],
+                       setup.magnitude_cutoff[2], 1);
+        for (int e = 0; e < 2; ++e)
+            for (int stepped = 0; stepped < 2; ++stepped) {
+                const Ephemeris* ephemeris = e ? static_cast<const Ephemeris*>(&precise) : &classical;
+                horizon_runs[e][stepped][0].push_back(
+                    time_display(SKY_HORIZON, setup, 1 + frames, ephemeris, stepped ? 2 : 0));
+                horizon_runs[e][stepped][1].push_back(
+                    time_display(SKY_HORIZON, setup, 1, ephemeris, stepped ? 2 : 0));
+            }
         setup.magnitude_cutoff[2] = default_third_cutoff;
     }
     close_graphics();
@@ -276,6 +329,16 @@ int main(int argc, char** argv) {
                     (per_frame[2][k] - per_frame[1][k]) * 1000.0 / comet_count,
                     (per_frame[2][k] - per_frame[1][k]) * 1000.0 / comet_count - place,
                     k < 2 ? ", " : "\n");
+    double horizon[2][2];
+    for (int e = 0; e < 2; ++e)
+        for (int stepped = 0; stepped < 2; ++stepped)
+            horizon[e][stepped] =
+                (median(horizon_runs[e][stepped][0]) - median(horizon_runs[e][stepped][1])) / frames;
+    std::printf("Horizon, all stars, classical and precise (%zu full-precision stars): "
+                "frozen moment %.3f and %.3f ms (%.2f times; aim 1.5),\n  a minute a frame "
+                "%.3f and %.3f ms (%.2f times; aim 3)\n",
+                precise_stars.size(), horizon[0][0], horizon[1][0], horizon[1][0] / horizon[0][0],
+                horizon[0][1], horizon[1][1], horizon[1][1] / horizon[0][1]);
     std::remove((scratch + "/script").c_str());
     rmdir(scratch.c_str());
     return 0;

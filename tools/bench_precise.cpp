@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "tools/bench_timing.h"
-#include "ephemeris/precise_moon.h"
-#include "ephemeris/precise_planets.h"
-#include "ephemeris/precise_rise_set.h"
-#include "ephemeris/precise_stars.h"
+#include "precise/precise_moon.h"
+#include "precise/precise_planets.h"
+#include "precise/precise_rise_set.h"
+#include "precise/precise_stars.h"
+#include "precise/vsop87.h"
 
 namespace {
 
@@ -48,6 +49,17 @@ int main() {
     bodies = measure(200, 50, all_bodies);
     std::printf("The same, moments a minute apart: %.2f us (median %.2f us)\n", bodies.min,
                 bodies.median);
+
+    Figures vsop = measure(200, 50, [&](int i) {
+        double s = 0.0, pv[2][3];
+        for (int body : {1, 2, 4, 5, 6, 7, 8}) {
+            vsop87_heliocentric(body, 1234.5 + i * 1.37, pv);
+            s += pv[0][0] + pv[1][0];
+        }
+        sink = s;
+    });
+    std::printf("VSOP87 series of Mercury to Neptune, position and velocity: %.2f us (median %.2f us)\n",
+                vsop.min, vsop.median);
 
     PreciseInstant instant;
     make_precise_instant(4569.5, instant);

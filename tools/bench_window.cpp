@@ -22,6 +22,7 @@
 #include "platform/backend.h"
 #include "platform/input.h"
 #include "platform/pc_system.h"
+#include "shell/environment.h"
 #include "shell/program.h"
 
 namespace {
@@ -149,8 +150,13 @@ int main(int argc, char** argv) {
     std::ofstream(folder + "script") << frames_script;
     setenv("TELURA_VIDEO", "headless", 1);
     setenv("TELURA_INPUT", (folder + "script").c_str(), 1);
-    pc::start();
+    Environment environment;
+    std::vector<std::string> complaints;
     std::string why;
+    if (!read_environment(environ, environment, complaints) || !pc::start(environment, why)) {
+        std::fprintf(stderr, "bench_window: %s\n", why.c_str());
+        return 1;
+    }
     std::unique_ptr<pc::Backend> window = pc::make_sdl_backend(why);
     // Headless: a display's frames pass without input; the tool brings the keys.
     std::unique_ptr<pc::Backend> headless = pc::make_headless_backend(frames_script, why);
@@ -160,6 +166,11 @@ int main(int argc, char** argv) {
     }
     pc::set_backend(std::unique_ptr<pc::Backend>(new Bench(std::move(window), std::move(headless), frames, rounds, folder)));
     char* args[] = {argv[0], const_cast<char*>("-s"), nullptr};
-    start_program(2, args);
-    run_main_loop();
+    try {
+        ProgramState program;
+        start_program(2, args, environment, program);
+        run_main_loop(program);
+    } catch (const pc::RunEnd& end) {
+        return end.status;
+    }
 }

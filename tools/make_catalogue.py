@@ -7,6 +7,9 @@ comet data (kstars-data) and the d3-celestial star names and deep-sky lists:
   data/starfile       the binary star file: a version, then 50-byte records of
                       every bright star (in order of HR number) and the Messier
                       and brightest deep-sky objects
+  data/starprec       the same objects in the same order at full precision:
+                      J2000 place (ICRS, epoch J2000.0), proper motion,
+                      parallax and radial velocity, for the precise ephemeris
   data/cometfil       about thirty bright or famous comets
   data/cometfil.all   every comet of the source
   catalogue/constellation_outlines.cpp
@@ -294,6 +297,7 @@ def read_kstars_stars(path):
                 # Proper motion in mas a year, the one in RA times cos Dec.
                 "pm_ra": values["dRA"] / scales["dRA"] if "dRA" in values else 0.0,
                 "pm_dec": values["dDec"] / scales["dDec"] if "dDec" in values else 0.0,
+                "parallax": values["parallax"] / scales["parallax"] if "parallax" in values else 0.0,
             })
     return stars
 
@@ -609,7 +613,8 @@ def dso_position(feature):
 
 
 def deep_sky_records(messier, bright, dso_names, boundaries):
-    records = []
+    """The deep-sky records and the J2000 place (degrees) of each."""
+    records, places = [], []
     for feature in messier["features"]:
         props = feature["properties"]
         number = int(feature["id"][1:])
@@ -620,6 +625,7 @@ def deep_sky_records(messier, bright, dso_names, boundaries):
         choices = [common, alt] if alt and ascii_text(common).startswith(alt) else [alt]
         ra, dec = dso_position(feature)
         place = precess(ra, dec)
+        places.append((ra * 15.0, dec, 0.0, 0.0, 0.0, 0.0))
         records.append(encode_record(
             place[0], place[1], props["mag"], boundaries.constellation(ra, dec),
             dso_name(choices, "M %d" % number), dso_type(props["type"], props.get("cl", ""), number),
@@ -631,12 +637,13 @@ def deep_sky_records(messier, bright, dso_names, boundaries):
             continue
         ra, dec = dso_position(feature)
         place = precess(ra, dec)
+        places.append((ra * 15.0, dec, 0.0, 0.0, 0.0, 0.0))
         fallback = greek_designation(designation)
         records.append(encode_record(
             place[0], place[1], props["mag"], boundaries.constellation(ra, dec),
             dso_name([dso_names.get(feature["id"], {}).get("name", "")], fallback),
             dso_type(props["type"], props.get("morph", "")), ""))
-    return records
+    return records, places
 
 
 def write_star_file(path, records):
@@ -645,6 +652,91 @@ def write_star_file(path, records):
         for record in records:
             assert len(record) == RECORD_SIZE
             out.write(record)
+
+
+# ---------------------------------------------------------------- precise places
+
+PRECISE_HEADER = "TELURA-STARPREC 1"
+# KStars gives Hipparcos places at the Hipparcos epoch J1991.25 for most
+# stars and Tycho-2 places at J2000.0 for some; the Bright Star Catalogue's
+# J2000 place (0.1" to 5") tells which, where the star moves enough between
+# the two epochs for it to see.
+HIPPARCOS_EPOCH = 1991.25
+
+
+def unit_vector(ra_degrees, dec_degrees):
+    ra, dec = math.radians(ra_degrees), math.radians(dec_degrees)
+    return (math.cos(dec) * math.cos(ra), math.cos(dec) * math.sin(ra), math.sin(dec))
+
+
+def space_motion(ra_degrees, dec_degrees, pm_ra, pm_dec, years):
+    """A place (degrees) and its proper motion (mas a year, the one in RA
+    times cos Dec) carried along a straight line through space for a number
+    of Julian years (no radial velocity is known: the star keeps its
+    distance along the line of sight, as ERFA's eraStarpm does with none)."""
+    ra, dec = math.radians(ra_degrees), math.radians(dec_degrees)
+    here = unit_vector(ra_degrees, dec_degrees)
+    east = (-math.sin(ra), math.cos(ra), 0.0)
+    north = (-math.sin(dec) * math.cos(ra), -math.sin(dec) * math.sin(ra), math.cos(dec))
+    rate = [(pm_ra * east[k] + pm_dec * north[k]) * ARCSEC / 1000.0 for k in range(3)]
+    there = [here[k] + rate[k] * years for k in range(3)]
+    length = math.sqrt(sum(v * v for v in there))
+    ra2 = math.atan2(there[1], there[0])
+    dec2 = math.atan2(there[2], math.hypot(there[0], there[1]))
+    east2 = (-math.sin(ra2), math.cos(ra2), 0.0)
+    north2 = (-math.sin(dec2) * math.cos(ra2), -math.sin(dec2) * math.sin(ra2), math.cos(dec2))
+    scale = 1000.0 / ARCSEC / length
+    return (math.degrees(ra2) % 360.0, math.degrees(dec2),
+            sum(rate[k] * east2[k] for k in range(3)) * scale,
+            sum(rate[k] * north2[k] for k in range(3)) * scale)
+
+
+def separation_degrees(a, b):
+    u, v = unit_vector(*a), unit_vector(*b)
+    cross = (u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0])
+    return math.degrees(math.atan2(math.sqrt(sum(c * c for c in cross)),
+                                   sum(u[k] * v[k] for k in range(3))))
+
+
+def precise_star_place(star):
+    """(ra, dec degrees, ICRS epoch J2000.0, pm_ra, pm_dec mas a year,
+    parallax mas, radial velocity km/s) of a catalogue star: from its KStars
+    record where it has one, else the Bright Star Catalogue's place."""
+    bsc = (float(star["ra"]) * 15.0, float(star["dec"]))
+    kstar = star["kstar"]
+    if kstar is None:
+        return bsc + (0.0, 0.0, 0.0, 0.0)
+    ra, dec = kstar["ra"] * 15.0, kstar["dec"]
+    moved = space_motion(ra, dec, kstar["pm_ra"], kstar["pm_dec"], 2000.0 - HIPPARCOS_EPOCH)
+    if separation_degrees(moved[:2], bsc) < separation_degrees((ra, dec), bsc):
+        place = moved
+    else:
+        place = (ra, dec, kstar["pm_ra"], kstar["pm_dec"])
+    return place + (max(0.0, kstar["parallax"]), 0.0)
+
+
+def precise_line(index, place):
+    ra, dec, pm_ra, pm_dec, parallax, velocity = place
+    text = "%d %.8f %.8f %.2f %.2f %.2f %.1f\n" % (index, ra % 360.0, dec, pm_ra, pm_dec,
+                                                   parallax, velocity)
+    return text.replace("-0.00 ", "0.00 ").replace(" -0.0\n", " 0.0\n")
+
+
+def write_precise_star_file(path, places):
+    """The star file's objects in its order, one line each: the 1-based index,
+    RA and Dec (degrees, ICRS, epoch J2000.0), proper motion in RA times
+    cos Dec and in Dec (mas a year), parallax (mas), radial velocity (km/s);
+    zero where the sources give none."""
+    with open(path, "w", encoding="ascii", newline="\n") as out:
+        out.write("* TELURA's stars and deep-sky objects at full precision, in the order of\n"
+                  "* the star file: index, RA, Dec (degrees, ICRS, epoch J2000.0), proper\n"
+                  "* motion in RA x cos Dec and in Dec (mas/yr), parallax (mas), radial\n"
+                  "* velocity (km/s, none known: 0). Stars from the KStars star data\n"
+                  "* (Hipparcos and Tycho-2), else the Bright Star Catalogue; deep-sky\n"
+                  "* objects from d3-celestial. Written by tools/make_catalogue.py.\n")
+        out.write("%s %d\n" % (PRECISE_HEADER, len(places)))
+        for index, place in enumerate(places, 1):
+            out.write(precise_line(index, place))
 
 
 # ---------------------------------------------------------------- comets
@@ -886,12 +978,15 @@ def main(argv=None):
     names = proper_names(read_json(os.path.join(args.celestial, "starnames.json")))
     join_kstars(bsc, StarIndex(kstar_list))
     records = star_records(bsc, names, boundaries)
-    records += deep_sky_records(read_json(os.path.join(args.celestial, "messier.json")),
-                                read_json(os.path.join(args.celestial, "dsos.bright.json")),
-                                read_json(os.path.join(args.celestial, "dsonames.json")),
-                                boundaries)
+    deep_sky, deep_sky_places = deep_sky_records(
+        read_json(os.path.join(args.celestial, "messier.json")),
+        read_json(os.path.join(args.celestial, "dsos.bright.json")),
+        read_json(os.path.join(args.celestial, "dsonames.json")), boundaries)
+    records += deep_sky
     os.makedirs(args.data_dir, exist_ok=True)
     write_star_file(os.path.join(args.data_dir, "starfile"), records)
+    write_precise_star_file(os.path.join(args.data_dir, "starprec"),
+                            [precise_star_place(star) for star in bsc] + deep_sky_places)
     write_comet_files(args.data_dir, read_json(os.path.join(args.kstars, "comets.dat")))
     if args.outlines:
         write_outline_source(args.outlines, bsc, read_arcs(args.arcs))

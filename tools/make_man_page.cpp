@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/environment.h"
 #include "shell/long_options.h"
 #include "shell/option_table.h"
 
@@ -86,16 +87,29 @@ std::string options_section() {
         if (!option.listed) out << "The usage text does not list this option.\n";
     }
     out << tagged("-?", USAGE_TEXT_SUMMARY);
-    for (int i = 0; i < LONG_OPTION_COUNT; ++i) out << tagged(LONG_OPTIONS[i].name, LONG_OPTIONS[i].summary);
+    for (int i = 0; i < LONG_OPTION_COUNT; ++i) {
+        const LongOption& option = LONG_OPTIONS[i];
+        if (!option.value_name) {
+            out << tagged(option.name, option.summary);
+            continue;
+        }
+        out << ".TP\n.BI " << roff(option.name) << "= " << option.value_name << "\n"
+            << wrapped(roff(sentence(option.summary)));
+    }
     std::string text = out.str();
     text.pop_back();
     return text;
 }
 
 std::string environment_section() {
-    std::string text;
-    for (int i = 0; i < ENVIRONMENT_VARIABLE_COUNT; ++i)
-        text += tagged(ENVIRONMENT_VARIABLES[i].name, ENVIRONMENT_VARIABLES[i].summary);
+    std::string text = wrapped(roff("A bad value is reported on the error output in one line that names the "
+                                    "variable, the value and the default used, and the run goes on with the "
+                                    "default; only a value the run cannot go on without ends it."));
+    for (int i = 0; i < ENVIRONMENT_VARIABLE_COUNT; ++i) {
+        const EnvironmentVariable& v = ENVIRONMENT_VARIABLES[i];
+        text += tagged(v.name, v.summary);
+        text += wrapped(roff("Values: " + variable_values(v) + "; default: " + v.default_text + "."));
+    }
     text.pop_back();
     return text;
 }

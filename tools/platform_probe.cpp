@@ -21,6 +21,7 @@
 #include "platform/graphics_device.h"
 #include "platform/mouse_driver.h"
 #include "platform/pc_system.h"
+#include "shell/environment.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ void frame_loop() {
 
 void print_line() {
     const char* text = "probe printer line\r\n";
-    pc::printer_begin_job();
+    pc::printer_begin_job("TELURA probe");
     bool ok = true;
     for (const char* p = text; *p && ok; ++p) ok = pc::printer_put_byte(static_cast<uint8_t>(*p));
     pc::printer_end_job();
@@ -227,12 +228,11 @@ void beep() {
 }
 
 void command_shell() {
-    const char* comspec = std::getenv("COMSPEC");
     std::string why;
     pc::textattr(0x07);
     pc::clrscr();
     pc::out_printf("Type exit to return\n\n");
-    bool ok = pc::run_shell(comspec && *comspec ? comspec : "/bin/sh", why);
+    bool ok = pc::run_shell(pc::command_interpreter(), why);
     draw_text_screen();
     if (!ok) {
         pc::gotoxy(3, 23);
@@ -242,8 +242,11 @@ void command_shell() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    pc::start();
+int probe(int argc, char** argv) {
+    if (std::string start_why; !start_pc_from_environment(start_why)) {
+        std::fprintf(stderr, "platform_probe: %s\n", start_why.c_str());
+        pc::exit(255);   // as the program: the trace, when open, says so
+    }
     pc::set_break_handler(on_break);
     std::string what = argc > 1 ? argv[1] : "";
     if (what == "wait-graphics") {
@@ -277,5 +280,13 @@ int main(int argc, char** argv) {
             case 27: pc::exit(0);
             default: break;
         }
+    }
+}
+
+int main(int argc, char** argv) {
+    try {
+        return probe(argc, argv);
+    } catch (const pc::RunEnd& end) {
+        return end.status;
     }
 }

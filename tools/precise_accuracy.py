@@ -10,6 +10,15 @@ minutes where both give one, and counted where only one of the two does.
 Prints median / 95th percentile / maximum.
 
     tools/precise_accuracy.py BUILD_DIR/tools/precise_dump [MOMENTS] [DATES] [COMET_FILE]
+    tools/precise_accuracy.py --de405 BUILD_DIR/tools/precise_dump [MOMENTS]
+
+With --de405 the reference is JPL's DE405 instead (Debian
+casacore-data-jpl-de405, read with python3-casacore; reduced with python3-erfa
+by tools/precise_reference.py) over its span 1960-2059: apparent topocentric
+places (arc seconds) and distances (AU; the Moon in km) of the Sun, the Moon
+and the planets, and the stars with the largest proper motions against
+ERFA's reduction of their Hipparcos places at 1901, 2000 and 2100 (the
+catalogue in the folder TELURA names, data/ by default).
 
 PyEphem is run without refraction (pressure 0) and with the standard
 altitudes of the almanacs: -0 34' at the upper limb of the Sun and the Moon
@@ -121,7 +130,87 @@ def read_comets(path):
     return comets
 
 
+# The Hipparcos Catalogue (ESA 1997): proper motions (mas/yr, the one in RA
+# times cos Dec) and parallaxes (mas); ICRS places at the epoch J2000.0 as
+# SIMBAD gives them; the index of each in the star file.
+HIPPARCOS_STARS = [
+    ("Sirius", 2485, 101.2871553, -16.7161159, -546.01, -1223.08, 379.21),
+    ("Procyon", 2936, 114.8254979, 5.2249875, -716.57, -1034.58, 285.93),
+    ("Arcturus", 5331, 213.9153003, 19.1824092, -1093.45, -1999.40, 88.85),
+    ("Alpha Centauri", 5450, 219.9020583, -60.8339927, -3678.19, 481.84, 742.12),
+]
+
+
+def de405_main(dump, moments):
+    import os
+    import precise_reference
+    reference = precise_reference.Reference()
+    rng = random.Random(405)
+    start = reference.eph.start + 1.0
+    end = reference.eph.end - 1.0
+    requests = []
+    for _ in range(moments):
+        jd = start + rng.random() * (end - start)
+        name, lat, lon = rng.choice(OBSERVERS)
+        requests.append((jd, lat, lon))
+    out = run_dump(dump, ['P %.9f %.6f %.6f\n' % (day_number(ephem.Date(jd - 2415020.0)), la, lo)
+                          for jd, la, lo in requests])
+    places = {i: [] for i in range(11) if i != 3}
+    distances = {i: [] for i in places}
+    k = 0
+    for jd, lat, lon in requests:
+        for i in range(11):
+            if i == 3:
+                continue
+            fields = out[k].split()
+            k += 1
+            ra, dec, distance = float(fields[1]), float(fields[2]), float(fields[4])
+            ref_ra, ref_dec, ref_distance = reference.place(i, jd, lat, lon)
+            s = ephem.separation((ra * math.pi / 12, math.radians(dec)),
+                                 (ref_ra * math.pi / 12, math.radians(ref_dec)))
+            places[i].append(math.degrees(s) * 3600)
+            scale = reference.au if i == 10 else 1.0
+            distances[i].append(abs(distance - ref_distance) * scale)
+    print('Places against DE405: %d moments %s-%s, %d observers (median / 95%% / max)'
+          % (moments, ephem.Date(start - 2415020.0).triple()[0],
+             ephem.Date(end - 2415020.0).triple()[0], len(OBSERVERS)))
+    print('| Body | place (") | distance (AU; the Moon km) |')
+    print('|---|---|---|')
+    for i in places:
+        d = sorted(distances[i])
+        print('| %s | %s | %.2g / %.2g / %.2g |' % (NAMES[i], figures(places[i]), d[len(d) // 2],
+                                                 d[min(len(d) - 1, int(0.95 * len(d)))], d[-1]))
+
+    os.environ.setdefault('TELURA', os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                 '..', 'data'))
+    lines, cases = [], []
+    for name, index, ra, dec, pm_ra, pm_dec, parallax in HIPPARCOS_STARS:
+        for year in (1901, 2000, 2100):
+            jd = ephem.Date('%d/1/1 12:00' % year) + 2415020.0
+            obs_name, lat, lon = OBSERVERS[len(cases) % len(OBSERVERS)]
+            lines.append('N %.9f %.6f %.6f %d\n' % (day_number(ephem.Date(jd - 2415020.0)),
+                                                    lat, lon, index))
+            cases.append((name, year, reference.star(jd, lat, lon, ra, dec, pm_ra, pm_dec,
+                                                     parallax)))
+    out = run_dump(dump, lines)
+    print()
+    print('Stars of the largest proper motions against ERFA\'s reduction of their Hipparcos places:')
+    print('| Star | 1901 (") | 2000 (") | 2100 (") |')
+    print('|---|---|---|---|')
+    row = {}
+    for (name, year, (ref_ra, ref_dec)), line in zip(cases, out):
+        ra, dec = map(float, line.split())
+        s = ephem.separation((ra * math.pi / 12, math.radians(dec)),
+                             (ref_ra * math.pi / 12, math.radians(ref_dec)))
+        row.setdefault(name, []).append('%.3f' % (math.degrees(s) * 3600))
+    for name, values in row.items():
+        print('| %s | %s |' % (name, ' | '.join(values)))
+
+
 def main():
+    if sys.argv[1] == '--de405':
+        de405_main(sys.argv[2], int(sys.argv[3]) if len(sys.argv) > 3 else 1000)
+        return
     dump = sys.argv[1]
     moments = int(sys.argv[2]) if len(sys.argv) > 2 else 2000
     dates = int(sys.argv[3]) if len(sys.argv) > 3 else 300

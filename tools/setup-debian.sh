@@ -2,7 +2,9 @@
 # Installs what building, running and testing TELURA need on Debian 12.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev liberfa-dev libgtest-dev googletest
-          libcairo2-dev poppler-utils
+          libcairo2-dev poppler-utils libcctz-dev tzdata libcups2-dev libpaper-dev
+          libavcodec-dev libavformat-dev libswscale-dev libavutil-dev ffmpeg
+          cups-daemon cups-client lintian appstream
           python3 xvfb xauth x11-apps x11-utils imagemagick xdotool openbox xdg-user-dirs python3-ephem
           dpkg-dev file desktop-file-utils man-db groff-base mandoc
           clang libclang-rt-dev)

@@ -82,9 +82,14 @@ def run(script, args=(), env=None, data=True, cwd=None, clock="1992-07-04 20:30:
          if not k.startswith("TELURA") and k not in ("DISPLAY", "WAYLAND_DISPLAY")}
     # Setup files of a run with the program's own catalogue go to a folder of
     # the run, never to the user's configuration.
+    # No printer unless a test names one: a run never prints on the host's
+    # printers, and with TELURA_PRINTER removed it sees a print system of
+    # its own (none, unless the test gives CUPS_SERVER). The system's paper
+    # is letter unless the test says otherwise.
     e.update(TELURA_VIDEO="headless", TELURA_INPUT=script_path, TELURA_SCREENS=screens,
              TELURA_TRACE=trace_path, TELURA=work + "/",
-             XDG_CONFIG_HOME=os.path.join(folder, "config"))
+             XDG_CONFIG_HOME=os.path.join(folder, "config"), TELURA_PRINTER="none",
+             CUPS_SERVER=os.path.join(folder, "no-print-system"), PAPERSIZE="letter")
     if clock:
         e["TELURA_CLOCK"] = clock
     for k, v in (env or {}).items():
@@ -122,6 +127,16 @@ def info_values(r, name):
             label, value = inner.split(":", 1)
             values[label.strip()] = value.rstrip(" \u2502").strip()
     return values
+
+
+def assert_names_file(test, shown, path):
+    """`shown`, a path as a panel shows it, is the whole `path` or its tail
+    behind "..." that keeps the file name and its folder."""
+    if shown == path:
+        return
+    test.assertTrue(shown.startswith("..."), shown)
+    test.assertTrue(path.endswith(shown[3:]), (shown, path))
+    test.assertIn("/".join(path.split("/")[-2:]), shown)
 
 
 def preloaded(name):

@@ -1,7 +1,8 @@
 """Loading the star file and the comet file at start-up, seen from outside:
 the counts and magnitudes the program information window reports for the
 shipped catalogue and with the limit options, a missing star file, a star
-file of the wrong version and a comet whose eccentricity is 1."""
+file of the wrong version, a comet whose eccentricity is 1 and perihelion
+years beyond the calendar."""
 import os
 import struct
 import unittest
@@ -114,6 +115,22 @@ class RefusedFiles(unittest.TestCase):
         self.assertIn(line + "Eccentricity must be less 1.0\n", r.stdout)
         self.assertIn("text", r.trace)                # the start-up screen was closed first
 
+
+    def test_perihelion_years_beyond_the_calendar_load_alike_in_both_ephemerides(self):
+        # Years beyond any integer (1e20) and in the calendar's last years
+        # (32500): the precise ephemeris counts them as the classical methods
+        # do, so the same lines are kept (the fixture the fuzzer replays).
+        fixture = os.path.join(os.path.dirname(__file__), "..", "..", "tools", "fuzz", "fixtures",
+                               "comet_file", "perihelion_beyond_int-634b20.txt")
+        with open(fixture) as f:
+            cometfil = f.read()
+        counts = []
+        for args in ([], ["--precise"]):
+            r = show_info(args, files={"cometfil": cometfil})
+            self.assertEqual(r.status, 0, r.stderr)
+            counts.append(info_values(r, "info")["Comets Loaded"])
+        self.assertEqual(counts[0], counts[1])
+        self.assertNotEqual(counts[0], "0")
 
 if __name__ == "__main__":
     unittest.main()

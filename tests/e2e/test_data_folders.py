@@ -47,7 +47,9 @@ class OwnCatalogue(unittest.TestCase):
                   ["-s", "-C4"], env=env, data=False, cwd=empty)
         self.assertEqual(r.status, 0, r.stderr)
         path = os.path.join(config, "telura", "telura.mnu")
-        self.assertIn("Menu Setup Saved to file '%s'" % path, saved_message(r, "saved"))
+        saved = saved_message(r, "saved")
+        self.assertRegex(saved, r"^ *Menu Setup Saved to file '[^']*' ")
+        t.assert_names_file(self, saved.split("'")[1], path)
         with open(path, newline="") as f:
             self.assertEqual(f.read().split("\r\n")[:2], ["roof", "4"])
         self.assertEqual(os.listdir(empty), [])

@@ -1,6 +1,7 @@
 """Setup files through the program: Menu Save and Restore dialogs, the quiet
 restore at start-up, the short-file ending and a save that cannot finish."""
 import os
+import shutil
 import unittest
 
 import telura_run as t
@@ -47,13 +48,15 @@ class SetupFiles(unittest.TestCase):
         # Esc asks for the comment again, with an empty frame.
         self.assertEqual(at(r.text("again"), 15, 11, 51), "Comment: <" + " " * 40 + ">")
         path = os.path.join(r.folder, "data", "mysky.mnu")
-        saved = "".join(line[5:74].rstrip() for line in r.text("saved")[9:12])
-        self.assertIn("Menu Setup Saved to file '%s'" % path, saved)
+        saved = r.text("saved")[9][8:74].rstrip()
+        self.assertRegex(saved, r"^Menu Setup Saved to file '.*'$")
+        t.assert_names_file(self, saved[len("Menu Setup Saved to file '"):-1], path)
         text = read_lines(r, "mysky.mnu")
         expected = list(DEFAULT_LINES)
         expected[0], expected[5], expected[7] = "Mpls roof", "225.000", "1"
-        # 31 lines of settings, then the sign of the map centre's declination.
-        self.assertEqual(text, setup_text(expected + ["1"]))
+        # 31 lines of settings, the sign of the map centre's declination, then
+        # the daylight-saving rule (U.S.) and the zone (none: the whole-hour zone).
+        self.assertEqual(text, setup_text(expected + ["1", "0", ""]))
 
         # A new run restores it from the menu: the labels and colour follow the file.
         changed = list(expected)
@@ -81,6 +84,35 @@ class SetupFiles(unittest.TestCase):
         saved = r.text("saved")
         self.assertEqual(at(saved, 9, 10, 26), "Menu Setup Saved to file '")
         self.assertEqual(at(saved, 9, 12, 24), "      Press any Key ... ")
+
+    def test_long_utf8_folder_is_shown_shortened_in_the_screens_characters(self):
+        import tempfile
+        parent = tempfile.mkdtemp(prefix="telura-long-")
+        self.addCleanup(shutil.rmtree, parent, True)
+        data = os.path.join(parent, "Документы", "a folder name long enough to run past the panel",
+                            "Téléchargements")
+        os.makedirs(data)
+        for name in ("starfile", "cometfil"):
+            shutil.copy(os.path.join(t.DATA, name), data)
+        env = {"TELURA": data + "/"}
+        r = t.run(SAVE + "type summer\nkey enter\nkey enter\ndump saved\nkey x\n"
+                  "key right\nkey enter\ntype summer\nkey enter\ndump restored\nkey x\n" + QUIT,
+                  data=False, env=env)
+        self.assertEqual(r.status, 0, r.stderr)
+        # The file has its real name; the panels show it in one line, with
+        # the accented letters the screen has and the file's folder.
+        self.assertIn("summer.mnu", os.listdir(data))
+        self.assertEqual(r.text("saved")[9][8:74].rstrip(), "Menu Setup Saved to file '.../Téléchargements/summer.mnu'")
+        self.assertEqual(r.text("saved")[10][8:74].strip(), "")
+        self.assertEqual(r.text("restored")[8][8:74].rstrip(),
+                         "Menu Setup Restored from file '.../Téléchargements/summer.mnu'")
+        # A folder the screen has no letters for: one '?' a character.
+        cyrillic = os.path.join(parent, "Документы")
+        for name in ("starfile", "cometfil"):
+            shutil.copy(os.path.join(t.DATA, name), cyrillic)
+        r = t.run(RESTORE + "type nosuch\nkey enter\ndump error\nkey x\n" + QUIT, data=False,
+                  env={"TELURA": cyrillic + "/"})
+        self.assertRegex(r.text("error")[8], r"Error opening '(/.*|\.\.\.)/\?{9}/nosuch\.mnu' file")
 
     def test_escape_at_the_name_prompt_saves_nothing(self):
         r = t.run(SAVE + "type other\nkey esc\ndump menu\n" + QUIT)
@@ -129,6 +161,41 @@ class SetupFiles(unittest.TestCase):
         self.assertEqual(r.status, 0, r.stderr)
         self.assertEqual(sorted(os.listdir(data)), ["telura.mnu"])
         self.assertTrue(read_text(os.path.join(data, "telura.mnu")).startswith("new\r\n"))
+
+    def test_fifty_saves_of_one_setup_at_once(self):
+        # 50 runs at once start from one data folder's telura.mnu and save
+        # it, each with a comment of its own, three rounds: every start
+        # restores a whole file, every save says it saved, and the file
+        # after a round is one of those saves, whole; no temporary file stays.
+        import tempfile
+        from concurrent.futures import ThreadPoolExecutor
+        data = tempfile.mkdtemp(prefix="telura-load-")
+        for name in t.CATALOGUE:
+            shutil.copy(os.path.join(t.DATA, name), data)
+        path = os.path.join(data, "telura.mnu")
+
+        def whole_file(comment):
+            return setup_text([comment] + DEFAULT_LINES[1:] + ["1", "0", ""])
+
+        with open(path, "w", newline="") as f:
+            f.write(whole_file("earlier"))
+
+        def save(comment):
+            r = t.run(SAVE + "key enter\ntype %s\nkey enter\ndump saved\nkey x\n" % comment + QUIT,
+                      data=False, cwd=data, env={"TELURA": data + "/"}, timeout=240)
+            saved = r.status == 0 and "Menu Setup Saved" in r.text("saved")[9]
+            return r.status, saved
+
+        for round in range(3):
+            comments = ["run%02dround%d" % (n, round) for n in range(50)]
+            with ThreadPoolExecutor(max_workers=50) as pool:
+                results = list(pool.map(save, comments))
+            statuses = [status for status, _ in results]
+            self.assertEqual(statuses, [0] * 50, "refused or failed runs in round %d" % round)
+            self.assertEqual([saved for _, saved in results], [True] * 50,
+                             "saves that did not say saved in round %d" % round)
+            self.assertIn(read_text(path), [whole_file(c) for c in comments])
+            self.assertEqual(sorted(os.listdir(data)), sorted(list(t.CATALOGUE) + ["telura.mnu"]))
 
     def test_save_beyond_the_file_size_limit_shows_the_red_message(self):
         # No file may grow (ulimit -f 0): the write fails, nothing kills the

@@ -3,6 +3,7 @@ installed program run from an empty folder with the installed catalogue, the
 desktop entry and the manual page."""
 import gzip
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -47,7 +48,8 @@ class DebianPackage(unittest.TestCase):
         self.assertEqual(field("Version"), "16.10")
         self.assertEqual(field("Section"), "science")
         depends = field("Depends")
-        for library in ("libsdl2-2.0-0", "libpng16-16", "libc6"):
+        for library in ("libsdl2-2.0-0", "libpng16-16", "libc6", "libavcodec59", "libavformat59",
+                        "libswscale6"):
             self.assertIn(library, depends)
         listing = tool("dpkg-deb", "-c", self.deb).stdout.decode()
         paths = ["./usr/bin/telura", "./usr/share/telura/starfile", "./usr/share/telura/cometfil",
@@ -114,8 +116,7 @@ class DebianPackage(unittest.TestCase):
             self.assertIn(option.rstrip(","), text)
         # So are the variables, each value as it must be given (a summary that
         # began with one came out capitalised, as a value the program refuses).
-        variables = [l.split()[0] for l in help_text.split("Environment:")[1].split("Files:")[0]
-                     .splitlines() if l.startswith("  ")]
+        variables = re.findall(r"^  (\S+)", help_text.split("\nEnvironment")[1].split("Files:")[0], re.M)
         self.assertGreater(len(variables), 10)
         for variable in variables:
             self.assertIn(variable, text)

@@ -99,7 +99,7 @@ class HeadlessProbe(unittest.TestCase):
         r = probe("key p\ndump p\n", env={"TELURA_PRINTER": "|tr a-z A-Z > '%s'" % upper})
         with open(upper, "rb") as f:
             self.assertEqual(f.read(), b"PROBE PRINTER LINE\r\n")
-        r = probe("key p\ndump p\n", env={"TELURA_PRINTER": None})
+        r = probe("key p\ndump p\n", env={"TELURA_PRINTER": "none"})
         self.assertEqual(r.text("p")[19][49:65], "printer time-out")
         self.assertNotIn("print 20", r.trace)
 
@@ -149,6 +149,34 @@ class HeadlessProbe(unittest.TestCase):
         r = probe("dump a\nkey q\n", env={"TELURA_SCREENS": missing})
         self.assertEqual(r.trace, ["exit 255"])
 
+
+    def test_trace_fifo_is_written_when_read_and_refused_at_once_when_not(self):
+        import tempfile
+        import threading
+        import time
+        for read in (True, False):
+            with self.subTest(read=read):
+                fifo = os.path.join(tempfile.mkdtemp(prefix="telura-trace-"), "trace")
+                os.mkfifo(fifo)
+                lines = []
+                if read:
+                    def reader():
+                        with open(fifo) as f:
+                            lines.extend(f.read().splitlines())
+                    thread = threading.Thread(target=reader)
+                    thread.start()
+                    time.sleep(0.2)   # the reader has it open before the run starts
+                started = time.monotonic()
+                r = probe("dump a\nkey q\n", env={"TELURA_TRACE": fifo})
+                if read:
+                    thread.join(10)
+                    self.assertEqual(r.status, 0, r.stderr)
+                    self.assertEqual(lines[-1:], ["exit 0"])
+                else:
+                    self.assertLess(time.monotonic() - started, 5)
+                    self.assertEqual(r.status, 255, r.stderr)
+                    self.assertIn("cannot write the trace file %s: a FIFO that nobody reads" % fifo,
+                                  r.stderr)
 
 if __name__ == "__main__":
     unittest.main()

@@ -32,7 +32,8 @@ class PreciseEphemerisTest(unittest.TestCase):
         r = run("", args=["--help"])
         self.assertEqual(r.status, 0, r.stderr)
         self.assertIn("  --precise  precise positions (ERFA) instead of the classical methods", r.stdout)
-        self.assertIn("  TELURA_EPHEMERIS   set to precise for --precise; classical is the default", r.stdout)
+        self.assertIn("  TELURA_EPHEMERIS   the ephemeris; precise is as --precise\n"
+                      "                       classical or precise; default: classical\n", r.stdout)
 
     def test_positions_move_to_the_reference(self):
         # 4 July 1992 20:30 CDT (5 July 01:30 UT) at 45.05 N, 93.21 W. Jupiter
@@ -92,10 +93,28 @@ class PreciseEphemerisTest(unittest.TestCase):
         self.assertLessEqual(abs(found[0][0] - x), 1)
         self.assertLessEqual(abs(found[0][1] - y), 1)
 
+    def test_a_missing_or_damaged_precise_star_file_is_named_once(self):
+        with open(os.path.join(telura_run.DATA, "starprec")) as f:
+            shipped = f.read()
+        present = run(SCRIPT, args=["--precise"], files={"starprec": shipped})
+        self.assertEqual((present.status, present.stderr), (0, ""))
+        classical = run(SCRIPT)
+        self.assertEqual((classical.status, classical.stderr), (0, ""))
+        for files, why in (({}, "cannot be opened"),
+                           ({"starprec": shipped[:shipped.index("\n4000 ") + 1]}, "ends early"),
+                           ({"starprec": shipped.replace("\n2485 101.", "\n2485 x01.")},
+                            "damaged at line 2485")):
+            r = run(SCRIPT, args=["--precise"], files=files)
+            self.assertEqual(r.status, 0, r.stderr)
+            self.assertRegex(r.stderr, r"^telura: \S*/starprec %s: the stars keep the places "
+                                       r"of the star file\n$" % why)
+            # The stars are still drawn and listed from the star file.
+            self.assertEqual(r.text("pos"), present.text("pos"))
+
     def test_unknown_environment_value_keeps_the_classical_ephemeris(self):
         r = run(SCRIPT, env={"TELURA_EPHEMERIS": "exact"})
         self.assertEqual(r.status, 0, r.stderr)
-        self.assertIn("TELURA_EPHEMERIS=exact is not known", r.stderr)
+        self.assertEqual(r.stderr, "telura: TELURA_EPHEMERIS=exact is not classical or precise; using classical\n")
         self.assertIn("Ephemeris             :Classical 1980.0", "".join(r.text("info")))
 
 

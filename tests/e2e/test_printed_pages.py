@@ -175,6 +175,52 @@ class PrintedPages(unittest.TestCase, PageMatchesScreen):
                                  for x in range(width // 2 + 40, width) if rows[y][x] == 4],
                                 "no time-out message")
 
+    def test_a_page_not_written_whole_keeps_the_earlier_one_and_times_out(self):
+        # A FIFO of the page's name (no reader: opening it would block for
+        # ever), a folder of that name, and a file size limit (16 KB, a full
+        # disk: the page takes 20 KB or more, the dumps 5 KB) below an earlier
+        # page: the printer does not answer, Esc gives up within the run's
+        # time, nothing of that name is replaced and no temporary file stays.
+        import resource
+        import stat
+        limit = lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (16384, 16384))
+        for name in ("sky.pdf", "sky.png"):
+            for there, preexec in (("fifo", None), ("folder", None), ("earlier page", limit)):
+                with self.subTest(name=name, there=there):
+                    folder = t.run("", args=["--help"]).folder   # a data folder of its own
+                    data = os.path.join(folder, "data")
+                    path = os.path.join(data, name)
+                    if there == "fifo":
+                        os.mkfifo(path)
+                    elif there == "folder":
+                        os.mkdir(path)
+                    else:
+                        with open(path, "w") as f:
+                            f.write("the earlier page")
+                    started = time.monotonic()
+                    r = t.run(PRINT_AND_GIVE_UP, ["-s"], timeout=25, data=False, preexec=preexec, cwd=data,
+                              env={"TELURA_PRINTER": name, "TELURA": data + "/",
+                                   "TELURA_TRACE": "/dev/stderr"})
+                    self.assertLess(time.monotonic() - started, 20)
+                    self.assertEqual(r.status, 0, r.stderr)
+                    trace = r.stderr.splitlines()
+                    self.assertNotIn("beep 5", trace)      # no print that looks finished
+                    self.assertIn("exit 0", trace)
+                    width, height, _, rows = r.png("stalled")
+                    self.assertTrue([x for y in range(height - 20, height)
+                                     for x in range(width // 2 + 40, width) if rows[y][x] == 4],
+                                    "no time-out message")
+                    self.assertEqual(sorted(os.listdir(data)), sorted(["starfile", "cometfil", name]))
+                    mode = os.lstat(path).st_mode
+                    if there == "fifo":
+                        self.assertTrue(stat.S_ISFIFO(mode))
+                    elif there == "folder":
+                        self.assertTrue(stat.S_ISDIR(mode))
+                    else:
+                        with open(path) as f:
+                            self.assertEqual(f.read(), "the earlier page")
+                        self.assertIn("cannot write the printed page", r.stderr)
+
     def test_the_longest_print_to_a_file(self):
         r = t.run("key 1\nframes 1\nkey l\nframes 2\nkey esc\nwait\n" + QUIT, ["-s", "-P1000"],
                   timeout=120, env={"TELURA_PRINTER": "longest.bin"})

@@ -55,6 +55,89 @@ class OptionErrors(unittest.TestCase):
                 self.assertRegex(r.trace[-1], r"^exit (-1|255)$")
 
 
+TRY = "Try 'telura --help' for more information.\n"
+
+
+class OptionCases(unittest.TestCase):
+    """Every option is read and checked before a display is needed: each case
+    gives the same streams and status with no display at all and with one
+    that is not there (a connection to it would fail), and opens no window."""
+
+    CASES = [
+        # args, status, stdout (start), stderr (whole, or start ending in ...), trace
+        (["--bogus"], 2, "", "telura: unrecognized option '--bogus'\n" + TRY, []),
+        (["-n", "--bogus=1"], 2, "", "telura: unrecognized option '--bogus=1'\n" + TRY, []),
+        (["--help=all"], 2, "", "telura: option '--help' doesn't allow an argument\n" + TRY, []),
+        (["--pre", "--vers"], 0, "TELURA 16.10\n", "", []),   # unambiguous beginnings
+        (["--help"], 0, "Usage: telura [OPTION]...\n", "", []),
+        (["--version"], 0, "TELURA 16.10\n", "", []),
+        (["-P0"], 255, "", "Invalid Printer Pass Count ( must be >= 1 )\n", ["beep 5", "exit 255"]),
+        (["-?"], 0, "", "Command line option (?): Invalid argument\n" + USAGE_START + "...",
+         ["beep 5", "exit 0"]),
+        (["--", "--help"], 0, "", USAGE_START + "...", ["beep 5", "exit 0"]),
+    ]
+
+    def test_streams_and_statuses_with_and_without_a_display(self):
+        for display in (None, ":9999"):
+            for args, status, stdout, stderr, trace in self.CASES:
+                with self.subTest(args=args, DISPLAY=display):
+                    r = t.run("", args, env={"TELURA_VIDEO": None, "TELURA_INPUT": None, "DISPLAY": display})
+                    self.assertEqual(r.status, status, r.stderr)
+                    self.assertTrue(r.stdout.startswith(stdout), r.stdout[:80])
+                    if not stdout:
+                        self.assertEqual(r.stdout, "")
+                    if stderr.endswith("..."):
+                        self.assertTrue(r.stderr.startswith(stderr[:-3]), r.stderr[:120])
+                        self.assertTrue(r.stderr.endswith(USAGE_END), r.stderr[-80:])
+                    else:
+                        self.assertEqual(r.stderr, stderr)
+                    self.assertEqual(r.trace, trace)
+
+    def test_usage_pauses_read_the_terminal(self):
+        # With a terminal on standard input the usage text stops at each
+        # "Press any key" until a key comes.
+        master, slave = os.openpty()
+        folder = tempfile.mkdtemp(prefix="telura-pause-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        env = {k: v for k, v in os.environ.items() if not k.startswith("TELURA") and k != "DISPLAY"}
+        env.update(TELURA_TRACE=os.path.join(folder, "trace"))
+        p = subprocess.Popen([t.BINARY, "-?"], stdin=slave, stderr=subprocess.PIPE, env=env, cwd=folder)
+        os.close(slave)
+        try:
+            seen = b""
+            for pause in range(2):
+                while seen.count(b"Press any key to continue ") <= pause:
+                    chunk = os.read(p.stderr.fileno(), 4096)
+                    self.assertTrue(chunk, seen[-200:])
+                    seen += chunk
+                with self.assertRaises(subprocess.TimeoutExpired):
+                    p.wait(timeout=0.3)           # waiting for the key
+                os.write(master, b"x")
+            seen += p.stderr.read()
+            self.assertEqual(p.wait(timeout=30), 0)
+            self.assertTrue(seen.decode().endswith(USAGE_END))
+        finally:
+            if p.poll() is None:
+                p.kill()
+                p.wait()
+            p.stderr.close()
+            os.close(master)
+
+
+class EnvironmentValues(unittest.TestCase):
+    def test_bad_window_values_are_reported_headless_too_and_the_run_goes_on(self):
+        r = t.run("wait\nkey esc\nkey y\n", ["-s"],
+                  env={"TELURA_SCALE": "0", "TELURA_FPS": "fast", "TELURA_FULLSCREEN": "maybe"})
+        self.assertEqual(r.status, 0, r.stderr)
+        self.assertEqual(r.stderr,
+                         "telura: TELURA_SCALE=0 is not a whole number from 1 to 16, or fit; using fit\n"
+                         "telura: TELURA_FPS=fast is not a whole number from 0 to 1000; "
+                         "using the display's refresh rate\n"
+                         "telura: TELURA_FULLSCREEN=maybe is not 1/0, yes/no, true/false or on/off; "
+                         "using off\n")
+        self.assertEqual(r.trace[-1], "exit 0")
+
+
 class LongOptions(unittest.TestCase):
     """--help and --version: no display, no TELURA variables, no files read."""
 

@@ -72,7 +72,7 @@ class SkyPrinting(unittest.TestCase):
 
     def test_no_printer_shows_the_timeout_until_escape(self):
         r = t.run("key 1\nframes 1\nkey l\nwait\ndump timeout\nkey esc\nframes 1\ndump back\n"
-                  "key esc\nwait\n" + QUIT, ["-s"], env={"TELURA_PRINTER": None})
+                  "key esc\nwait\n" + QUIT, ["-s"], env={"TELURA_PRINTER": "none"})
         self.assertEqual(r.status, 0, r.stderr)
         self.assertFalse([line for line in r.trace if line.startswith("print")], r.trace)
         self.assertNotIn("beep 5", r.trace)

@@ -1,6 +1,7 @@
 """The start-up screen as each display shows it: the hardware report lines,
 the title and version colours and the SuperVGA ramps, read from the picture
 dumped when the start-up graphics close."""
+import os
 import re
 import sys
 import unittest
@@ -106,6 +107,23 @@ class StartScreenTest(unittest.TestCase):
                     ramp = [c for c in title if 81 <= c <= 143]
                     self.assertGreater(len(ramp), 30)
 
+
+    def test_slow_comet_file_leaves_the_screen_as_a_quick_one(self):
+        # Read at 40 ms a line, 40 lines take longer than the second after
+        # which a line counts the comets read; it is gone when they are.
+        with open(os.path.join(telura_run.DATA, "cometfil")) as f:
+            cometfil = "".join(f.readlines()[:40])
+        slow = telura_run.preloaded("slow_lines")
+        for options in (["-v"], ["-c"], ["-V2"]):
+            with self.subTest(options=options):
+                pictures = []
+                for env in ({}, slow):
+                    e = {"TELURA_DUMP_CLOSE": "start", **env}
+                    r = telura_run.run("", options, env=e, files={"cometfil": cometfil})
+                    self.assertEqual(r.status, 3, r.stderr)
+                    with open(r.path("start1.png"), "rb") as f:
+                        pictures.append(f.read())
+                self.assertEqual(pictures[0], pictures[1])
 
 if __name__ == "__main__":
     outcome = unittest.main(exit=False)

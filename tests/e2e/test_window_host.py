@@ -26,17 +26,24 @@ BY_DAYS_SCRIPT = "key tab\nkey enter\ntype 4\nkey enter\nkey esc\nwait\n"
 class Telura:
     """telura in the window, with its trace, error output and screenshots."""
 
-    def __init__(self, test, **env):
+    def __init__(self, test, preexec=None, **env):
         self.test = test
         self.folder = tempfile.mkdtemp(prefix="telura-host-")
         self.trace_path = os.path.join(self.folder, "trace")
         self.err_path = os.path.join(self.folder, "err")
-        e = test.env(TELURA_TRACE=self.trace_path, TELURA_CLOCK=CLOCK, TELURA_SCREENS=self.folder, **env)
+        e = test.env(**{"TELURA_TRACE": self.trace_path, "TELURA_CLOCK": CLOCK, "TELURA_SCREENS": self.folder, **env})
+        # The catalogue in a data folder of the run's own, setup files in a
+        # configuration folder of its own: never a setup file the user keeps.
+        e.setdefault("XDG_CONFIG_HOME", os.path.join(self.folder, "config"))
         if telura_run.DATA:
-            e["TELURA"] = telura_run.DATA + "/"
+            data = os.path.join(self.folder, "data")
+            os.makedirs(data)
+            for name in telura_run.CATALOGUE:
+                shutil.copy(os.path.join(telura_run.DATA, name), data)
+            e["TELURA"] = data + "/"
         self.err = open(self.err_path, "w")
         self.proc = subprocess.Popen([telura_run.BINARY, "-s"], env=e, cwd=self.folder, stdin=subprocess.DEVNULL,
-                                     stdout=subprocess.DEVNULL, stderr=self.err)
+                                     stdout=subprocess.DEVNULL, stderr=self.err, preexec_fn=preexec)
         # xdotool's search gives up on an X error when another window goes
         # away meanwhile (the previous test's): search again until one shows.
         end = time.time() + 30
@@ -85,6 +92,25 @@ class Telura:
             time.sleep(0.05)
         self.test.fail("Ctrl+F5 wrote no screenshot: " + self.stderr())
 
+    def title(self):
+        return self.test.xdotool("getwindowname", self.window).strip()
+
+    def wait_title(self, pattern, seconds=5):
+        """The window's title once it matches `pattern` (or as it is at the end)."""
+        end = time.time() + seconds
+        while not re.fullmatch(pattern, self.title()) and time.time() < end:
+            time.sleep(0.05)
+        return self.title()
+
+    def click_close_button(self):
+        """openbox's close button: the right end of the title bar."""
+        info = subprocess.run(["xwininfo", "-id", self.window], env=self.test.env(), capture_output=True,
+                              text=True).stdout
+        x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
+        y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
+        w = int(re.search(r"Width:\s+(\d+)", info).group(1))
+        self.test.xdotool("mousemove", str(x + w - 8), str(y - 10), "click", "1")
+
     def geometry(self):
         out = self.test.xdotool("getwindowgeometry", self.window)
         w, h = re.search(r"Geometry: (\d+)x(\d+)", out).groups()
@@ -115,7 +141,10 @@ def pixels(png):
     return width, height, [[palette[i] for i in row] for row in rows]
 
 
-class WindowHost(unittest.TestCase):
+class WindowCase(unittest.TestCase):
+    """The virtual display with its window manager, and the helpers of the
+    window's tests (they are in the classes made from this one)."""
+
     @classmethod
     def setUpClass(cls):
         missing = [p for p in ("Xvfb", "openbox", "xdotool", "xwininfo") if not shutil.which(p)]
@@ -153,8 +182,8 @@ class WindowHost(unittest.TestCase):
         return subprocess.run(["xdotool", *args], env=self.env(), timeout=30, capture_output=True,
                               text=True).stdout
 
-    def start(self, **env):
-        t = Telura(self, **env)
+    def start(self, preexec=None, **env):
+        t = Telura(self, preexec, **env)
         self.addCleanup(t.close)
         return t
 
@@ -163,6 +192,8 @@ class WindowHost(unittest.TestCase):
         x, y = re.search(r"x:(\d+) y:(\d+)", out).groups()
         return int(x), int(y)
 
+
+class WindowHost(WindowCase):
     def test_host_keys_never_reach_the_program(self):
         t = self.start()
         menu = t.screenshot()
@@ -173,9 +204,21 @@ class WindowHost(unittest.TestCase):
             self.assertEqual(t.wait_geometry((SCREEN_W, SCREEN_H)), (SCREEN_W, SCREEN_H), key + " to fullscreen")
             t.key(key)
             self.assertEqual(t.wait_geometry((1280, 960)), (1280, 960), key + " back to the window")
-        t.key("ctrl+F8", "ctrl+F8", "ctrl+F10")
+        # Each host key says in the title what it did, for about three seconds.
+        shot = t.screenshot(path_only=True)
+        self.assertEqual(t.wait_title(r"TELURA - .*", 2), "TELURA - screenshot saved to " + shot)
+        t.key("ctrl+F8")                      # the tests start with the speaker off
+        self.assertEqual(t.wait_title(r"TELURA - speaker on", 2), "TELURA - speaker on")
+        t.key("ctrl+F8")
+        self.assertEqual(t.wait_title(r"TELURA - speaker off", 2), "TELURA - speaker off")
+        t.key("ctrl+F10")
+        self.assertEqual(t.wait_title(r"TELURA - .*pointer.*", 2), "TELURA - the pointer is not captured")
+        start = time.time()
+        self.assertEqual(t.wait_title("TELURA", 6), "TELURA", "the note stayed")
+        self.assertGreater(time.time() - start, 1.5, "the note went at once")
         self.assertEqual(pixels(t.screenshot()), pixels(menu), "the main menu is unchanged")
         self.assertIn("sound on", t.stderr())
+        self.assertIn("sound off", t.stderr())
         t.key("Escape", "y")
         self.assertEqual(t.proc.wait(timeout=30), 0, t.stderr())
         lines = t.trace()
@@ -183,24 +226,27 @@ class WindowHost(unittest.TestCase):
                          ["graphics 640x480x16 640 x 480 VGA", "text", "exit 0"])
 
     def test_close_button_ends_the_program_at_once(self):
-        for where in ("main menu", "pick mode"):
+        for where in ("main menu", "pick mode", "Alt+F4 on a display"):
             with self.subTest(where):
                 t = self.start()
-                if where == "pick mode":
+                if where != "main menu":
                     t.key("1")
                     time.sleep(1)
+                if where == "pick mode":
                     t.key("p")
                     time.sleep(0.5)
                     t.key("ctrl+F10")
-                info = subprocess.run(["xwininfo", "-id", t.window], env=self.env(), capture_output=True,
-                                      text=True).stdout
-                x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
-                y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
-                w = int(re.search(r"Width:\s+(\d+)", info).group(1))
+                if where == "Alt+F4 on a display":
+                    before = t.trace()
+                    start = time.time()
+                    t.key("alt+F4")
+                    self.assertEqual(t.proc.wait(timeout=30), 0, t.stderr())
+                    self.assertEqual(t.trace(), before + ["exit 0"])
+                    self.assertLess(time.time() - start, 2.0)
+                    continue
                 before = t.trace()
-                # openbox's close button: the right end of the title bar.
                 start = time.time()
-                self.xdotool("mousemove", str(x + w - 8), str(y - 10), "click", "1")
+                t.click_close_button()
                 status = t.proc.wait(timeout=30)
                 took = time.time() - start
                 self.assertEqual(status, 0, t.stderr())
@@ -229,6 +275,8 @@ class WindowHost(unittest.TestCase):
         a = t.screenshot()
         self.xdotool("mousemove_relative", "--", "160", "80")
         time.sleep(0.5)
+        self.assertEqual(t.wait_title(r"TELURA - Ctrl\+F10 releases the pointer"),
+                         "TELURA - Ctrl+F10 releases the pointer", "the title while captured")
         b = t.screenshot()
         moved = [(x, y) for y in range(480) for x in range(640) if a[3][y][x] != b[3][y][x]]
         self.assertTrue(moved, "the arrow did not move")
@@ -246,7 +294,8 @@ class WindowHost(unittest.TestCase):
         time.sleep(0.3)
         self.assertNotEqual(self.pointer(), (3, 3), "the captured pointer left the window")
         t.key("ctrl+F10")
-        time.sleep(0.3)
+        self.assertRegex(t.wait_title(r"TELURA - pointer released.*"), r"^TELURA - pointer released")
+        self.assertEqual(t.wait_title("TELURA", 6), "TELURA", "released, the title names the program only")
         self.xdotool("mousemove", "3", "3")
         time.sleep(0.3)
         self.assertEqual(self.pointer(), (3, 3), "Ctrl+F10 did not release the pointer")
@@ -255,6 +304,33 @@ class WindowHost(unittest.TestCase):
             time.sleep(0.8)
         t.key("y")
         self.assertEqual(t.proc.wait(timeout=30), 0, t.stderr())
+
+    def test_a_finished_print_says_where_the_page_went(self):
+        t = self.start(TELURA_PRINTER="page.pdf")     # in the folder the program runs in
+        page = os.path.join(t.folder, "page.pdf")
+        t.key("1")
+        time.sleep(1)
+        t.key("l")
+        end = time.time() + 20
+        while "beep 5" not in t.trace() and time.time() < end:
+            time.sleep(0.1)
+        self.assertTrue(os.path.exists(page), t.stderr())
+        time.sleep(1)                             # the beeps are over, the note is up
+        shot = t.screenshot(path_only=True)
+        shutil.copy(shot, "/tmp/note.png") if os.environ.get("KEEP_NOTE") else None
+        width, height, palette, rows = telura_run.read_indexed_png(shot)
+        # Across the bottom status line, centred, in the red of the hints.
+        red = [(x, y) for y in range(height - 24, height) for x in range(width) if rows[y][x] == 4]
+        self.assertTrue(red, "no note on the screen")
+        xs = [x for x, _ in red]
+        self.assertLess(abs((min(xs) + max(xs)) / 2 - width / 2), 8, "the note is not centred")
+        self.assertIn("printed page.pdf", t.trace())
+        # A key takes it away and goes on to the display (Esc leaves it).
+        t.key("Escape")
+        end = time.time() + 10
+        while t.trace()[-1:] != ["text"] and time.time() < end:
+            time.sleep(0.1)
+        self.assertEqual(t.trace()[-1:], ["text"], "Esc did not leave the display")
 
     def test_paced_display_steps_about_twenty_days_a_second(self):
         t = self.start(TELURA_FPS="20")

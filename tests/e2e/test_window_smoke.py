@@ -1,6 +1,7 @@
 """The real window on a virtual X display (Xvfb): the probe program opens it,
 the screenshot shows its text screen, keys typed into the window reach it, its
 graphics screen shows, and Esc ends it. Skipped when Xvfb is not installed."""
+import contextlib
 import os
 import shutil
 import subprocess
@@ -103,29 +104,18 @@ class WindowSmoke(unittest.TestCase):
             shutil.rmtree(folder, ignore_errors=True)
 
 
-    def test_telura_shows_its_main_menu_and_ends_on_esc_y(self):
-        if not shutil.which("xdotool"):
-            self.skipTest("xdotool is not installed: keys were not typed into the window")
+    @contextlib.contextmanager
+    def telura(self):
+        """telura in the window with the program's own catalogue, setup files
+        in a folder of the test: (process, trace path); ended when left."""
         folder = tempfile.mkdtemp(prefix="telura-window-")
         trace = os.path.join(folder, "trace")
-        # The program's own catalogue, with setup files in a folder of the test.
         env = self.env(TELURA_TRACE=trace, TELURA_CLOCK="1992-07-04 20:30:00",
                        XDG_CONFIG_HOME=os.path.join(folder, "config"))
         p = subprocess.Popen([telura_run.BINARY, "-s"], env=env, cwd=folder, stdin=subprocess.DEVNULL,
                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         try:
-            seen = self.wait_for((0, 0, 170))                 # the menu's blue background
-            self.assertIn(bytes((0, 0, 170)), seen, "the window shows no main menu")
-            self.assertIn(bytes((255, 255, 255)), seen, "the main menu has no white text")
-            self.xdotool("search", "--sync", "--name", "TELURA", "windowfocus", "--sync")
-            self.xdotool("search", "--name", "TELURA", "key", "Escape")
-            time.sleep(0.5)
-            self.xdotool("search", "--name", "TELURA", "key", "y")
-            self.assertEqual(p.wait(timeout=30), 0, p.stderr.read().decode(errors="replace"))
-            with open(trace) as f:
-                lines = f.read().splitlines()
-            self.assertEqual(lines[0], "graphics 640x480x16 640 x 480 VGA")
-            self.assertEqual(lines[-1], "exit 0")
+            yield p, trace
         finally:
             if p.poll() is None:
                 p.kill()
@@ -133,6 +123,87 @@ class WindowSmoke(unittest.TestCase):
             p.stderr.close()
             shutil.rmtree(folder, ignore_errors=True)
 
+    def end_with_esc_y(self, p):
+        self.xdotool("search", "--sync", "--name", "TELURA", "windowfocus", "--sync")
+        self.xdotool("search", "--name", "TELURA", "key", "Escape")
+        time.sleep(0.5)
+        self.xdotool("search", "--name", "TELURA", "key", "y")
+        self.assertEqual(p.wait(timeout=30), 0, p.stderr.read().decode(errors="replace"))
+
+    def test_telura_shows_its_main_menu_and_ends_on_esc_y(self):
+        if not shutil.which("xdotool"):
+            self.skipTest("xdotool is not installed: keys were not typed into the window")
+        with self.telura() as (p, trace):
+            seen = self.wait_for((0, 0, 170))                 # the menu's blue background
+            self.assertIn(bytes((0, 0, 170)), seen, "the window shows no main menu")
+            self.assertIn(bytes((255, 255, 255)), seen, "the main menu has no white text")
+            self.end_with_esc_y(p)
+            with open(trace) as f:
+                lines = f.read().splitlines()
+            self.assertEqual(lines[0], "graphics 640x480x16 640 x 480 VGA")
+            self.assertEqual(lines[-1], "exit 0")
+
+    def test_window_smaller_than_the_picture(self):
+        # No window manager holds the window to its least size: any client
+        # can make it 1 x 1, 640 x 1 or 1 x 480. Nothing is drawn outside it,
+        # the program goes on, and the picture comes back when it grows.
+        if not shutil.which("xdotool"):
+            self.skipTest("xdotool is not installed: the window was not resized")
+        with self.telura() as (p, _):
+            self.assertIn(bytes((0, 0, 170)), self.wait_for((0, 0, 170)), "the window shows no main menu")
+            for w, h in ((1, 1), (640, 1), (1, 480), (3, 2), (5, 4)):
+                self.xdotool("search", "--name", "TELURA", "windowsize", str(w), str(h))
+                time.sleep(0.5)
+                self.assertIsNone(p.poll(), "ended in a %d x %d window: %s" %
+                                  (w, h, p.stderr.read().decode(errors="replace") if p.poll() is not None else ""))
+            self.xdotool("search", "--name", "TELURA", "windowsize", "800", "600")
+            self.assertIn(bytes((0, 0, 170)), self.wait_for((0, 0, 170)), "no picture after growing again")
+            self.end_with_esc_y(p)
+
+
+class MissingDisplay(unittest.TestCase):
+    """Display variables that name no display: the program ends with 255 and
+    one line naming them, instead of drawing into memory for ever; a driver
+    that shows nothing only when SDL_VIDEODRIVER asks for it."""
+
+    def env(self, **extra):
+        e = {k: v for k, v in os.environ.items()
+             if not k.startswith("TELURA") and k not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+        folder = tempfile.mkdtemp(prefix="telura-nodisplay-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        # A runtime folder of its own, with no compositor's socket in it.
+        e.update(XDG_RUNTIME_DIR=folder, XDG_CONFIG_HOME=os.path.join(folder, "config"), **extra)
+        return e
+
+    def free_display(self):
+        number = next(n for n in range(987, 1100) if not os.path.exists("/tmp/.X11-unix/X%d" % n))
+        return ":%d" % number
+
+    def test_display_with_no_server_ends_with_one_line_naming_it(self):
+        display = self.free_display()
+        for variables, named in (({"DISPLAY": display}, "DISPLAY=" + display),
+                                 ({"WAYLAND_DISPLAY": "telura-none"}, "WAYLAND_DISPLAY=telura-none"),
+                                 ({"DISPLAY": display, "WAYLAND_DISPLAY": "telura-none"},
+                                  "DISPLAY=%s or WAYLAND_DISPLAY=telura-none" % display)):
+            with self.subTest(variables=variables):
+                r = subprocess.run([telura_run.BINARY, "-s"], env=self.env(**variables), timeout=20,
+                                   stdin=subprocess.DEVNULL, capture_output=True, text=True)
+                self.assertEqual(r.returncode, 255, r.stderr)
+                lines = [l for l in r.stderr.splitlines() if "XDG_RUNTIME_DIR" not in l]
+                self.assertEqual(len(lines), 1, r.stderr)
+                self.assertIn("no display answers at " + named, lines[0])
+
+    def test_a_driver_that_shows_nothing_when_asked_for(self):
+        p = subprocess.Popen([telura_run.BINARY, "-s"],
+                             env=self.env(DISPLAY=self.free_display(), SDL_VIDEODRIVER="offscreen"),
+                             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        try:
+            time.sleep(2)
+            self.assertIsNone(p.poll(), p.stderr.read() if p.poll() is not None else "")
+        finally:
+            p.kill()
+            p.wait()
+            p.stderr.close()
 
 if __name__ == "__main__":
     unittest.main()

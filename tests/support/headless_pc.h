@@ -11,7 +11,22 @@
 #include <unistd.h>
 
 #include "platform/pc_system.h"
+#include "shell/environment.h"
 #include "support/scratch_dir.h"
+
+// Inside a death test: runs `body` and ends the process as the program's
+// entry point ends a run, with the status of the end it raises.
+template <class Body>
+[[noreturn]] void end_process_with_run(Body body) {
+    try {
+        body();
+    } catch (const pc::RunEnd& end) {
+        std::fflush(nullptr);
+        std::_Exit(end.status);
+    }
+    std::fflush(nullptr);
+    std::_Exit(100);   // the run did not end
+}
 
 // Returns the scratch folder.
 inline std::string start_headless_pc(const std::string& script) {
@@ -24,6 +39,10 @@ inline std::string start_headless_pc(const std::string& script) {
     setenv("TELURA_TRACE", (dir + "/trace").c_str(), 1);
     setenv("TELURA_CLOCK", "1992-07-04 20:30:00", 1);
     if (keep) setenv("TELURA_DUMP_CLOSE", "screen", 1);
-    pc::start();
+    std::string why;
+    if (!start_pc_from_environment(why)) {
+        std::fprintf(stderr, "the test's PC cannot start: %s\n", why.c_str());
+        std::_Exit(1);
+    }
     return dir;
 }

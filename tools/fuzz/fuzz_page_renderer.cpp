@@ -15,10 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int drawn = 0;
     auto draw = [&] {
         if (drawn++ >= 2) return;            // two pages an input keep the runs fast
-        std::vector<uint8_t> pdf;
+        std::vector<uint8_t> pdf, png;
         std::string why;
         pc::page_pdf_bytes(printer.page(), paper, pdf, why);
-        pc::write_page_png(printer.page(), paper, "/dev/null", why);
+        pc::page_png_bytes(printer.page(), paper, png, why);
     };
     for (size_t i = 0; i < size; ++i)
         if (printer.feed(data[i])) draw();

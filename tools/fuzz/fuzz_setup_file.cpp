@@ -1,5 +1,6 @@
 // The setup file reader on any text: no value that is not a number reaches
-// the settings, and what it read writes back and reads again the same.
+// the settings, no rule outside the four, and what it read writes back and
+// reads again the same.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -32,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     char comment[SETUP_LINE_MAX + 1] = "";
     const int lines = read_text(reinterpret_cast<const char*>(data), size, s, comment, sizeof comment);
     if (lines < 0) return 0;
-    if (lines > SETUP_SIGN_LINE) std::abort();
+    if (lines > SETUP_LAST_LINE) std::abort();
+    if (s.dst_rule < DST_US || s.dst_rule > DST_DISABLED) std::abort();
     require_finite(s);
     if (s.map_dec_sign != '+' && s.map_dec_sign != '-') std::abort();
 
@@ -49,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MenuSetup again;
     again.map_dec_sign = s.map_dec_sign == '+' ? '-' : '+';   // the file must say which
     char comment_again[SETUP_LINE_MAX + 1] = "";
-    if (read_text(text, length, again, comment_again, sizeof comment_again) != SETUP_SIGN_LINE)
+    if (read_text(text, length, again, comment_again, sizeof comment_again) != SETUP_LAST_LINE)
         std::abort();
     std::free(text);
     if (std::strcmp(comment, comment_again) != 0) std::abort();
@@ -65,5 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (std::memcmp(before, after, sizeof before) != 0) std::abort();
     if (std::memcmp(s.body_on, again.body_on, sizeof s.body_on) != 0) std::abort();
     if (again.map_dec_sign != s.map_dec_sign) std::abort();
+    if (again.dst_rule != s.dst_rule || std::strcmp(again.zone_name, s.zone_name) != 0) std::abort();
     return 0;
 }

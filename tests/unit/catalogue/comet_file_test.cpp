@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "support/classical_ephemeris.h"
 #include "catalogue/comet_file.h"
 #include "catalogue_fixture.h"
 
@@ -38,7 +39,7 @@ TEST(ReadCometLine, TheFirstLetterChoosesTheFormat) {
     };
     for (const Case& c : cases) {
         CometRecord comet{};
-        EXPECT_EQ(read_comet_line(c.line, comet), c.comet) << c.line;
+        EXPECT_EQ(read_comet_line(c.line, comet, classical_ephemeris()), c.comet) << c.line;
         if (c.comet) {
             EXPECT_EQ(comet.comet_kind, c.kind) << c.line;
         }
@@ -71,17 +72,20 @@ TEST(ReadCometLine, ElementsThatGiveNoOrbitAreSkipped) {
     };
     for (const char* line : lines) {
         CometRecord comet{};
-        EXPECT_FALSE(read_comet_line(line, comet)) << line;
+        EXPECT_FALSE(read_comet_line(line, comet, classical_ephemeris())) << line;
     }
     // The limits themselves still give orbits.
     CometRecord circle{}, retrograde{};
-    EXPECT_TRUE(read_comet_line("P 1986.11 170.0 58.15 76.0 17.94 0 162.24 Circle\n", circle));
-    EXPECT_TRUE(read_comet_line("P 1986.11 170.0 58.15 -76 17.94 0.5 162.24 Back\n", retrograde));
+    EXPECT_TRUE(read_comet_line("P 1986.11 170.0 58.15 76.0 17.94 0 162.24 Circle\n", circle,
+                                classical_ephemeris()));
+    EXPECT_TRUE(read_comet_line("P 1986.11 170.0 58.15 -76 17.94 0.5 162.24 Back\n", retrograde,
+                                classical_ephemeris()));
 }
 
 TEST(ReadCometLine, FillsTheFieldsOfEachKind) {
     CometRecord p{};
-    ASSERT_TRUE(read_comet_line("P 1986.11 170.0 58.15 76.0 17.94 0.967 162.24 Halley\n", p));
+    ASSERT_TRUE(read_comet_line("P 1986.11 170.0 58.15 76.0 17.94 0.967 162.24 Halley\n", p,
+                                classical_ephemeris()));
     EXPECT_DOUBLE_EQ(p.perihelion_date, 1986.11);
     EXPECT_DOUBLE_EQ(p.perihelion_longitude, 170.0);
     EXPECT_DOUBLE_EQ(p.node_longitude, 58.15);
@@ -93,7 +97,8 @@ TEST(ReadCometLine, FillsTheFieldsOfEachKind) {
     EXPECT_STREQ(p.comet_name, "Halley");
 
     CometRecord h{};
-    ASSERT_TRUE(read_comet_line("C 1992.5\t0.5  111.8 58.1 30.0 Test_Comet\r\n", h));
+    ASSERT_TRUE(
+        read_comet_line("C 1992.5\t0.5  111.8 58.1 30.0 Test_Comet\r\n", h, classical_ephemeris()));
     EXPECT_DOUBLE_EQ(h.perihelion_date, 1992.5);
     EXPECT_DOUBLE_EQ(h.perihelion_distance, 0.5);
     EXPECT_NEAR(h.perihelion_longitude, 169.9, 1e-12);   // argument of perihelion + node
@@ -107,7 +112,8 @@ TEST(ReadCometLine, FillsTheFieldsOfEachKind) {
 
 TEST(ReadCometLine, ALongNameKeepsItsFirst21Characters) {
     CometRecord c{};
-    ASSERT_TRUE(read_comet_line("H 1992.5 0.5 111.8 58.1 30.0 ABCDEFGHIJKLMNOPQRSTUVWXYZ\n", c));
+    ASSERT_TRUE(read_comet_line("H 1992.5 0.5 111.8 58.1 30.0 ABCDEFGHIJKLMNOPQRSTUVWXYZ\n", c,
+                                classical_ephemeris()));
     EXPECT_STREQ(c.comet_name, "ABCDEFGHIJKLMNOPQRSTU");
 }
 
@@ -122,7 +128,8 @@ TEST(LoadCometFile, BuildsTheListInFileOrder) {
         "H 1992.5 0.5 111.8 Broken\n"
         "p 2000.5 10 20 5.5 3.1 0.5 7 Fourth");   // no line end at the end of the file
     int16_t count = -1;
-    std::vector<CometRecord*> comets = comets_of(load_comet_file(path.c_str(), count));
+    std::vector<CometRecord*> comets =
+        comets_of(load_comet_file(path.c_str(), count, classical_ephemeris()));
     ASSERT_EQ(count, 4);
     ASSERT_EQ(comets.size(), 4u);
     const char* names[] = {"First", "Second", "Third", "Fourth"};
@@ -138,10 +145,12 @@ TEST(LoadCometFile, BuildsTheListInFileOrder) {
 TEST(LoadCometFile, CommentsAndBlankLinesOnlyOrNoFileGiveNoComets) {
     int16_t count = -1;
     const std::string path = write_file("empty", "* only\n*comments\n\n\n  \n");
-    EXPECT_EQ(load_comet_file(path.c_str(), count), nullptr);
+    EXPECT_EQ(load_comet_file(path.c_str(), count, classical_ephemeris()), nullptr);
     EXPECT_EQ(count, 0);
     count = -1;
-    EXPECT_EQ(load_comet_file(scratch_file("nowhere/cometfil").c_str(), count), nullptr);
+    EXPECT_EQ(
+        load_comet_file(scratch_file("nowhere/cometfil").c_str(), count, classical_ephemeris()),
+        nullptr);
     EXPECT_EQ(count, 0);
 }
 
@@ -155,7 +164,8 @@ TEST(LoadCometFile, ALineLongerThan132IsCutAndItsRestIsNoLine) {
         "P 1986.11 170.0 58.15 76.0 17.94 0.967 162.24 " + std::string(200, 'x') + "\n"
         "H 1994.5 0.5 111.8 58.1 30.0 After\n");
     int16_t count = 0;
-    std::vector<CometRecord*> comets = comets_of(load_comet_file(path.c_str(), count));
+    std::vector<CometRecord*> comets =
+        comets_of(load_comet_file(path.c_str(), count, classical_ephemeris()));
     ASSERT_EQ(count, 3);
     EXPECT_STREQ(comets[0]->comet_name, "Long");
     EXPECT_STREQ(comets[1]->comet_name, std::string(21, 'x').c_str());
@@ -165,7 +175,7 @@ TEST(LoadCometFile, ALineLongerThan132IsCutAndItsRestIsNoLine) {
 void load_with_stdout_on_stderr(const std::string& path) {
     dup2(2, 1);   // the death test reads only the error output
     int16_t count = 0;
-    load_comet_file(path.c_str(), count);
+    load_comet_file(path.c_str(), count, classical_ephemeris());
 }
 
 TEST(LoadCometFileDeathTest, AnEccentricityOfOneEndsWithTheLinePrinted) {
@@ -174,7 +184,7 @@ TEST(LoadCometFileDeathTest, AnEccentricityOfOneEndsWithTheLinePrinted) {
         "P 1986.11 170.0 58.15 76.0 17.94 0.967 162.24 Fine\n"
         "P 1990.5 10.0 20.0 30.0 40.0 1.0 50.0 Bad\n"
         "P 1990.5 10.0 20.0 30.0 40.0 0.5 50.0 Never\n");
-    EXPECT_EXIT(load_with_stdout_on_stderr(path), ::testing::ExitedWithCode(255),
+    EXPECT_EXIT(end_process_with_run([&] { load_with_stdout_on_stderr(path); }), ::testing::ExitedWithCode(255),
                 "P 1990.5 10.0 20.0 30.0 40.0 1.0 50.0 Bad\nEccentricity must be less 1.0\n");
 }
 

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/classical_ephemeris.h"
 #include "catalogue/comet_file.h"
 #include "catalogue/star_file.h"
 #include "support/scratch_dir.h"
@@ -208,7 +209,8 @@ TEST_F(Converter, WritesCometLinesTheLoaderReads) {
     const std::string out = make_dir(root, "out");
     ASSERT_EQ(run(out), 0) << read(root + "/errors");
     int16_t count = 0;
-    CometRecord* all = load_comet_file((out + "/cometfil.all").c_str(), count);
+    CometRecord* all =
+        load_comet_file((out + "/cometfil.all").c_str(), count, classical_ephemeris());
     ASSERT_EQ(count, 3);
     // Halley: perihelion 1986 Feb 5.895 = 35.895 days into 1986.
     EXPECT_EQ(all->comet_kind, 16);
@@ -243,7 +245,8 @@ TEST_F(Converter, WritesCometLinesTheLoaderReads) {
 
     // The bright comet file holds the two of its list that the source has.
     int16_t bright = 0;
-    CometRecord* chosen = load_comet_file((out + "/cometfil").c_str(), bright);
+    CometRecord* chosen =
+        load_comet_file((out + "/cometfil").c_str(), bright, classical_ephemeris());
     ASSERT_EQ(bright, 2);
     EXPECT_STREQ(chosen->comet_name, "1P/Halley");
     EXPECT_STREQ(chosen->next->comet_name, "McNaught_2006");

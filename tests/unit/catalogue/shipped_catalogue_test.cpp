@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "support/classical_ephemeris.h"
 #include "catalogue/comet_file.h"
 #include "catalogue/constellations.h"
 #include "catalogue/star_file.h"
@@ -105,8 +106,9 @@ TEST(ShippedStarFile, StarsStandForTheEquinox1980) {
 TEST(ShippedStarFile, LoadsAsAWhole) {
     VgaScreen screen;
     int16_t count = 0;
-    StarList* head = load_star_file((DATA + "cometfil").c_str(), (DATA + "starfile").c_str(),
-                                    count, true, NO_MAGNITUDE_LIMIT, 32767);
+    StarList* head =
+        load_star_file(classical_ephemeris(), (DATA + "cometfil").c_str(),
+                       (DATA + "starfile").c_str(), count, true, NO_MAGNITUDE_LIMIT, 32767);
     EXPECT_GE(count, 9100);
     EXPECT_EQ(nodes_of(head).size(), static_cast<size_t>(count));
     EXPECT_FLOAT_EQ(brightest_star_magnitude, -1.46f);
@@ -117,7 +119,7 @@ TEST(ShippedStarFile, LoadsAsAWhole) {
 
 TEST(ShippedCometFiles, ReadWithoutLoss) {
     int16_t count = 0;
-    CometRecord* head = load_comet_file((DATA + "cometfil").c_str(), count);
+    CometRecord* head = load_comet_file((DATA + "cometfil").c_str(), count, classical_ephemeris());
     std::set<std::string> names;
     const CometRecord* halley = nullptr;
     for (CometRecord* c = head; c; c = c->next) {
@@ -140,7 +142,7 @@ TEST(ShippedCometFiles, ReadWithoutLoss) {
 
     // Every line of the full file but its comments is a comet.
     int16_t all = 0;
-    load_comet_file((DATA + "cometfil.all").c_str(), all);
+    load_comet_file((DATA + "cometfil.all").c_str(), all, classical_ephemeris());
     std::FILE* file = std::fopen((DATA + "cometfil.all").c_str(), "r");
     ASSERT_NE(file, nullptr);
     char line[512];

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/classical_ephemeris.h"
 #include "catalogue/comet_file.h"
 #include "catalogue/star_file.h"
 #include "catalogue_fixture.h"
@@ -34,8 +35,8 @@ struct Loaded {
 Loaded load(const std::string& star_path, double magnitude_limit = NO_MAGNITUDE_LIMIT,
             int16_t count_limit = 32767) {
     Loaded l{};
-    l.head = load_star_file(scratch_file("no-comets").c_str(), star_path.c_str(), l.count, true,
-                            magnitude_limit, count_limit);
+    l.head = load_star_file(classical_ephemeris(), scratch_file("no-comets").c_str(),
+                            star_path.c_str(), l.count, true, magnitude_limit, count_limit);
     l.nodes = nodes_of(l.head);
     return l;
 }
@@ -151,23 +152,23 @@ TEST(LoadStarFile, ProgressLinesShowOnTheScreen) {
 void load_version(float version) {
     const std::string path = small_star_file("version", version);
     int16_t count = 0;
-    load_star_file(scratch_file("no-comets").c_str(), path.c_str(), count, true,
-                   NO_MAGNITUDE_LIMIT, 32767);
+    load_star_file(classical_ephemeris(), scratch_file("no-comets").c_str(), path.c_str(), count,
+                   true, NO_MAGNITUDE_LIMIT, 32767);
 }
 
 TEST(LoadStarFileDeathTest, IncompatibleVersionsEndWithCode999) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // -999 is seen by the system as 25.
-    EXPECT_EXIT(load_version(5.9f), ::testing::ExitedWithCode(25),
+    EXPECT_EXIT(end_process_with_run([] { load_version(5.9f); }), ::testing::ExitedWithCode(25),
                 "version NOT compatible with this version\nYour version:5.90  You need:6.00\n");
-    EXPECT_EXIT(load_version(1000.5f), ::testing::ExitedWithCode(25), "Your version:1000.50");
-    EXPECT_EXIT(load_version(std::nanf("")), ::testing::ExitedWithCode(25), "NOT compatible");
+    EXPECT_EXIT(end_process_with_run([] { load_version(1000.5f); }), ::testing::ExitedWithCode(25), "Your version:1000.50");
+    EXPECT_EXIT(end_process_with_run([] { load_version(std::nanf("")); }), ::testing::ExitedWithCode(25), "NOT compatible");
     const std::string stub = write_file("stub", std::string("\0\0", 2));
-    EXPECT_EXIT(
-        {
-            int16_t count;
-            load_star_file("", stub.c_str(), count, true, NO_MAGNITUDE_LIMIT, 10);
-        },
+    EXPECT_EXIT(end_process_with_run([&] {
+                    int16_t count;
+                    load_star_file(classical_ephemeris(), "", stub.c_str(), count, true,
+                                   NO_MAGNITUDE_LIMIT, 10);
+                }),
         ::testing::ExitedWithCode(25), "Your version:0.00");
 }
 

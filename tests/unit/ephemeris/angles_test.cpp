@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "support/classical_ephemeris.h"
 #include "ephemeris/angles.h"
 
 namespace {
@@ -100,13 +101,15 @@ TEST(HorizontalCoordinates, EquatorialObjectRisesEastSetsWest) {
     struct Case { double ha, alt, az; } cases[] = {{6, 0, 270}, {18, 0, 90}};
     for (const Case& c : cases) {
         double alt, az;
-        equatorial_to_horizontal(ra_at_hour_angle(c.ha, lon, h, d), 0.0, lat, lon, d, h, alt, az);
+        equatorial_to_horizontal(classical_frame(lat, lon, d, h), ra_at_hour_angle(c.ha, lon, h, d),
+                                 0.0, alt, az);
         EXPECT_NEAR(alt, c.alt, 1e-9) << c.ha;
         EXPECT_NEAR(az, c.az, 1e-9) << c.ha;
     }
     // On the meridian, south of the zenith: altitude 90 - latitude + declination.
     double alt, az;
-    equatorial_to_horizontal(ra_at_hour_angle(0, lon, h, d), 10.0, lat, lon, d, h, alt, az);
+    equatorial_to_horizontal(classical_frame(lat, lon, d, h), ra_at_hour_angle(0, lon, h, d), 10.0,
+                             alt, az);
     EXPECT_NEAR(alt, 90 - lat + 10.0, 1e-9);
     EXPECT_NEAR(az, 180.0, 1e-6);
 }
@@ -117,8 +120,8 @@ TEST(HorizontalCoordinates, RoundTrip) {
         for (double ra : {0.7, 5.0, 11.3, 17.9, 23.2})
             for (double dec : {-50.0, -5.0, 20.0, 65.0}) {
                 double alt, az, ra2, dec2;
-                equatorial_to_horizontal(ra, dec, lat, lon, d, h, alt, az);
-                horizontal_to_equatorial(alt, az, lat, lon, d, h, ra2, dec2);
+                equatorial_to_horizontal(classical_frame(lat, lon, d, h), ra, dec, alt, az);
+                horizontal_to_equatorial(classical_frame(lat, lon, d, h), alt, az, ra2, dec2);
                 EXPECT_NEAR(dec2, dec, 1e-7) << lat << " " << ra << " " << dec;
                 double dra = std::fabs(ra2 - ra);
                 EXPECT_NEAR(std::fmin(dra, 24 - dra), 0.0, 1e-7) << lat << " " << ra << " " << dec;
@@ -131,7 +134,8 @@ TEST(HorizontalCoordinates, MeridianZenithAndPoleStayFinite) {
         for (double dec : {lat, -lat, 0.0, 89.99, -89.99, 90.0, -90.0, lat + 1e-13}) {
             for (double ha : {0.0, 12.0, 6.0}) {
                 double alt, az;
-                equatorial_to_horizontal(ra_at_hour_angle(ha, lon, h, d), dec, lat, lon, d, h, alt, az);
+                equatorial_to_horizontal(classical_frame(lat, lon, d, h),
+                                         ra_at_hour_angle(ha, lon, h, d), dec, alt, az);
                 EXPECT_TRUE(std::isfinite(alt) && std::isfinite(az))
                     << "lat " << lat << " dec " << dec << " ha " << ha;
                 EXPECT_GE(az, 0.0);
@@ -142,7 +146,7 @@ TEST(HorizontalCoordinates, MeridianZenithAndPoleStayFinite) {
         for (double alt : {90.0, -90.0, 0.0, 45.0})
             for (double az : {0.0, 180.0, 90.0}) {
                 double ra, dec;
-                horizontal_to_equatorial(alt, az, lat, lon, d, h, ra, dec);
+                horizontal_to_equatorial(classical_frame(lat, lon, d, h), alt, az, ra, dec);
                 EXPECT_TRUE(std::isfinite(ra) && std::isfinite(dec))
                     << "lat " << lat << " alt " << alt << " az " << az;
             }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "support/classical_ephemeris.h"
 #include "catalogue/comet_file.h"
 #include "ephemeris/angles.h"
 #include "ephemeris/comet_orbits.h"
@@ -168,7 +169,9 @@ TEST(CometPosition, WholeCometFileStaysFinite) {
     int comets = 0;
     while (std::fgets(line, sizeof line, file)) {
         CometRecord c{};
-        if (!read_comet_line(line, c) || (c.comet_kind == 16 && c.eccentricity >= 1.0)) continue;
+        if (!read_comet_line(line, c, classical_ephemeris()) ||
+            (c.comet_kind == 16 && c.eccentricity >= 1.0))
+            continue;
         ++comets;
         for (DayNumber d : {-60000.0, -20000.5, 4569.5, 30000.25, 80000.0}) {
             double l, r, z, lon, lat, phase;

@@ -1,6 +1,7 @@
 // The displayed moment: GMT hours, local date and time, sidereal time.
 #include <gtest/gtest.h>
 
+#include "support/classical_ephemeris.h"
 #include "ephemeris/displayed_moment.h"
 
 namespace {
@@ -9,7 +10,8 @@ namespace {
 const CivilTime EVENING = {7, 5, 1992, 1, 30, 0};
 
 TEST(DisplayedMoment, LocalDateAndSiderealTime) {
-    const DisplayedMoment m = displayed_moment_of(EVENING, 6, 93.21);
+    const DisplayedMoment m =
+        displayed_moment_of(classical_ephemeris(), EVENING, whole_hour_zone(6, DST_US), 93.21);
     EXPECT_DOUBLE_EQ(m.gmt_hours, 1.5);
     EXPECT_EQ(m.local.month, 7);
     EXPECT_EQ(m.local.day, 4);
@@ -19,7 +21,8 @@ TEST(DisplayedMoment, LocalDateAndSiderealTime) {
     // 14.173 h at 93.21 W; the epoch-1980 formula agrees within two minutes.
     EXPECT_NEAR(m.sidereal_hours, 14.173, 0.033);
     // A day later the sidereal time has gained about four minutes.
-    const DisplayedMoment next = displayed_moment_of({7, 6, 1992, 1, 30, 0}, 6, 93.21);
+    const DisplayedMoment next = displayed_moment_of(
+        classical_ephemeris(), {7, 6, 1992, 1, 30, 0}, whole_hour_zone(6, DST_US), 93.21);
     EXPECT_NEAR(next.sidereal_hours - m.sidereal_hours, 0.0657, 0.0005);
 }
 

@@ -10,7 +10,6 @@
 #include "ephemeris/moon.h"
 #include "ephemeris/rise_set.h"
 #include "ephemeris/sun_planets.h"
-#include "services/menu_setup.h"
 
 namespace {
 
@@ -29,9 +28,7 @@ std::string hm(int h, int m) {
 
 class RiseSetTest : public testing::Test {
 protected:
-    void SetUp() override { saved_rule = setup.dst_rule; setup.dst_rule = DST_US; }
-    void TearDown() override { setup.dst_rule = saved_rule; }
-    DstRule saved_rule;
+    const CivilZone us6 = whole_hour_zone(6, DST_US);
 };
 
 TEST_F(RiseSetTest, ReferenceObserver) {
@@ -44,7 +41,7 @@ TEST_F(RiseSetTest, ReferenceObserver) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(BODY_SHORT_NAMES[c.body]);
-        RiseSet rs = body_rise_set(c.body, 7, 4, 1992, 6, LATITUDE, LONGITUDE, 20.5);
+        RiseSet rs = body_rise_set(c.body, 7, 4, 1992, us6, LATITUDE, LONGITUDE, 20.5);
         EXPECT_EQ(rs.kind, RISE_SET_NORMAL);
         EXPECT_EQ(hm(rs.rise), hm(c.rise_h, c.rise_m));
         EXPECT_EQ(hm(rs.set), hm(c.set_h, c.set_m));
@@ -54,10 +51,10 @@ TEST_F(RiseSetTest, ReferenceObserver) {
 }
 
 TEST_F(RiseSetTest, PolarDayAndNight) {
-    RiseSet summer = body_rise_set(BODY_SUN, 7, 4, 1992, 6, 70.0, LONGITUDE, 12.0);
+    RiseSet summer = body_rise_set(BODY_SUN, 7, 4, 1992, us6, 70.0, LONGITUDE, 12.0);
     EXPECT_EQ(summer.kind, RISE_SET_NEVER_SETS);
     EXPECT_EQ(hm(summer.time_up), hm(24, 0));
-    RiseSet winter = body_rise_set(BODY_SUN, 12, 12, 1992, 6, 70.0, LONGITUDE, 12.0);
+    RiseSet winter = body_rise_set(BODY_SUN, 12, 12, 1992, us6, 70.0, LONGITUDE, 12.0);
     EXPECT_EQ(winter.kind, RISE_SET_NEVER_RISES);
     EXPECT_EQ(winter.time_up, 0.0);
 
@@ -80,7 +77,6 @@ TEST_F(RiseSetTest, EquatorialObjectAtTheEquatorIsUpHalfASiderealDay) {
 // was evaluated: zone 0 without daylight saving is GMT itself and evaluates
 // the local date; zone -10 (east) gives 14 hours and the day after.
 TEST_F(RiseSetTest, EvaluationDateFollowsTheZone) {
-    setup.dst_rule = DST_DISABLED;
     struct Case { int zone; double z; DayNumber dg; } cases[] = {
         {0, 0.0, 4569.0}, {-10, 14.0, 4570.0}, {6, 6.0, 4570.0},
     };
@@ -90,30 +86,40 @@ TEST_F(RiseSetTest, EvaluationDateFollowsTheZone) {
         moon_position(c.dg, lon, lat, e);
         ecliptic_to_equatorial(lon, lat, ra, dec);
         rise_set_times(ra, dec, 0.0, 0.0, c.dg, r, s);
-        RiseSet rs = body_rise_set(BODY_MOON, 7, 4, 1992, c.zone, 0.0, 0.0, 12.0);
+        RiseSet rs = body_rise_set(BODY_MOON, 7, 4, 1992, whole_hour_zone(c.zone, DST_DISABLED), 0.0, 0.0, 12.0);
         EXPECT_NEAR(rs.rise, reduce_range(r - c.z + 24, 24), 1e-9);
         EXPECT_NEAR(rs.set, reduce_range(s - c.z + 24, 24), 1e-9);
     }
     // Zone 1 with daylight saving in effect is GMT too.
-    setup.dst_rule = DST_EUROPEAN;
-    RiseSet dst = body_rise_set(BODY_MOON, 7, 4, 1992, 1, 0.0, 0.0, 12.0);
-    setup.dst_rule = DST_DISABLED;
-    RiseSet gmt = body_rise_set(BODY_MOON, 7, 4, 1992, 0, 0.0, 0.0, 12.0);
+    RiseSet dst = body_rise_set(BODY_MOON, 7, 4, 1992, whole_hour_zone(1, DST_EUROPEAN), 0.0, 0.0, 12.0);
+    RiseSet gmt = body_rise_set(BODY_MOON, 7, 4, 1992, whole_hour_zone(0, DST_DISABLED), 0.0, 0.0, 12.0);
     EXPECT_EQ(dst.rise, gmt.rise);
     EXPECT_EQ(dst.set, gmt.set);
 }
 
+TEST_F(RiseSetTest, SunriseMovesByTheClocksHourOnTheDaysOfTheSwitches) {
+    // 2024: forward at 2:00 on 10 March, back on 3 November.
+    const struct { int month, day; double change_min, change_max; } cases[] = {
+        {3, 10, 55.0, 60.0}, {11, 3, -60.0, -55.0}, {7, 5, -1.0, 1.0}};
+    for (const auto& c : cases) {
+        const RiseSet before = body_rise_set(BODY_SUN, c.month, c.day - 1, 2024, us6, LATITUDE, LONGITUDE, 12.0);
+        const RiseSet on = body_rise_set(BODY_SUN, c.month, c.day, 2024, us6, LATITUDE, LONGITUDE, 12.0);
+        EXPECT_GE((on.rise - before.rise) * 60.0, c.change_min) << c.month;
+        EXPECT_LE((on.rise - before.rise) * 60.0, c.change_max) << c.month;
+    }
+}
+
 TEST_F(RiseSetTest, UpNowAroundRiseAndSet) {
-    RiseSet sun = body_rise_set(BODY_SUN, 7, 4, 1992, 6, LATITUDE, LONGITUDE, 12.0);
+    RiseSet sun = body_rise_set(BODY_SUN, 7, 4, 1992, us6, LATITUDE, LONGITUDE, 12.0);
     EXPECT_TRUE(sun.up_now);
-    EXPECT_FALSE(body_rise_set(BODY_SUN, 7, 4, 1992, 6, LATITUDE, LONGITUDE, sun.rise - 0.01).up_now);
-    EXPECT_FALSE(body_rise_set(BODY_SUN, 7, 4, 1992, 6, LATITUDE, LONGITUDE, sun.set + 0.01).up_now);
+    EXPECT_FALSE(body_rise_set(BODY_SUN, 7, 4, 1992, us6, LATITUDE, LONGITUDE, sun.rise - 0.01).up_now);
+    EXPECT_FALSE(body_rise_set(BODY_SUN, 7, 4, 1992, us6, LATITUDE, LONGITUDE, sun.set + 0.01).up_now);
     // Saturn rises before midnight and sets the next morning.
-    RiseSet saturn = body_rise_set(BODY_SATURN, 7, 4, 1992, 6, LATITUDE, LONGITUDE, 23.5);
+    RiseSet saturn = body_rise_set(BODY_SATURN, 7, 4, 1992, us6, LATITUDE, LONGITUDE, 23.5);
     EXPECT_GT(saturn.rise, saturn.set);
     EXPECT_TRUE(saturn.up_now);
-    EXPECT_TRUE(body_rise_set(BODY_SATURN, 7, 4, 1992, 6, LATITUDE, LONGITUDE, 3.0).up_now);
-    EXPECT_FALSE(body_rise_set(BODY_SATURN, 7, 4, 1992, 6, LATITUDE, LONGITUDE, 12.0).up_now);
+    EXPECT_TRUE(body_rise_set(BODY_SATURN, 7, 4, 1992, us6, LATITUDE, LONGITUDE, 3.0).up_now);
+    EXPECT_FALSE(body_rise_set(BODY_SATURN, 7, 4, 1992, us6, LATITUDE, LONGITUDE, 12.0).up_now);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "support/classical_ephemeris.h"
 #include "ephemeris/angles.h"
 #include "ephemeris/sun_planets.h"
 
@@ -118,15 +119,16 @@ TEST(PlanetMagnitude, OuterPlanetsAndTheMoon) {
         {BODY_MOON, -12.8, 2.0},
     };
     for (const Case& c : cases) {
-        double m = body_magnitude(c.body, 7306.0);
+        double m = classical_ephemeris().body_magnitude(c.body, Observer{}, 7306.0);
         EXPECT_GT(m, c.min_mag) << BODY_SHORT_NAMES[c.body];
         EXPECT_LT(m, c.max_mag) << BODY_SHORT_NAMES[c.body];
     }
 }
 
 TEST(EarthCache, ReusedForTheSameDayAndReplacedForANewOne) {
+    EarthCache earth_cache;
     double lon, lat, phase, height;
-    planet_position(BODY_MARS, JULY_4_1992_NOON, lon, lat, phase, height);
+    planet_position(BODY_MARS, JULY_4_1992_NOON, lon, lat, phase, height, &earth_cache);
     EXPECT_EQ(earth_cache.day_number, JULY_4_1992_NOON);
     EXPECT_NEAR(earth_cache.longitude, 282.5698, 1e-4);
     EXPECT_NEAR(earth_cache.radius, 1.016718, 1e-6);
@@ -135,18 +137,18 @@ TEST(EarthCache, ReusedForTheSameDayAndReplacedForANewOne) {
     const EarthCache saved = earth_cache;
     earth_cache.longitude += 10.0;
     double doctored;
-    planet_position(BODY_MARS, JULY_4_1992_NOON, doctored, lat, phase, height);
+    planet_position(BODY_MARS, JULY_4_1992_NOON, doctored, lat, phase, height, &earth_cache);
     EXPECT_GT(std::fabs(doctored - lon), 1.0);
     EXPECT_EQ(earth_cache.longitude, saved.longitude + 10.0);
 
     // A new day number replaces it.
-    planet_position(BODY_MARS, JULY_4_1992_NOON + 1, doctored, lat, phase, height);
+    planet_position(BODY_MARS, JULY_4_1992_NOON + 1, doctored, lat, phase, height, &earth_cache);
     EXPECT_EQ(earth_cache.day_number, JULY_4_1992_NOON + 1);
     double l, r;
     orbit_position(BODY_EARTH, JULY_4_1992_NOON + 1, l, r);
     EXPECT_EQ(earth_cache.longitude, l);
     EXPECT_EQ(earth_cache.radius, r);
-    planet_position(BODY_MARS, JULY_4_1992_NOON, doctored, lat, phase, height);
+    planet_position(BODY_MARS, JULY_4_1992_NOON, doctored, lat, phase, height, &earth_cache);
     EXPECT_EQ(doctored, lon);
 }
 

@@ -77,7 +77,9 @@ TEST(FormClosing, TimeFormTurnsTheLocalMomentIntoGmt) {
         int16_t rate_after;
     } cases[] = {
         {7, 4, 1992, 20, 99, {7, 5, 1992, 1, 30, 0}, nullptr, 60},
-        {4, 5, 1992, 1, -75, {4, 5, 1992, 6, 30, 0}, nullptr, -60},   // the switch day is daylight time
+        // The switch of 5 April 1992 at 2:00: standard time before, daylight time after.
+        {4, 5, 1992, 1, -75, {4, 5, 1992, 7, 30, 0}, nullptr, -60},
+        {4, 5, 1992, 3, 1, {4, 5, 1992, 8, 30, 0}, nullptr, 1},
         {12, 31, 1991, 23, 5, {1, 1, 1992, 5, 30, 0}, nullptr, 5},
         {7, 45, 1992, 20, 1, {7, 45, 1992, 20, 30, 0}, "Day Value is out of range\n\r", 1},
         {2, 30, 1992, 12, 1, {2, 30, 1992, 12, 30, 0}, "Day Value is out of range\n\r", 1},
@@ -91,7 +93,7 @@ TEST(FormClosing, TimeFormTurnsTheLocalMomentIntoGmt) {
         s.local_day = c.day;
         s.local_year = c.year;
         s.local_hour = c.hour;
-        s.universal_time.minute = 30;
+        s.local_minute = 30;
         s.update_rate = c.rate;
         close_time_form(s);
         const CivilTime& t = s.universal_time;

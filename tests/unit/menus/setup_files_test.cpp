@@ -78,26 +78,33 @@ MenuSetup sample() {
     return s;
 }
 
-TEST_F(SetupFileTest, RoundTripWritesThe31LinesInOrderThenTheSign) {
+// The first 32 lines as every earlier build writes and reads them.
+const std::string EARLIER_LINES =
+    "Bay area, winter\r\n3\r\n-122.500\r\n37.750\r\n8\r\n225.000\r\n30.500\r\n1\r\n0\r\n0\r\n1\r\n"
+    "-1.000\r\n2.250\r\n5.500\r\n"
+    "0\r\n0\r\n"                                   // Sun, Moon
+    "1\r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n"  // Mercury .. Pluto
+    "12\r\n34\r\n56\r\n7\r\n2\r\n45\r\n"
+    "-1\r\n";                                     // the centre is south of the equator
+
+TEST_F(SetupFileTest, RoundTripWritesThe31LinesInOrderThenTheSignRuleAndZone) {
     const std::string path = dir + "/sky.mnu";
     MenuSetup s = sample();
     s.map_dec_sign = '-';
+    s.dst_rule = DST_AUSTRALIAN;
+    std::snprintf(s.zone_name, sizeof s.zone_name, "Australia/Adelaide");
     ASSERT_EQ(write_setup_file(path, s, "Bay area, winter"), 0);
-
-    const std::string expected =
-        "Bay area, winter\r\n3\r\n-122.500\r\n37.750\r\n8\r\n225.000\r\n30.500\r\n1\r\n0\r\n0\r\n1\r\n"
-        "-1.000\r\n2.250\r\n5.500\r\n"
-        "0\r\n0\r\n"                                   // Sun, Moon
-        "1\r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n"  // Mercury .. Pluto
-        "12\r\n34\r\n56\r\n7\r\n2\r\n45\r\n"
-        "-1\r\n";                                     // the centre is south of the equator
-    EXPECT_EQ(read_all(path), expected);
+    // An earlier build reads the same 32 lines it wrote itself and never
+    // looks further.
+    EXPECT_EQ(read_all(path), EARLIER_LINES + "2\r\nAustralia/Adelaide\r\n");
 
     MenuSetup r;
     r.map_dec_sign = '+';
     r.update_rate = 7;
     char comment[80];
-    ASSERT_EQ(load(path, r, comment, sizeof comment), SETUP_SIGN_LINE);
+    ASSERT_EQ(load(path, r, comment, sizeof comment), SETUP_LAST_LINE);
+    EXPECT_EQ(r.dst_rule, DST_AUSTRALIAN);
+    EXPECT_STREQ(r.zone_name, "Australia/Adelaide");
     EXPECT_STREQ(comment, "Bay area, winter");
     EXPECT_EQ(r.menu_background, 3);
     EXPECT_DOUBLE_EQ(r.longitude, -122.5);
@@ -122,6 +129,31 @@ TEST_F(SetupFileTest, RoundTripWritesThe31LinesInOrderThenTheSign) {
     EXPECT_EQ(r.update_rate, 7);
 }
 
+TEST_F(SetupFileTest, EarlierFilesMeanTheUsRuleAndTheWholeHourZone) {
+    // Files of 31 and 32 lines read as they always did, whatever rule and
+    // zone the settings had; an unknown rule is the U.S. one.
+    const struct { std::string text; DstRule rule; const char* zone; } cases[] = {
+        {EARLIER_LINES, DST_US, ""},
+        {EARLIER_LINES.substr(0, EARLIER_LINES.size() - 4), DST_US, ""},
+        {EARLIER_LINES + "1\r\n", DST_EUROPEAN, ""},
+        {EARLIER_LINES + "3\r\n\r\n", DST_DISABLED, ""},
+        {EARLIER_LINES + "7\r\nAsia/Kolkata\r\n", DST_US, "Asia/Kolkata"},
+    };
+    for (const auto& c : cases) {
+        write_all(dir + "/old.mnu", c.text);
+        MenuSetup r;
+        r.dst_rule = DST_AUSTRALIAN;
+        std::snprintf(r.zone_name, sizeof r.zone_name, "Europe/Berlin");
+        char comment[80];
+        load(dir + "/old.mnu", r, comment, sizeof comment);
+        EXPECT_STREQ(comment, "Bay area, winter");
+        EXPECT_EQ(r.time_zone, 8);
+        EXPECT_EQ(r.map_width_minutes, 45);
+        EXPECT_EQ(r.dst_rule, c.rule) << c.text.size();
+        EXPECT_STREQ(r.zone_name, c.zone);
+    }
+}
+
 TEST_F(SetupFileTest, TheSignComesFromA32ndLineOrStays) {
     struct Case {
         const char* after_line_31;   // nullptr: a file of 31 lines
@@ -131,7 +163,7 @@ TEST_F(SetupFileTest, TheSignComesFromA32ndLineOrStays) {
         {nullptr, '+', '+'}, {nullptr, '-', '-'},   // 31 lines: the current sign stays
         {"-1", '+', '-'},    {"1", '-', '+'},
         {"0", '-', '-'},     {"south", '+', '+'},  // no sign at all
-        {"-1\n1", '+', '-'},                        // lines after the 32nd are ignored
+        {"-1\n1", '+', '-'},                        // the 33rd is the rule, not a sign
     };
     for (const Case& c : cases) {
         std::string text = "sign\n";

@@ -2,6 +2,7 @@
 // accepted, which wins a tie, and what the chosen body or comet reports.
 #include <cmath>
 
+#include "support/classical_ephemeris.h"
 #include "catalogue/comet_file.h"
 #include "ephemeris/angles.h"
 #include "ephemeris/comet_orbits.h"
@@ -81,40 +82,51 @@ TEST(NearestBody, FindsShownBodiesButNeverTheEarth) {
     ecliptic_to_equatorial(lon, lat, ra, dec);
     double distance;
     PickPosition data;
-    EXPECT_EQ(nearest_body(ALL_ON, JULY_1992, ra + 0.1, dec, distance, data), BODY_SUN);
+    EXPECT_EQ(nearest_body(classical_ephemeris(), Observer{}, ALL_ON, JULY_1992, ra + 0.1, dec,
+                           distance, data),
+              BODY_SUN);
     EXPECT_NEAR(distance, 0.75, 1e-6);
     EXPECT_DOUBLE_EQ(data.phase, 180.0);
     EXPECT_NEAR(data.ra, ra, 1e-9);
 
     int16_t sun_off[11] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    const int16_t other = nearest_body(sun_off, JULY_1992, ra + 0.1, dec, distance, data);
+    const int16_t other = nearest_body(classical_ephemeris(), Observer{}, sun_off, JULY_1992,
+                                       ra + 0.1, dec, distance, data);
     EXPECT_NE(other, BODY_SUN);
 
     // Jupiter, with the phase angle of its position.
     double q, z;
     planet_position(BODY_JUPITER, JULY_1992, lon, lat, q, z);
     ecliptic_to_equatorial(lon, lat, ra, dec);
-    EXPECT_EQ(nearest_body(ALL_ON, JULY_1992, ra, dec + 1.0, distance, data), BODY_JUPITER);
+    EXPECT_EQ(nearest_body(classical_ephemeris(), Observer{}, ALL_ON, JULY_1992, ra, dec + 1.0,
+                           distance, data),
+              BODY_JUPITER);
     EXPECT_NEAR(data.phase, q, 1e-9);
 
     // The Earth has no place on the sky: every sky point misses it.
     const int16_t only_earth[11] = {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
     for (double r = 0.5; r < 24.0; r += 1.0)
-        EXPECT_EQ(nearest_body(only_earth, JULY_1992, r, 0.0, distance, data), -1);
+        EXPECT_EQ(nearest_body(classical_ephemeris(), Observer{}, only_earth, JULY_1992, r, 0.0,
+                               distance, data),
+                  -1);
 }
 
 TEST(NearestOrbitBody, TheEarthAndTheSunOnTheOrbitView) {
     double lon, radius, distance;
     PickPosition data;
     orbit_position(BODY_EARTH, JULY_1992, lon, radius);
-    EXPECT_EQ(nearest_orbit_body(ALL_ON, 21, JULY_1992, lon + 1.0, radius, distance, data), BODY_EARTH);
+    EXPECT_EQ(nearest_orbit_body(classical_ephemeris(), Observer{}, ALL_ON, 21, JULY_1992,
+                                 lon + 1.0, radius, distance, data),
+              BODY_EARTH);
     EXPECT_NEAR(distance, 1.0 / 3.0, 1e-9);
     EXPECT_EQ(data.ra, 0.0);
     EXPECT_EQ(data.dec, 0.0);
     EXPECT_EQ(data.phase, 0.0);
     EXPECT_NEAR(data.orbit_radius, radius, 1e-12);
 
-    EXPECT_EQ(nearest_orbit_body(ALL_ON, 21, JULY_1992, 0.5, 0.01, distance, data), BODY_SUN);
+    EXPECT_EQ(nearest_orbit_body(classical_ephemeris(), Observer{}, ALL_ON, 21, JULY_1992, 0.5,
+                                 0.01, distance, data),
+              BODY_SUN);
     EXPECT_NEAR(data.ra, 0.0, 1e-9);
     EXPECT_NEAR(data.dec, 0.0, 1e-9);
     EXPECT_EQ(data.phase, 180.0);
@@ -122,17 +134,23 @@ TEST(NearestOrbitBody, TheEarthAndTheSunOnTheOrbitView) {
     // Next to the Sun in any direction (the pixels around the centre of the
     // screen lie at 45, 135, 225 and 315 degrees): only the radius counts.
     for (double around : {45.0, 135.0, 225.0, 315.0}) {
-        EXPECT_EQ(nearest_orbit_body(ALL_ON, 21, JULY_1992, around, 0.03, distance, data), BODY_SUN)
+        EXPECT_EQ(nearest_orbit_body(classical_ephemeris(), Observer{}, ALL_ON, 21, JULY_1992,
+                                     around, 0.03, distance, data),
+                  BODY_SUN)
             << around;
         EXPECT_NEAR(distance, 0.03 * 360.0 / 21 / 3.0, 1e-9);
         EXPECT_EQ(data.orbit_longitude, 0.0);
         EXPECT_EQ(data.orbit_radius, 0.0);
     }
-    EXPECT_EQ(nearest_orbit_body(ALL_ON, 21, JULY_1992, 135.0, 0.6, distance, data), -1)
+    EXPECT_EQ(nearest_orbit_body(classical_ephemeris(), Observer{}, ALL_ON, 21, JULY_1992, 135.0,
+                                 0.6, distance, data),
+              -1)
         << "too far out for the Sun, and no planet there";
 
     const int16_t earth_off[11] = {1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1};
-    EXPECT_NE(nearest_orbit_body(earth_off, 21, JULY_1992, lon + 1.0, radius, distance, data), BODY_EARTH);
+    EXPECT_NE(nearest_orbit_body(classical_ephemeris(), Observer{}, earth_off, 21, JULY_1992,
+                                 lon + 1.0, radius, distance, data),
+              BODY_EARTH);
 }
 
 TEST(NearestComet, FollowsTheCometSettingAndTheList) {
@@ -148,19 +166,18 @@ TEST(NearestComet, FollowsTheCometSettingAndTheList) {
     ecliptic_to_equatorial(lon, lat, ra, dec);
     PickPosition data;
     // Two comets in one place: the first in the list.
-    EXPECT_EQ(nearest_comet(ra, dec + 0.5, JULY_1992, distance, data), &first);
+    EXPECT_EQ(nearest_comet(classical_ephemeris(), Observer{}, 1, ra, dec + 0.5, JULY_1992, distance, data), &first);
     EXPECT_EQ(data.kind, 16);
     EXPECT_NEAR(data.ra, ra, 1e-9);
 
     double olon, oradius, height;
     comet_orbit_position(first, JULY_1992, olon, oradius, height);
-    EXPECT_EQ(nearest_orbit_comet(21, olon, oradius, JULY_1992, distance, data), &first);
+    EXPECT_EQ(nearest_orbit_comet(classical_ephemeris(), Observer{}, 1, 21, olon, oradius, JULY_1992, distance, data), &first);
     EXPECT_NEAR(data.orbit_longitude, olon, 1e-9);
     EXPECT_NEAR(data.ra, ra, 1e-9);
 
-    setup.comets_on = 0;
-    EXPECT_EQ(nearest_comet(ra, dec, JULY_1992, distance, data), nullptr);
-    EXPECT_EQ(nearest_orbit_comet(21, olon, oradius, JULY_1992, distance, data), nullptr);
+    EXPECT_EQ(nearest_comet(classical_ephemeris(), Observer{}, 0, ra, dec, JULY_1992, distance, data), nullptr);
+    EXPECT_EQ(nearest_orbit_comet(classical_ephemeris(), Observer{}, 0, 21, olon, oradius, JULY_1992, distance, data), nullptr);
     EXPECT_EQ(distance, NOT_FOUND);
 }
 

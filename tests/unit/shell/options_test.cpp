@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "services/menu_setup.h"
+#include "menus/menu_setup.h"
 #include "shell/option_table.h"
 #include "shell/options.h"
 
 namespace {
+
+MenuSetup setup;   // what the last command line made of fresh settings
 
 struct OptionCase {
     std::vector<std::string> words;   // the words after the program name
@@ -25,7 +27,7 @@ int run_options(const std::vector<std::string>& words, const char*& message) {
     for (std::string& word : storage) argv.push_back(word.data());
     argv.push_back(nullptr);
     setup = MenuSetup{};
-    return apply_options(static_cast<int>(storage.size()), argv.data(), message);
+    return apply_options(static_cast<int>(storage.size()), argv.data(), setup, message);
 }
 
 const char* const DST = "'n'  'd' and 'A' options can not be set together\n";

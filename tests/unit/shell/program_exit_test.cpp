@@ -14,6 +14,7 @@
 #include "platform/trace.h"
 #include "services/program_exit.h"
 #include "shell/error_screens.h"
+#include "support/headless_pc.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -34,17 +35,13 @@ TEST(ProgramExitDeathTest, EndsThroughTheInstalledHandler) {
         SCOPED_TRACE(testing::Message() << "code " << c.code);
         const std::string dir = make_scratch_dir("telura-exit");
         const std::string trace_path = dir + "/trace";
-        EXPECT_EXIT(
-            {
-                setenv("TELURA_VIDEO", "headless", 1);
-                unsetenv("TELURA_INPUT");
-                pc::start();
-                std::string why;
-                if (!pc::open_trace(trace_path, why)) std::_Exit(100);
-                set_program_exit_handler(c.handler);
-                exit_program(c.code);
-            },
-            ::testing::ExitedWithCode(c.status), "");
+        EXPECT_EXIT(end_process_with_run([&] {
+                        std::string why;
+                        if (!pc::open_trace(trace_path, why)) std::_Exit(100);
+                        set_program_exit_handler(c.handler);
+                        exit_program(c.code);
+                    }),
+                    ::testing::ExitedWithCode(c.status), "");
         EXPECT_EQ(file_contents(trace_path), c.trace);
         std::remove(trace_path.c_str());
         rmdir(dir.c_str());

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "support/classical_ephemeris.h"
 #include "ephemeris/displayed_moment.h"
 #include "sky/status_lines.h"
 #include "timecal/time_stepping.h"
@@ -14,16 +15,17 @@ namespace {
 const CivilTime EVENING = {7, 5, 1992, 1, 30, 0};
 
 TEST(DateLineRules, ShowsLocalOrSiderealTime) {
-    const DisplayedMoment m = displayed_moment_of(EVENING, 6, 93.21);
+    const DisplayedMoment m =
+        displayed_moment_of(classical_ephemeris(), EVENING, whole_hour_zone(6, DST_US), 93.21);
     char text[DATE_LINE_SIZE];
     EXPECT_DOUBLE_EQ(date_line_hours(m, false), 20.5);
     EXPECT_STREQ(format_date_line(m.local.month, m.local.day, m.local.year,
-                                  date_line_hours(m, false), text),
+                                  date_line_hours(m, false), m.dst, text),
                  " 7/04/1992  20:30:00 DST");
     const double shown = date_line_hours(m, true);
     EXPECT_DOUBLE_EQ(shown, -m.sidereal_hours);
     const std::string sidereal = format_date_line(m.local.month, m.local.day, m.local.year,
-                                                  shown, text);
+                                                  shown, m.dst, text);
     EXPECT_EQ(sidereal.substr(0, 13), " 7/04/1992  1");
     EXPECT_NE(sidereal.find(" Sidereal"), std::string::npos) << sidereal;
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/console.h"
-#include "services/menu_setup.h"
 #include "shell/error_screens.h"
 #include "timecal/time_stepping.h"
 
@@ -118,29 +117,28 @@ TEST(StatusText, UnitsAndPlurals) {
         {7, 2, "Updating: 2 Sidereal Days"},
         {8, -60, "Updating: -60 Lunar Days"},
     };
-    for (const auto& c : cases) EXPECT_STREQ(update_status_text(c.mode, c.rate), c.text);
+    char buffer[UPDATE_STATUS_TEXT_SIZE];
+    for (const auto& c : cases) EXPECT_STREQ(update_status_text(c.mode, c.rate, buffer), c.text);
 }
 
 TEST(DateLine, LocalDaylightAndSiderealForms) {
-    struct Guard { ~Guard() { setup.dst_rule = DST_US; } } guard;
     char buffer[DATE_LINE_SIZE];
-    setup.dst_rule = DST_US;
-    EXPECT_STREQ(format_date_line(7, 4, 1992, 20.5, buffer), " 7/04/1992  20:30:00 DST");
-    EXPECT_STREQ(format_date_line(1, 15, 1992, 9.25, buffer), " 1/15/1992   9:15:00    ");
-    EXPECT_STREQ(format_date_line(7, 4, 92, -14.25, buffer), " 7/04/1992  14:15:00 Sidereal");
+    EXPECT_STREQ(format_date_line(7, 4, 1992, 20.5, true, buffer), " 7/04/1992  20:30:00 DST");
+    EXPECT_STREQ(format_date_line(7, 4, 1992, 20.5, false, buffer), " 7/04/1992  20:30:00    ");
+    EXPECT_STREQ(format_date_line(1, 15, 1992, 9.25, false, buffer), " 1/15/1992   9:15:00    ");
+    // The sidereal form has no daylight marker.
+    EXPECT_STREQ(format_date_line(7, 4, 92, -14.25, true, buffer), " 7/04/1992  14:15:00 Sidereal");
     // Seconds round to the nearest, carrying into minutes and hours.
-    EXPECT_STREQ(format_date_line(1, 15, 1992, 10.0 - 0.4 / 3600, buffer),
+    EXPECT_STREQ(format_date_line(1, 15, 1992, 10.0 - 0.4 / 3600, false, buffer),
                  " 1/15/1992  10:00:00    ");
-    EXPECT_STREQ(format_date_line(1, 15, 1992, 12 + 1.0 / 60 + 29.6 / 3600, buffer),
+    EXPECT_STREQ(format_date_line(1, 15, 1992, 12 + 1.0 / 60 + 29.6 / 3600, false, buffer),
                  " 1/15/1992  12:01:30    ");
     // Within half a second of 24 hours the line shows the next midnight and date.
-    EXPECT_STREQ(format_date_line(12, 31, 1992, -(24.0 - 0.2 / 3600), buffer),
+    EXPECT_STREQ(format_date_line(12, 31, 1992, -(24.0 - 0.2 / 3600), false, buffer),
                  " 1/01/1993   0:00:00 Sidereal");
-    setup.dst_rule = DST_DISABLED;
-    EXPECT_STREQ(format_date_line(7, 4, 1992, 20.5, buffer), " 7/04/1992  20:30:00    ");
     // A small buffer is never overrun.
     char small[8];
-    format_date_line(7, 4, 1992, 20.5, small, sizeof small);
+    format_date_line(7, 4, 1992, 20.5, true, small, sizeof small);
     EXPECT_STREQ(small, " 7/04/1");
 }
 

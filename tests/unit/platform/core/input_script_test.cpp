@@ -32,8 +32,10 @@ TEST(InputScript, ReadsEveryLineForm) {
         "   wait\n"
         "dump menu-1.a\n"
         "clock 2000-02-29 23:59:58\n"
-        "break\n");
-    ASSERT_EQ(items.size(), 12u);
+        "break\n"
+        "record films/Night.GIF\n"
+        "record STOP\n");
+    ASSERT_EQ(items.size(), 14u);
     EXPECT_EQ(items[0].kind, ScriptItem::KEYS);
     EXPECT_EQ(items[0].line, 3);
     EXPECT_EQ(items[0].keys, (std::vector<int>{27, 13, 9, 8, 'a', 'Z', 200, 130}));
@@ -59,6 +61,10 @@ TEST(InputScript, ReadsEveryLineForm) {
     EXPECT_EQ(items[10].clock.second, 58);
     EXPECT_EQ(items[11].kind, ScriptItem::BREAK);
     EXPECT_EQ(items[11].line, 14);
+    EXPECT_EQ(items[12].kind, ScriptItem::RECORD);
+    EXPECT_EQ(items[12].name, "films/Night.GIF");
+    EXPECT_EQ(items[13].kind, ScriptItem::RECORD);
+    EXPECT_EQ(items[13].name, "");             // stop
 }
 
 TEST(InputScript, NamesTheFirstUnreadableLine) {
@@ -87,6 +93,10 @@ TEST(InputScript, NamesTheFirstUnreadableLine) {
         {"clock 1993-02-29 00:00:00", "clock"},
         {"clock 1992-07-04 24:00:00", "clock"},
         {"clock 1992-07-04", "clock"},
+        {"record", "takes 1"},
+        {"record night.avi", ".mp4, .webm, .mkv or .gif"},
+        {"record .mp4", ".mp4, .webm, .mkv or .gif"},
+        {"record a b.mkv", "takes 1"},
     };
     for (const Case& c : cases) {
         std::vector<ScriptItem> items;

@@ -12,6 +12,7 @@
 #include "platform/pc_system.h"
 #include "platform/trace.h"
 #include "script_fixture.h"
+#include "support/headless_pc.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -128,16 +129,14 @@ TEST(LazyScript, BreakCallsTheHandlerFromTheAsk) {
 TEST(LazyScriptDeathTest, AUsedUpScriptEndsTheRunWithStatus3) {
     const std::string dir = make_scratch_dir("telura-lazy");
     std::string trace_path = dir + "/trace";
-    EXPECT_EXIT(
-        {
-            std::string why;
-            pc::open_trace(trace_path, why);
-            fresh_pc("key a\n");
-            pc::getch();
-            pc::kbhit();                        // a test with nothing left ends the run too
-            std::_Exit(0);
-        },
-        ::testing::ExitedWithCode(3), "");
+    EXPECT_EXIT(end_process_with_run([&] {
+                    std::string why;
+                    pc::open_trace(trace_path, why);
+                    fresh_pc("key a\n");
+                    pc::getch();
+                    pc::kbhit();                // a test with nothing left ends the run too
+                }),
+                ::testing::ExitedWithCode(3), "");
     EXPECT_EQ(file_contents(trace_path), "script exhausted\nexit 3\n");
     std::remove(trace_path.c_str());
     rmdir(dir.c_str());

@@ -69,9 +69,7 @@ TEST(ScreenDump, GraphicsIsAnIndexedPngWithTheCurrentPalette) {
     s.palette[14][1] = 20;
     s.palette[14][2] = 63;
     std::string why;
-    setenv("TELURA_SCREENS", folder.path.c_str(), 1);
-    bool written = pc::dump_screen("g", why);  // graphics: NAME.png in TELURA_SCREENS
-    unsetenv("TELURA_SCREENS");
+    bool written = pc::write_png_dump(folder.path + "/g.png", why);
     s = saved;
     ASSERT_TRUE(written) << why;
     std::string path = folder.path + "/g.png";

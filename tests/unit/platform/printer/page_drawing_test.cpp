@@ -15,6 +15,7 @@
 
 #include "platform/escp_interpreter.h"
 #include "platform/page_drawing.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -82,8 +83,13 @@ pc::PrintedPage square_inch_page() {
     return printer.page();
 }
 
+// A file of the test's own folder (removed, empty, when the tests end).
 std::string scratch(const std::string& name) {
-    return "/tmp/telura-page-" + std::to_string(getpid()) + "-" + name;
+    static const struct Folder {
+        std::string path = make_scratch_dir("telura-page");
+        ~Folder() { rmdir(path.c_str()); }
+    } folder;
+    return folder.path + "/" + name;
 }
 
 TEST(PageDrawing, PngPutsEachDotAtItsPlaceCentredOnTheLetterPage) {
@@ -148,19 +154,11 @@ TEST(PageDrawing, PdfIsAWholeDocumentOfThePaperSize) {
 }
 
 TEST(PageDrawing, PaperSizes) {
-    struct Case { const char* setting; double width, height; bool complaint; };
-    for (const Case& c : {Case{nullptr, 612, 792, false}, Case{"", 612, 792, false},
-                          Case{"letter", 612, 792, false}, Case{"A4", 595.28, 841.89, false},
-                          Case{"legal", 612, 792, true}}) {
-        std::string complaint;
-        const pc::Paper p = pc::paper_named(c.setting, complaint);
-        EXPECT_NEAR(p.width, c.width, 0.01) << (c.setting ? c.setting : "unset");
-        EXPECT_NEAR(p.height, c.height, 0.01);
-        EXPECT_EQ(!complaint.empty(), c.complaint) << complaint;
-        if (c.complaint) {
-            EXPECT_NE(complaint.find(c.setting), std::string::npos) << complaint;
-        }
-    }
+    // Letter is 8.5 x 11 inches, A4 210 x 297 mm, in points of 1/72 inch.
+    EXPECT_NEAR(pc::paper_named("letter").width, 612, 0.01);
+    EXPECT_NEAR(pc::paper_named("letter").height, 792, 0.01);
+    EXPECT_NEAR(pc::paper_named("a4").width, 595.28, 0.01);
+    EXPECT_NEAR(pc::paper_named("a4").height, 841.89, 0.01);
 }
 
 TEST(PageDrawing, APictureLargerThanThePaperIsMadeToFit) {

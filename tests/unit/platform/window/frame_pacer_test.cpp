@@ -93,18 +93,3 @@ TEST(FramePacer, RateZeroNeverSleeps) {
     EXPECT_NEAR(ends.back(), 0.01, 1e-9);
 }
 
-TEST(FramePacer, ReadsTheRateAndFallsBackOnBadValues) {
-    struct Case { const char* text; int rate; bool warned; } cases[] = {
-        {nullptr, 60, false}, {"", 60, false}, {"20", 20, false}, {"0", 0, false}, {"1000", 1000, false},
-        {"1", 1, false}, {"1001", 60, true}, {"-5", 60, true}, {"fast", 60, true}, {"30fps", 60, true},
-        {"2.5", 60, true},
-    };
-    for (const Case& c : cases) {
-        std::string warning;
-        EXPECT_EQ(pc::frames_per_second(c.text, 60, warning), c.rate) << (c.text ? c.text : "null");
-        EXPECT_EQ(!warning.empty(), c.warned) << (c.text ? c.text : "null");
-        if (c.warned) {
-            EXPECT_NE(warning.find("TELURA_FPS"), std::string::npos);
-        }
-    }
-}

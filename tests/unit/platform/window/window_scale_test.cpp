@@ -19,20 +19,6 @@ ScaleSetting factor(int k) {
 
 }  // namespace
 
-TEST(ScaleSetting, ReadsFitAndWholeFactorsAndRefusesTheRest) {
-    struct Case { const char* text; bool ok; int factor; } cases[] = {
-        {nullptr, true, 0}, {"", true, 0}, {"fit", true, 0}, {"1", true, 1}, {"16", true, 16},
-        {"0", false, 0}, {"17", false, 0}, {"2x", false, 0}, {"1.5", false, 0}, {"FIT", false, 0},
-    };
-    for (const Case& c : cases) {
-        ScaleSetting s;
-        std::string why;
-        EXPECT_EQ(pc::parse_scale_setting(c.text, s, why), c.ok) << (c.text ? c.text : "null");
-        if (c.ok) EXPECT_EQ(s.factor, c.factor) << c.text;
-        else EXPECT_NE(why.find("TELURA_SCALE"), std::string::npos);
-    }
-}
-
 TEST(StartWindow, NeverExceedsTheUsableDesktop) {
     struct Case { int factor, usable_w, usable_h, w, h; bool reduced; } cases[] = {
         {0, 1904, 1032, 1280, 960, false},   // fit on a 1080p desktop: twice
@@ -78,6 +64,26 @@ TEST(PictureRect, FitSnapsToWholeFactorsOnlyWhenLittleIsLeftOver) {
         EXPECT_EQ(r.y, c.y);
         EXPECT_LE(r.x + r.w, c.win_w);
         EXPECT_LE(r.y + r.h, c.win_h);
+    }
+}
+
+TEST(PictureRect, StaysInsideAWindowTooSmallForIt) {
+    // Nothing enforces the window's least size without a window manager:
+    // the picture is the largest 4:3 one inside, or none where 4 x 3 does not fit.
+    struct Case { int win_w, win_h, w, h; } cases[] = {
+        {1, 1, 0, 0}, {640, 1, 0, 0}, {1, 480, 0, 0}, {3, 3, 0, 0}, {640, 2, 0, 0},
+        {4, 3, 4, 3}, {7, 100, 4, 3}, {640, 3, 4, 3}, {100, 7, 8, 6},
+    };
+    for (int f : {0, 1, 2}) {
+        for (const Case& c : cases) {
+            Rect r = pc::picture_rect(factor(f), Size{c.win_w, c.win_h});
+            EXPECT_EQ(r.w, c.w) << f << " in " << c.win_w << "x" << c.win_h;
+            EXPECT_EQ(r.h, c.h) << f << " in " << c.win_w << "x" << c.win_h;
+            EXPECT_GE(r.x, 0);
+            EXPECT_GE(r.y, 0);
+            EXPECT_LE(r.x + r.w, c.win_w);
+            EXPECT_LE(r.y + r.h, c.win_h);
+        }
     }
 }
 

@@ -17,10 +17,10 @@
 #include "platform/graphics_device.h"
 #include "platform/input.h"
 #include "platform/pc_system.h"
-#include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
 #include "sky/printing.h"
 #include "sky/sky_display.h"
+#include "sky/status_lines.h"
 #include "support/test_pc.h"
 
 namespace {
@@ -31,7 +31,7 @@ namespace {
 std::string printing_script() {
     std::string script = "frames 2000000000\ndump timeout\nkey esc\n";
     for (int i = 0; i < 20; ++i) script += "frames 2000000000\n";
-    unsetenv("TELURA_PRINTER");
+    setenv("TELURA_PRINTER", "none", 1);   // no printer until a test attaches one
     unsetenv("TELURA_TEST_SCREENS");   // the time-out picture is read from the scratch folder
     return script;
 }
@@ -116,20 +116,18 @@ Printout parse(const std::vector<uint8_t>& s, int width, int height) {
 class Printing : public ::testing::Test {
 protected:
     void open(ForcedDisplay forced) {
-        setup.forced_display = forced;
-        ASSERT_EQ(register_graphics_drivers(), 0);
+        ASSERT_EQ(register_graphics_drivers({forced, 0}), 0);
         ASSERT_EQ(open_graphics(), 0);
         opened_ = true;
     }
     void SetUp() override {
         out_ = headless_folder() + "/printer.out";
         std::remove(out_.c_str());
-        setenv("TELURA_PRINTER", out_.c_str(), 1);
+        pc::printer_attach(out_);
     }
     void TearDown() override {
-        unsetenv("TELURA_PRINTER");
+        pc::printer_attach("none");
         if (opened_) close_graphics();
-        setup = saved_;
     }
     std::vector<int> screen() {
         std::vector<int> v;
@@ -138,14 +136,13 @@ protected:
         return v;
     }
     // Prints, checks the picture is unchanged, and parses what the printer got.
-    Printout print() {
+    Printout print(int passes = 1) {
         auto before = screen();
-        print_screen();
+        print_screen("Horizon", passes);
         EXPECT_EQ(screen(), before) << "printing changed the picture";
         return parse(read_file(out_), graphics.max_x + 1, graphics.max_y + 1);
     }
     std::string out_;
-    MenuSetup saved_ = setup;
     bool opened_ = false;
 };
 
@@ -181,10 +178,9 @@ TEST_F(Printing, DotsFollowTheColoursAndRedIsLeftOut) {
 
 TEST_F(Printing, OnlyBlueStarsRepeatedThreeTimes) {
     open(ForcedDisplay::VGA);
-    setup.printer_passes = 3;
     pc::gr_put_pixel(5, 100, 9);
     pc::gr_put_pixel(300, 20, 9);
-    Printout p = print();
+    Printout p = print(3);
     ASSERT_EQ(p.error, "");
     ASSERT_EQ(p.bands, 80);
     for (int b = 0; b < 80; ++b) {
@@ -236,7 +232,7 @@ bool read_png(const std::string& path, int& width, int& height, std::vector<uint
 
 TEST_F(Printing, NoPrinterShowsTheTimeoutUntilEsc) {
     open(ForcedDisplay::VGA);
-    unsetenv("TELURA_PRINTER");
+    pc::printer_attach("none");
     pc::gr_put_pixel(10, 10, 15);
     auto before = screen();
     const std::string trace_before = trace_text();
@@ -262,9 +258,9 @@ TEST_F(Printing, NoPrinterShowsTheTimeoutUntilEsc) {
     EXPECT_EQ(trace_text().substr(trace_before.size()).find("print"), std::string::npos);
 
     // Esc at the prompt: print_screen gives up with nothing sent.
-    setenv("TELURA_PRINTER", (headless_folder() + "/no-such-folder/out").c_str(), 1);
+    pc::printer_attach(headless_folder() + "/no-such-folder/out");
     pc::push_key(27);
-    print_screen();
+    print_screen("Horizon", 1);
     EXPECT_EQ(screen(), before);
     EXPECT_EQ(trace_text().substr(trace_before.size()).find("beep"), std::string::npos);
 }

@@ -1,0 +1,163 @@
+#include "platform/file_replacement.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+
+#include "platform/held_signal.h"
+
+namespace pc {
+
+namespace {
+
+constexpr int LOCK_WAIT_MS = 10000;   // a save that holds the folder longer is given up on
+constexpr int LOCK_POLL_MS = 2;
+
+std::string folder_of(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The lock on a folder, held while the object lives. A folder that cannot
+// be locked (a file system without locks) is written unlocked, as before.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder) {
+        fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0) return;
+        for (int waited = 0; waited < LOCK_WAIT_MS; waited += LOCK_POLL_MS) {
+            if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+            if (errno != EWOULDBLOCK && errno != EINTR) return;
+            const timespec pause{0, LOCK_POLL_MS * 1000000L};
+            nanosleep(&pause, nullptr);
+        }
+        timed_out_ = true;
+    }
+    ~FolderLock() {
+        const int error = errno;
+        if (fd_ >= 0) ::close(fd_);   // closing releases the lock
+        errno = error;
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    // False when another save kept the folder for too long.
+    bool held() const { return !timed_out_; }
+
+private:
+    int fd_ = -1;
+    bool timed_out_ = false;
+};
+
+// An old file that is there and is not a regular file (a folder, a FIFO, a
+// device) is not replaced: false, with errno set.
+bool replaceable(const std::string& target) {
+    struct stat st;
+    if (stat(target.c_str(), &st) != 0) return errno == ENOENT;
+    if (S_ISREG(st.st_mode)) return true;
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EEXIST;
+    return false;
+}
+
+// A new temporary file, whatever a stopped save left under its name.
+int create_temporary(const std::string& temp) {
+    unlink(temp.c_str());
+    return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+// The new name is on the disk as well as the new contents.
+void sync_folder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    ::close(fd);
+}
+
+bool fail_with(int error) {
+    errno = error;
+    return false;
+}
+
+}  // namespace
+
+std::string replacement_target(const std::string& path) {
+    std::string target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        char link[4096];
+        const ssize_t n = readlink(target.c_str(), link, sizeof link - 1);
+        if (n <= 0) break;
+        std::string next(link, static_cast<size_t>(n));
+        const size_t slash = target.rfind('/');
+        if (next[0] != '/' && slash != std::string::npos) next = target.substr(0, slash + 1) + next;
+        target = next;
+    }
+    return target;
+}
+
+std::string temporary_of(const std::string& target) { return target + ".tmp"; }
+
+bool replace_file(const std::string& path, const std::function<bool(std::FILE*)>& write) {
+    const std::string target = replacement_target(path), temp = temporary_of(target);
+    const std::string folder = folder_of(target);
+    HeldSignal size_limit(SIGXFSZ);
+    FolderLock lock(folder);
+    if (!lock.held()) return fail_with(EAGAIN);
+    if (!replaceable(target)) return false;
+    const int fd = create_temporary(temp);
+    if (fd < 0) return false;
+    // The new file gets the old one's permissions, or the usual ones of a new file.
+    struct stat old;
+    if (stat(target.c_str(), &old) == 0) {
+        fchmod(fd, old.st_mode & 07777);
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd, 0666 & ~mask);
+    }
+    std::FILE* file = fdopen(fd, "w");
+    if (!file) {
+        const int error = errno;
+        ::close(fd);
+        unlink(temp.c_str());
+        return fail_with(error);
+    }
+    bool ok = write(file);
+    int error = ok ? 0 : (errno ? errno : EIO);
+    if (std::fflush(file) != 0 && ok) ok = false, error = errno;
+    if (fsync(fd) != 0 && ok) ok = false, error = errno;
+    if (std::fclose(file) != 0 && ok) ok = false, error = errno;
+    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false, error = errno;
+    if (!ok) {
+        unlink(temp.c_str());
+        return fail_with(error);
+    }
+    sync_folder(folder);
+    return true;
+}
+
+bool replace_file(const std::string& path, const void* bytes, size_t size) {
+    return replace_file(path, [bytes, size](std::FILE* file) {
+        return size == 0 || std::fwrite(bytes, 1, size, file) == size;
+    });
+}
+
+bool can_replace_file(const std::string& path) {
+    const std::string target = replacement_target(path), temp = temporary_of(target);
+    FolderLock lock(folder_of(target));
+    if (!lock.held()) return fail_with(EAGAIN);
+    const int fd = create_temporary(temp);
+    if (fd < 0) return false;
+    ::close(fd);
+    unlink(temp.c_str());
+    return true;
+}
+
+}  // namespace pc

@@ -1,0 +1,34 @@
+// Replacing a file whole, so that it is always either the old file or the
+// complete new one: the new contents go to a temporary file beside it,
+// flushed to the disk and renamed over it only when complete. The saves of
+// one folder, in this process or another, take turns by a lock on the folder,
+// so the temporary file a save finds there is one a stopped save left behind:
+// it is removed, never followed.
+#pragma once
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace pc {
+
+// The file a replacement writes: a symbolic link is followed to the file it
+// names, so that the link stays and its target gets the new contents.
+std::string replacement_target(const std::string& path);
+// The temporary file of a replacement of `target`: "NAME.tmp" beside it.
+std::string temporary_of(const std::string& target);
+
+// Writes the file at `path` (see replacement_target) with `write`, which
+// gets the open temporary file and returns false when it could not write.
+// The new file keeps the old one's permissions, or has the usual ones of a
+// new file. Something there that is not a regular file is not replaced.
+// Returns false, with errno set, when the old file stays as it was. A write
+// past the file size limit fails as a full disk does, without a signal.
+bool replace_file(const std::string& path, const std::function<bool(std::FILE*)>& write);
+bool replace_file(const std::string& path, const void* bytes, size_t size);
+
+// Whether a new file can be made beside the old one: the temporary file is
+// made and removed, under the folder's lock (the old file is never touched).
+// False, with errno set, when it cannot.
+bool can_replace_file(const std::string& path);
+
+}  // namespace pc

@@ -1,0 +1,46 @@
+#include "shell/zone_choice.h"
+
+#include <cstdio>
+
+#include "shell/environment.h"
+#include "timecal/civil_zone.h"
+
+namespace {
+bool zone_requested = false;
+std::string requested_zone;
+
+void set_zone_name(MenuSetup& s, const std::string& name) {
+    std::snprintf(s.zone_name, sizeof s.zone_name, "%s", name.c_str());
+}
+}  // namespace
+
+bool known_zone_name(const std::string& name) {
+    CivilZone zone;
+    return name.size() < sizeof MenuSetup{}.zone_name && load_named_zone(name, zone);
+}
+
+const char* request_zone(const char* name) {
+    static const char UNKNOWN[] = "unknown time zone";
+    const std::string value = name ? name : "";
+    if (!value.empty() && !known_zone_name(value)) return UNKNOWN;
+    zone_requested = true;
+    requested_zone = value;
+    return nullptr;
+}
+
+void choose_environment_zone(const Environment& environment, MenuSetup& s) {
+    if (!environment.observer_zone.empty()) set_zone_name(s, environment.observer_zone);
+}
+
+void choose_requested_zone(MenuSetup& s) {
+    if (zone_requested) set_zone_name(s, requested_zone);
+    zone_requested = false;   // a new run asks again
+}
+
+void report_unknown_saved_zone(MenuSetup& s) {
+    if (!s.zone_name[0] || known_zone_name(s.zone_name)) return;
+    std::fprintf(stderr, "telura: the setup file's time zone '%s' is not in the time zone "
+                         "database; the whole-hour zone is used\n", s.zone_name);
+    std::fflush(stderr);
+    s.zone_name[0] = '\0';
+}
