@@ -11,6 +11,11 @@
 // Host keys, never passed to the program: Alt+Enter and F11 fullscreen,
 // Ctrl+F5 screenshot, Ctrl+F6 recording a film, Ctrl+F8 speaker off and on,
 // Ctrl+F10 pointer release.
+//
+// In a web browser (emscripten) the window is the page's canvas: every wait
+// suspends the program and lets the browser run until input or the next
+// present is due, and the canvas is the page's size (`fit`) or, with a
+// factor, that many times the screen mode's own size.
 // What a host key did is said for a few seconds in the window's title (and
 // on the error output); while the pointer is captured the title says how to
 // release it.
@@ -45,6 +50,7 @@
 #include "platform/text_cells.h"
 #include "platform/user_folders.h"
 #include "platform/window_scale.h"
+#include "platform/web_page.h"
 #include "platform/window_icon.h"
 
 namespace pc {
@@ -341,6 +347,15 @@ void SdlBackend::close() {
 // Window size -> the 4:3 picture rectangle.
 void SdlBackend::layout() {
     if (!window_) return;
+#ifdef __EMSCRIPTEN__
+    // A factor: the canvas is the mode's own size times it, the picture unscaled.
+    if (scale_.factor > 0 && pic_w_ > 0) {
+        int cw, ch;
+        SDL_GetWindowSize(window_, &cw, &ch);
+        if (cw != pic_w_ * scale_.factor || ch != pic_h_ * scale_.factor)
+            SDL_SetWindowSize(window_, pic_w_ * scale_.factor, pic_h_ * scale_.factor);
+    }
+#endif
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
     int ww = surface->w, wh = surface->h;
@@ -349,6 +364,9 @@ void SdlBackend::layout() {
         canvas_ = SDL_CreateRGBSurfaceWithFormat(0, ww, wh, 32, SDL_PIXELFORMAT_XRGB8888);
     }
     Rect r = picture_rect(scale_, Size{ww, wh});
+#ifdef __EMSCRIPTEN__
+    if (scale_.factor > 0) r = Rect{0, 0, ww, wh};
+#endif
     dest_ = SDL_Rect{r.x, r.y, r.w, r.h};
     full_redraw_ = true;
     x_axis_ = AxisMap{};
@@ -815,6 +833,10 @@ void SdlBackend::handle(const SDL_Event& e) {
 void SdlBackend::pump() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
+#ifdef __EMSCRIPTEN__
+    // The browser gives the locked pointer back on Esc or when the page is left.
+    if (page_pointer_released() && capture_.captured()) toggle_capture();
+#endif
     last_pump_ = seconds_now();
     update_pointer_mode(last_pump_);
     if (recorder_) recorder_->check();
@@ -835,8 +857,13 @@ void SdlBackend::poll(bool force) {
 void SdlBackend::sleep_events(double seconds) {
     int ms = static_cast<int>(std::ceil(seconds * 1000.0));
     if (ms < 0) ms = 0;
+#ifdef __EMSCRIPTEN__
+    // SDL's wait would spin: the page's own wait gives the browser its turn.
+    if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) page_wait(ms);
+#else
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, ms)) handle(e);
+#endif
     pump();
 }
 

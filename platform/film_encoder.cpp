@@ -9,12 +9,18 @@
 // like it best.
 #include "platform/film_encoder.h"
 
+#ifndef __EMSCRIPTEN__
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
+#else
+// The browser build carries no FFmpeg: a film cannot start there (a browser
+// records a tab by itself), and the kinds keep their names for messages.
+enum AVPixelFormat { AV_PIX_FMT_YUV420P, AV_PIX_FMT_BGR0, AV_PIX_FMT_PAL8 };
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -48,6 +54,7 @@ const KindInfo KINDS[] = {
     {FilmKind::GIF, ".gif", "gif", "gif", AV_PIX_FMT_PAL8, "GIF"},
 };
 
+#ifndef __EMSCRIPTEN__
 const KindInfo& info_of(FilmKind kind) {
     for (const KindInfo& k : KINDS)
         if (k.kind == kind) return k;
@@ -111,6 +118,7 @@ bool copy_with_index_first(const std::string& from, const std::string& to, bool 
     return ok;
 }
 
+#endif
 }  // namespace
 
 bool film_kind_of(const std::string& path, FilmKind& kind) {
@@ -141,6 +149,7 @@ FilmPlacement film_placement(int width, int height) {
     return FilmPlacement{factor, ((FILM_WIDTH - w) / 2) & ~1, ((FILM_HEIGHT - h) / 2) & ~1};
 }
 
+#ifndef __EMSCRIPTEN__
 struct FilmEncoder::Impl {
     std::string path;
     FilmKind kind = FilmKind::MP4;
@@ -499,5 +508,20 @@ bool FilmEncoder::finish(std::string& why) {
     }
     return ok && !m.failed;
 }
+
+#else
+struct FilmEncoder::Impl {};
+FilmEncoder::FilmEncoder() = default;
+FilmEncoder::~FilmEncoder() = default;
+bool FilmEncoder::open(const std::string&, FilmKind, const FilmOptions&, std::string& why) {
+    why = "films are not recorded in the browser (a browser can record the tab itself)";
+    return false;
+}
+bool FilmEncoder::add(const FilmPicture&, int64_t, std::string& why) {
+    why = "no film is being recorded";
+    return false;
+}
+bool FilmEncoder::finish(std::string&) { return true; }
+#endif
 
 }  // namespace pc

@@ -82,11 +82,13 @@ bool start(const PlatformSettings& settings, std::string& why) {
     if (!start_common(settings, why)) return false;
     std::string video = settings.video;
     if (video.empty()) {
+#ifndef __EMSCRIPTEN__   // in a browser the page's canvas is always there
         if (settings.display.empty() && settings.wayland_display.empty()) {
             why = "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set);\n"
                   "to run without a window set TELURA_VIDEO=headless and TELURA_INPUT to an input script";
             return false;
         }
+#endif
         video = "sdl";
     }
     if (video == "headless") {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libraries TELURA links, for WebAssembly, from Debian's own source
-# packages: zlib, libpng, SDL2, pixman, cairo and ERFA, installed into
+# packages: zlib, libpng, SDL2, pixman, cairo, ERFA and cctz (from abseil), installed into
 # build-web/deps/prefix. Each library is built once; a stamp file marks it done,
 # so a second run only checks. Sourced settings: EM_CONFIG and EM_CACHE point
 # into build-web/emscripten (the system's emscripten cache is read-only).
@@ -132,5 +132,23 @@ CONFIG
   emar rcs "$prefix/lib/liberfa.a" "$deps/build/erfa"/*.o
   cp "$d/src/erfa.h" "$d/src/erfam.h" "$prefix/include/"
   mark erfa
+fi
+# cctz (civil time in named zones): Debian's mirror keeps its source in the
+# copy that abseil carries; the program includes <cctz/time_zone.h> and names
+# cctz::, which a small header maps onto abseil's namespace.
+if ! built cctz; then
+  log "cctz (abseil's copy)"
+  d=$(source_dir abseil abseil-)
+  rm -rf "$deps/build/cctz" && mkdir -p "$deps/build/cctz" "$prefix/include/cctz"
+  find "$d/absl/time/internal/cctz/src" -name '*.cc' ! -name '*_test.cc' ! -name '*benchmark*' -print0 |
+    (cd "$deps/build/cctz" && xargs -0 -n 4 -P "$jobs" em++ -std=c++17 $common_cflags -fexceptions -I"$d" -c)
+  emar rcs "$prefix/lib/libcctz.a" "$deps/build/cctz"/*.o
+  (cd "$d" && find absl -name "*.h" -exec cp --parents {} "$prefix/include/" \;)
+  cat > "$prefix/include/cctz/time_zone.h" <<'HEADER'
+#pragma once
+#include "absl/time/internal/cctz/include/cctz/time_zone.h"
+namespace cctz = absl::time_internal::cctz;
+HEADER
+  mark cctz
 fi
 log "dependencies ready in $prefix"
