@@ -206,6 +206,7 @@ private:
     int test_stride_ = 1;
     double last_test_look_ = 0.0;
     bool input_arrived_ = false;                 // a key or button came in
+    double last_yield_ = 0.0;                    // in a browser: when it last had its turn
     bool full_redraw_ = true;
     uint64_t shown_generation_ = ~0ull;
     int shown_text_phase_ = -1, shown_cursor_phase_ = -1;
@@ -849,6 +850,14 @@ void SdlBackend::pump() {
 void SdlBackend::poll(bool force) {
     double now = seconds_now();
     if (!force && now - last_pump_ < 0.001) return;
+#ifdef __EMSCRIPTEN__
+    // Work that never waits (pick mode between keys, a search) still gives
+    // the browser its turn, so that the page draws and input comes in.
+    if (now - last_yield_ > 0.015) {
+        page_yield();
+        last_yield_ = now = seconds_now();
+    }
+#endif
     pump();
     bool mid_frame = !force && now - last_frame_end_ < 0.25 && now - last_present_ <= 0.1;
     if (!mid_frame && wants_present(now) && present_due(now)) present(now);
@@ -860,6 +869,7 @@ void SdlBackend::sleep_events(double seconds) {
 #ifdef __EMSCRIPTEN__
     // SDL's wait would spin: the page's own wait gives the browser its turn.
     if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) page_wait(ms);
+    last_yield_ = seconds_now();
 #else
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, ms)) handle(e);
@@ -949,6 +959,10 @@ void SdlBackend::audio_callback(void* self, Uint8* stream, int len) {
 void SdlBackend::sound(int hz) {
     asked_hz_ = hz;
     if (muted_) hz = 0;                          // the beep still takes its time
+#ifdef __EMSCRIPTEN__
+    if (hz != tone_hz_.exchange(hz)) page_tone(hz);
+    return;
+#endif
     tone_hz_.store(hz);
     if (hz <= 0 || audio_ || audio_failed_) return;
     // Sound libraries report a machine without a sound card on the error

@@ -23,6 +23,45 @@ EM_ASYNC_JS(void, wait_on_page, (int ms), {
     });
 });
 
+EM_ASYNC_JS(void, yield_to_page, (), {
+    if (!Module.telura_channel) {
+        Module.telura_channel = new MessageChannel();
+        Module.telura_channel.port1.onmessage = () => Module.telura_resume();
+    }
+    await new Promise((resolve) => {
+        Module.telura_resume = resolve;
+        Module.telura_channel.port2.postMessage(0);
+    });
+});
+
+EM_JS(void, set_tone, (int hz), {
+    if (!Module.telura_audio) {
+        const Context = window.AudioContext || window.webkitAudioContext;
+        if (hz <= 0 || !Context) return;
+        const context = new Context();
+        const gain = context.createGain();
+        gain.gain.value = 0.1;
+        gain.connect(context.destination);
+        Module.telura_audio = {context : context, gain : gain, wave : null};
+        const resume = () => { if (context.state !== "running") context.resume(); };
+        for (const type of ["keydown", "mousedown", "touchstart"]) window.addEventListener(type, resume, true);
+    }
+    const audio = Module.telura_audio;
+    if (audio.wave) {
+        audio.wave.stop();
+        audio.wave.disconnect();
+        audio.wave = null;
+    }
+    if (hz > 0) {
+        const wave = audio.context.createOscillator();
+        wave.type = "square";
+        wave.frequency.value = hz;
+        wave.connect(audio.gain);
+        wave.start();
+        audio.wave = wave;
+    }
+});
+
 EM_JS(void, download_file, (const char* path), {
     const name = UTF8ToString(path);
     const bytes = FS.readFile(name);
@@ -63,6 +102,10 @@ EM_JS(int, letter_country, (), {
 }  // namespace
 
 void page_wait(int ms) { wait_on_page(ms < 0 ? 0 : ms); }
+
+void page_yield() { yield_to_page(); }
+
+void page_tone(int hz) { set_tone(hz); }
 
 void page_download(const std::string& path) { download_file(path.c_str()); }
 

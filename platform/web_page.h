@@ -11,6 +11,12 @@ namespace pc {
 // until a key, a click or a motion of the pointer arrives; the program is
 // suspended meanwhile (asyncify).
 void page_wait(int ms);
+// Lets the browser run what is due (input, drawing) and comes straight back:
+// for a program that works on without waiting.
+void page_yield();
+// The speaker: a square wave of `hz` through Web Audio, 0 silent. The
+// browser lets it sound only after the first key or click on the page.
+void page_tone(int hz);
 // Hands the file at `path` to the browser as a download of its own name.
 void page_download(const std::string& path);
 // Copies the folders kept in the browser's storage (the setup files) into
