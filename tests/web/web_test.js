@@ -131,10 +131,11 @@ function canvasDifference(page, picture, masks) {
 
 // Waits until the canvas shows `picture` (the program gets there at its own
 // pace, and text blinks); fails with what still differs after `seconds`.
-async function expectCanvas(page, picture, what, masks = [], seconds = 30) {
+async function expectCanvas(page, picture, what, masks = [], seconds = 30, meanwhile = null) {
   const end = Date.now() + seconds * 1000;
   let last;
   for (;;) {
+    if (meanwhile) await meanwhile();
     last = await canvasDifference(page, picture, masks);
     if (last.pixels === 0) return;
     if (Date.now() > end) break;
@@ -214,9 +215,14 @@ test('a right click, a chord and a left click act on the main menu as in the Lin
                          'dump horizon\n', settings);
   const page = await openPage(settings);
   await page.waitForFunction(() => document.getElementById('canvas').height === 400, null, { timeout: 30000 });
-  await page.mouse.move(x, y);
-  await expectCanvas(page, dumpPicture(linux, 'menu'), 'mouse: menu', cell);
-  await page.mouse.click(x, y, { button: 'right' });
+  const box = await page.locator('#canvas').boundingBox();
+  const px = box.x + x, py = box.y + y;          // the canvas stands in the middle of the page
+  // Moved until the menu has the pointer there (the menu puts it in the
+  // middle as it starts).
+  let nudge = 0;
+  await expectCanvas(page, dumpPicture(linux, 'menu'), 'mouse: menu', cell, 30,
+                     () => page.mouse.move(px + (nudge++ % 2), py));
+  await page.mouse.click(px, py, { button: 'right' });
   await expectCanvas(page, dumpPicture(linux, 'tab'), 'mouse: right click', cell);
   await page.mouse.down({ button: 'left' });
   await page.mouse.down({ button: 'right' });
@@ -227,7 +233,7 @@ test('a right click, a chord and a left click act on the main menu as in the Lin
   await expectCanvas(page, dumpPicture(linux, 'back'), 'mouse: back', cell);
   await press(page, ['Escape']);
   await expectCanvas(page, dumpPicture(linux, 'menu-again'), 'mouse: no highlight', cell);
-  await page.mouse.click(x, y);
+  await page.mouse.click(px, py);
   await expectCanvas(page, dumpPicture(linux, 'horizon'), 'mouse: left click', [[60, 40, 160, 220]]);
   await page.context().close();
 });
@@ -255,7 +261,11 @@ test('a setup saved in the page survives a reload, as the Linux build writes it'
   await expectCanvas(page, dumpPicture(linux, 'saved'), 'save: saved', rowsHolding(linux, 'saved', /config|telura\//));
   await page.reload();
   await page.waitForFunction(() => typeof FS !== 'undefined' && Module.calledRun, null, { timeout: 60000 });
-  const kept = await page.evaluate((file) => Array.from(FS.readFile(file)), SETUP_FOLDER + '/mysky.mnu');
+  const kept = await page.evaluate((folder) => {
+    if (!FS.analyzePath(folder).exists) return 'no folder ' + folder + ' ' + JSON.stringify([location.href, performance.now(), FS.analyzePath('/home/web_user').exists, FS.analyzePath('/usr/share/telura/starfile').exists]);
+    const names = FS.readdir(folder);
+    return names.includes('mysky.mnu') ? Array.from(FS.readFile(folder + '/mysky.mnu')) : names;
+  }, SETUP_FOLDER);
   assert.deepStrictEqual(Buffer.from(kept), saved);
   await page.context().close();
 });
