@@ -193,6 +193,10 @@ RiseSet precise_rise_set(int body, int month, int day, int year, const CivilZone
         return result;
     }
     result.kind = RISE_SET_NORMAL;
-    result.up_now = altitude_above_standard(body, start + local_hours / 24.0, observer, node) > 0.0;
+    // The moment of the local time given: after a switch the clock is an
+    // hour off the hours since midnight.
+    const DayNumber guess = start + local_hours / 24.0;
+    const DayNumber now = guess - (local_hours_of(guess) - local_hours) / 24.0;
+    result.up_now = altitude_above_standard(body, now, observer, node) > 0.0;
     return result;
 }

@@ -45,6 +45,28 @@ class Rules(unittest.TestCase):
                 self.assertEqual(r.status, 0, r.stderr)
                 self.assertEqual(heading(r), (local, gmt))
 
+    def test_time_set_in_the_form_and_stepped_across_the_switch(self):
+        # Hourly steps from 1:30 on 10 March 2024: the next hour is 3:30
+        # daylight time; from 0:30 on 3 November 1:30 comes twice.
+        for date, first, steps in (
+                (("3", "10"), "03/10/2024   01:30:00", ["03/10/2024   03:30:00 DST"]),
+                (("11", "3"), "11/03/2024   00:30:00 DST", ["11/03/2024   01:30:00 DST",
+                                                           "11/03/2024   01:30:00",
+                                                           "11/03/2024   02:30:00"])):
+            with self.subTest(date=date):
+                hour = first.split()[1][:2]
+                form = "key tab\nkey enter\n" + "".join(
+                    "type %s\nkey enter\n" % v for v in ("3", "1", hour, "30", "0", date[0], date[1]))
+                form += "type 2024\nkey esc\n"
+                table = "key 8\ndump s0\n" + "".join("key x\ndump s%d\n" % (i + 1) for i in range(len(steps)))
+                r = t.run(form + table + "key esc\n" + QUIT, ["-s"])
+                self.assertEqual(r.status, 0, r.stderr)
+                shown = []
+                for i in range(len(steps) + 1):
+                    rows = [row.rstrip() for row in r.text("s%d" % i) if row.strip()]
+                    shown.append(rows[0].split("for", 1)[1].strip())
+                self.assertEqual(shown, [first] + steps)
+
 
 class NamedZones(unittest.TestCase):
     def test_zone_by_name_from_the_environment_and_the_option(self):
@@ -65,6 +87,14 @@ class NamedZones(unittest.TestCase):
                 self.assertEqual(at(loc, 18, 13, 21 + len(offset)), "Observers Time Zone :" + offset)
                 self.assertEqual(at(loc, 19, 14, len(name)), name)
                 self.assertEqual(heading(r), shown)
+
+    def test_program_information_names_the_zone_or_the_rule(self):
+        for env, args, shown in (({"TELURA_TZ": "Asia/Kolkata"}, [], "Asia/Kolkata"),
+                                 ({}, ["-A"], "Australian"), ({}, [], "U.S.A.")):
+            with self.subTest(env=env, args=args):
+                r = t.run("key I\ndump info\nkey esc\n" + QUIT, ["-s", *args], env=env)
+                self.assertEqual(r.status, 0, r.stderr)
+                self.assertEqual(t.info_values(r, "info")["Daylight Savings Time"], shown)
 
     def test_unknown_names_are_refused_with_one_line(self):
         # The option, as every long option with a bad value: status 2, the

@@ -10,7 +10,6 @@
 #include "ephemeris/moon.h"
 #include "ephemeris/rise_set.h"
 #include "ephemeris/sun_planets.h"
-#include "services/menu_setup.h"
 
 namespace {
 
@@ -96,6 +95,18 @@ TEST_F(RiseSetTest, EvaluationDateFollowsTheZone) {
     RiseSet gmt = body_rise_set(BODY_MOON, 7, 4, 1992, whole_hour_zone(0, DST_DISABLED), 0.0, 0.0, 12.0);
     EXPECT_EQ(dst.rise, gmt.rise);
     EXPECT_EQ(dst.set, gmt.set);
+}
+
+TEST_F(RiseSetTest, SunriseMovesByTheClocksHourOnTheDaysOfTheSwitches) {
+    // 2024: forward at 2:00 on 10 March, back on 3 November.
+    const struct { int month, day; double change_min, change_max; } cases[] = {
+        {3, 10, 55.0, 60.0}, {11, 3, -60.0, -55.0}, {7, 5, -1.0, 1.0}};
+    for (const auto& c : cases) {
+        const RiseSet before = body_rise_set(BODY_SUN, c.month, c.day - 1, 2024, us6, LATITUDE, LONGITUDE, 12.0);
+        const RiseSet on = body_rise_set(BODY_SUN, c.month, c.day, 2024, us6, LATITUDE, LONGITUDE, 12.0);
+        EXPECT_GE((on.rise - before.rise) * 60.0, c.change_min) << c.month;
+        EXPECT_LE((on.rise - before.rise) * 60.0, c.change_max) << c.month;
+    }
 }
 
 TEST_F(RiseSetTest, UpNowAroundRiseAndSet) {

@@ -72,6 +72,28 @@ TEST(PreciseRiseSet, MoonriseThatFallsOnTheNextDateIsNotToday) {
     EXPECT_LE(without_set, 2);
 }
 
+TEST(PreciseRiseSet, SunriseOnTheDaysOfTheSwitches) {
+    // Minneapolis, 2024: the clock goes forward at 2:00 on 10 March and back
+    // on 3 November, so sunrise moves by an hour less the day's change of a
+    // minute or two.
+    const CivilZone us6 = whole_hour_zone(6, DST_US);
+    const struct { int month, day; double change_min, change_max; } cases[] = {
+        {3, 10, 55.0, 60.0}, {11, 3, -60.0, -55.0}, {7, 5, -1.0, 1.0}};
+    for (const auto& c : cases) {
+        const RiseSet before = precise_rise_set(0, c.month, c.day - 1, 2024, us6, 44.98, 93.27, 12.0);
+        const RiseSet on = precise_rise_set(0, c.month, c.day, 2024, us6, 44.98, 93.27, 12.0);
+        ASSERT_TRUE(before.has_rise && on.has_rise);
+        EXPECT_GE((on.rise - before.rise) * 60.0, c.change_min) << c.month;
+        EXPECT_LE((on.rise - before.rise) * 60.0, c.change_max) << c.month;
+    }
+    // Sunrise on 10 March is about 7:33 daylight time: at 7:00 the Sun is
+    // not up yet, at 8:00 it is.
+    const RiseSet at_seven = precise_rise_set(0, 3, 10, 2024, us6, 44.98, 93.27, 7.0);
+    EXPECT_NEAR(at_seven.rise, 7.0 + 33.0 / 60.0, 3.0 / 60.0);
+    EXPECT_FALSE(at_seven.up_now);
+    EXPECT_TRUE(precise_rise_set(0, 3, 10, 2024, us6, 44.98, 93.27, 8.0).up_now);
+}
+
 TEST(PreciseRiseSet, StandardAltitudes) {
     EXPECT_DOUBLE_EQ(standard_altitude(0, 1.0), -50.0 / 60.0);
     EXPECT_DOUBLE_EQ(standard_altitude(5, 5.0), -34.0 / 60.0);
