@@ -1,7 +1,9 @@
 #include "menus/setup_menus.h"
 
 #include <cstdlib>
+#include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "catalogue/star_file.h"
@@ -194,6 +196,63 @@ int edit_rule(MenuSetup& s) {
     return key;
 }
 
+bool zone_is_named(const MenuSetup& s) {
+    CivilZone zone;
+    return s.zone_name[0] && load_named_zone(s.zone_name, zone);
+}
+
+// Rows 8 and 9 of the Location form: the whole-hour zone and its range, or
+// the zone by name, its offset east of Greenwich at the moment set and that
+// moment's local date.
+void show_zone_rows(const MenuSetup& s) {
+    bool named = false;
+    const CivilZone zone = civil_zone_of(s.time_zone, s.dst_rule, s.zone_name, &named);
+    for (int y : {8, 9}) {
+        at(1, y);
+        pc::clreol();
+    }
+    at(9, 8);
+    if (named) {
+        const CivilOffset offset = civil_offset_at(zone, s.universal_time);
+        const CivilTime local = local_of_gmt(zone, s.universal_time);
+        pc::cprintf("Observers Time Zone :UTC%s%s", offset_text(offset.seconds_east).c_str(),
+                    offset.dst ? " DST" : "");
+        at(10, 9);
+        pc::cprintf("on %d/%02d/%04d, by the zone's own law", local.month, local.day,
+                    full_year(local.year));
+    } else {
+        pc::cprintf("Observers Time Zone :%+2d", s.time_zone);
+        at(10, 9);
+        pc::cprintf("Range  ( 11 to -12 )");
+    }
+}
+
+// The zone by name: nothing typed keeps it, "none" is the whole-hour zone, a
+// name the time zone database does not know is refused on the top row.
+int edit_zone_name(MenuSetup& s) {
+    char typed[sizeof s.zone_name] = "";
+    const int width = 30;
+    const int key = edit_comment(typed, width);
+    std::string name = typed;
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    at(1, 1);
+    pc::clreol();
+    CivilZone zone;
+    if (name == "none" || name == "None" || name == "NONE") {
+        s.zone_name[0] = '\0';
+    } else if (!name.empty() && load_named_zone(name, zone)) {
+        std::snprintf(s.zone_name, sizeof s.zone_name, "%s", name.c_str());
+    } else if (!name.empty()) {
+        beep(1);
+        at(3, 1);
+        pc::cprintf("Unknown time zone '%.30s'", name.c_str());
+    }
+    at(19, 7);
+    pc::cprintf("%-*s", width, s.zone_name[0] ? s.zone_name : "none");
+    show_zone_rows(s);
+    return key;
+}
+
 void location_form() {
     MenuSetup& s = setup;
     at(9, 2);
@@ -204,23 +263,9 @@ void location_form() {
     pc::cprintf("Observers Latitude  :%+6.1lf", s.latitude);
     at(10, 6);
     pc::cprintf("+North -South  ( +89.9 to -89.9 )");
-    bool named = false;
-    const CivilZone zone = civil_zone_of(s.time_zone, s.dst_rule, s.zone_name, &named);
-    at(9, 8);
-    if (named) {
-        // A zone by name: its offset east of Greenwich at the moment set, and
-        // that moment's local date.
-        const CivilOffset offset = civil_offset_at(zone, s.universal_time);
-        const CivilTime local = local_of_gmt(zone, s.universal_time);
-        pc::cprintf("Observers Time Zone :UTC%s%s", offset_text(offset.seconds_east).c_str(),
-                    offset.dst ? " DST" : "");
-        at(10, 9);
-        pc::cprintf("%.26s on %d/%02d/%04d", s.zone_name, local.month, local.day, full_year(local.year));
-    } else {
-        pc::cprintf("Observers Time Zone :%+2d", s.time_zone);
-        at(10, 9);
-        pc::cprintf("Range  ( 11 to -12 )");
-    }
+    at(9, 7);
+    pc::cprintf("Zone Name:%.30s", s.zone_name[0] ? s.zone_name : "none");
+    show_zone_rows(s);
     at(9, 10);
     pc::cprintf("Daylight Saving Rule:%d", s.dst_rule);
     at(10, 11);
@@ -235,12 +280,13 @@ void location_form() {
         pc::cprintf("%s", examples[i]);
     }
 
-    std::vector<Field> fields = {{30, 2, [&] { return edit_real(s.longitude, 6); }},
-                                 {30, 5, [&] { return edit_real(s.latitude, 6); }}};
-    // The whole-hour field only when no zone is named.
-    if (!named) fields.push_back({30, 8, [&] { return edit_integer(s.time_zone, 3); }});
-    fields.push_back({30, 10, [&] { return edit_rule(s); }});
-    walk(fields);
+    // The fields of earlier builds first, in their order, then the zone by
+    // name; the whole-hour field is passed over while a zone is named.
+    walk({{30, 2, [&] { return edit_real(s.longitude, 6); }},
+          {30, 5, [&] { return edit_real(s.latitude, 6); }},
+          {30, 8, [&] { return zone_is_named(s) ? KEY_TAB : edit_integer(s.time_zone, 3); }},
+          {30, 10, [&] { return edit_rule(s); }},
+          {19, 7, [&] { return edit_zone_name(s); }}});
 
     close_location_form(s);
 }
