@@ -78,6 +78,26 @@ function(telura_library name)
   if(ARG_LIBRARIES)
     target_link_libraries(telura_${name} PUBLIC ${ARG_LIBRARIES})
   endif()
+  telura_settings_check(${name})
+endfunction()
+
+# The settings record belongs to the program: the menus edit it and the
+# program hands every display the values it reads. A library below the menus
+# that named the record or an object called `setup` (through a header it may
+# not include, or a declaration of its own) fails the build: after each such
+# library is built, its symbol table is searched for both.
+function(telura_settings_check name)
+  if(NOT TELURA_RANK_${name} LESS TELURA_RANK_menus)
+    return()
+  endif()
+  if(NOT CMAKE_NM)
+    message(STATUS "${name}: the settings check needs nm; left out")
+    return()
+  endif()
+  add_custom_command(TARGET telura_${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=$<TARGET_FILE:telura_${name}>
+            -DNAME=${name} -P ${PROJECT_SOURCE_DIR}/cmake/settings_check.cmake
+    VERBATIM)
 endfunction()
 
 # Links `target` with the libraries of the subsystems its sources include.
@@ -106,3 +126,4 @@ function(telura_layer_link_checks)
                           "$<LINK_LIBRARY:WHOLE_ARCHIVE,telura_${name}>")
   endforeach()
 endfunction()
+

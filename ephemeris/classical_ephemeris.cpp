@@ -64,6 +64,7 @@ void ClassicalEphemeris::body_distances(int body, const Observer&, DayNumber d,
 }
 
 double ClassicalEphemeris::body_magnitude(int body, const Observer&, DayNumber d) const {
+    if (body == BODY_MOON) return moon_magnitude(d);
     return ::body_magnitude(body, d, &cache_.earth);
 }
 

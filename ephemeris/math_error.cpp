@@ -1,5 +1,5 @@
-// Errors of the mathematical functions: detected here, handed to the
-// installed handler, and on the error output when no handler takes them.
+// Errors of the mathematical functions: detected here and handed to the
+// installed handler, which reports them.
 #include "ephemeris/math_error.h"
 
 #include <cmath>
@@ -27,14 +27,20 @@ double raise(int type, const char* name, double arg, double library_result) {
     MathErrorRecord error{type, name, arg, 0.0, library_result};
     if (quiet_arc_cosine(error)) return error.retval;
     if (MathErrorHandler handler = math_error_handler.get(); handler && handler(error) == 1) return error.retval;
-    const char* kind = (type >= MATH_DOMAIN && type <= MATH_PLOSS) ? MATH_ERROR_NAMES[type] : "";
-    std::fprintf(stderr, "%s: %s error\n", name, kind);
     return library_result;
 }
 
 }  // namespace
 
 MathErrorHandler set_math_error_handler(MathErrorHandler handler) { return math_error_handler.set(handler); }
+
+char* math_error_text(const MathErrorRecord& error, char* buffer, int size) {
+    const int type = error.type;
+    const char* kind = (type >= MATH_DOMAIN && type <= MATH_PLOSS) ? MATH_ERROR_NAMES[type] : "";
+    std::snprintf(buffer, static_cast<size_t>(size), "%s: %s error",
+                  error.name ? error.name : "", kind);
+    return buffer;
+}
 
 bool quiet_arc_cosine(MathErrorRecord& error) {
     if (error.name == nullptr || std::strcmp(error.name, "acos") != 0) return false;

@@ -17,9 +17,10 @@ struct MathErrorRecord {
 };
 
 // The handler returns 1 when it handled the error (retval stands) and 0 when
-// the caller is to write "%s: %s error\n" on the error output and go on with
-// the library's default result. With no handler installed every error takes
-// the second way.
+// the caller is to go on with the library's default result; whatever is to be
+// said about the error the handler says itself (the program's writes the
+// error's text, math_error_text, on the error output). With no handler
+// installed every error takes the second way, silently.
 using MathErrorHandler = int (*)(MathErrorRecord& error);
 MathErrorHandler set_math_error_handler(MathErrorHandler handler);   // returns the one before
 
@@ -27,6 +28,10 @@ MathErrorHandler set_math_error_handler(MathErrorHandler handler);   // returns 
 // meridian, at the zenith, an observer at a pole) is no error: fills retval
 // with 0 or pi and returns true. Every handler answers these so.
 bool quiet_arc_cosine(MathErrorRecord& error);
+
+// "NAME: KIND error" of an error (kind DOMAIN, SING, ...), into a buffer of
+// `size` bytes; returns the buffer.
+char* math_error_text(const MathErrorRecord& error, char* buffer, int size);
 
 double guarded_acos(double x);
 double guarded_asin(double x);

@@ -45,3 +45,10 @@ void moon_position(DayNumber day_number, double& longitude, double& latitude, do
     latitude = guarded_asin(std::sin(u) * std::sin(MOON_INCLINATION)) * DEG_PER_RAD;
     elongation = reduce_range(sun - true_longitude, 360.0);
 }
+
+double moon_magnitude(DayNumber day_number) {
+    double lam, beta, elongation;
+    moon_position(day_number, lam, beta, elongation);
+    double f = (1.0 - std::cos(elongation * RAD_PER_DEG)) / 2.0;
+    return -14.73 * f + 2.0;
+}

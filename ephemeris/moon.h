@@ -21,3 +21,5 @@ constexpr double NODE_CORRECTION = 0.16;
 // Longitude (not reduced), latitude and the elongation, the Sun's longitude
 // minus the Moon's true longitude, 0..360 (0 new, 180 full Moon).
 void moon_position(DayNumber day_number, double& longitude, double& latitude, double& elongation);
+// The visual magnitude by the lit fraction of the disc.
+double moon_magnitude(DayNumber day_number);

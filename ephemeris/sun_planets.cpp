@@ -5,7 +5,6 @@
 
 #include "ephemeris/angles.h"
 #include "ephemeris/math_error.h"
-#include "ephemeris/moon.h"
 
 const PlanetElements PLANET_ELEMENTS[10] = {
     {0, 0, 0, 0, 0, 0, 0, 0},
@@ -124,12 +123,6 @@ void body_distances(int body, DayNumber day_number, double& sun_distance, double
 double body_magnitude(int body, DayNumber day_number, EarthCache* cache) {
     if (body == BODY_SUN) return SUN_MAGNITUDE;
     if (body == BODY_EARTH) return NO_MAGNITUDE;
-    if (body == BODY_MOON) {
-        double lam, beta, elongation;
-        moon_position(day_number, lam, beta, elongation);
-        double f = (1.0 - std::cos(elongation * RAD_PER_DEG)) / 2.0;
-        return -14.73 * f + 2.0;
-    }
     if (!is_planet(body)) return NO_MAGNITUDE;
     double r, delta, lam, beta, q, z;
     body_distances(body, day_number, r, delta, cache);

@@ -47,4 +47,5 @@ void planet_position(int body, DayNumber day_number, double& longitude, double& 
                      double& phase, double& height, EarthCache* cache = nullptr);
 void body_distances(int body, DayNumber day_number, double& sun_distance, double& earth_distance,
                     EarthCache* cache = nullptr);
+// The Sun and the planets (moon.h gives the Moon's); NO_MAGNITUDE for others.
 double body_magnitude(int body, DayNumber day_number, EarthCache* cache = nullptr);

@@ -10,7 +10,7 @@
 #include "services/colours.h"
 #include "services/console_services.h"
 #include "services/key_codes.h"
-#include "services/menu_setup.h"
+#include "menus/menu_setup.h"
 #include "services/mouse_services.h"
 #include "sky/graphics_layer.h"
 #include "telura_version.h"
@@ -233,7 +233,7 @@ void show_help_displays() {
     }
 }
 
-void show_program_info(const Ephemeris& ephemeris) {
+void show_program_info(const MenuSetup& settings, const Ephemeris& ephemeris) {
     static const char* const COPROCESSORS[4] = {"NONE", "8087", "80287", "80387"};
     // Every processor this program runs on computes in hardware floating point,
     // as a 387-class coprocessor does.
@@ -256,12 +256,13 @@ void show_program_info(const Ephemeris& ephemeris) {
     else
         pc::cprintf("Mouse                 :%s", "NONE");
     line(8);
-    const int rule = setup.dst_rule >= 0 && setup.dst_rule <= 3 ? setup.dst_rule : 0;
-    pc::cprintf("Daylight Savings Time :%s", setup.zone_name[0] ? setup.zone_name : DST_RULE_NAMES[rule]);
+    const int rule = settings.dst_rule >= 0 && settings.dst_rule <= 3 ? settings.dst_rule : 0;
+    pc::cprintf("Daylight Savings Time :%s",
+                settings.zone_name[0] ? settings.zone_name : DST_RULE_NAMES[rule]);
     line(9);
-    pc::cprintf("Extended Memory       :%s", setup.no_extended_memory ? "DISABLED" : "NONE");
+    pc::cprintf("Extended Memory       :%s", settings.no_extended_memory ? "DISABLED" : "NONE");
     line(10);
-    pc::cprintf("Expanded Memory       :%s", setup.no_expanded_memory ? "DISABLED" : "NONE");
+    pc::cprintf("Expanded Memory       :%s", settings.no_expanded_memory ? "DISABLED" : "NONE");
     line(11);
     pc::cprintf("Comets Loaded         :%d", comets_loaded);
     line(12);

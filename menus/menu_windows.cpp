@@ -7,7 +7,6 @@
 #include "platform/console.h"
 #include "services/colours.h"
 #include "services/console_services.h"
-#include "services/menu_setup.h"
 #include "services/program_exit.h"
 
 namespace {
@@ -41,7 +40,8 @@ void draw_single_box(int left, int top, int right, int bottom) {
     }
 }
 
-MenuWindow open_menu_window(int left, int top, int right, int bottom, const char* title) {
+MenuWindow open_menu_window(const MenuSetup& settings, int left, int top, int right, int bottom,
+                            const char* title) {
     const int save_left = left - 2, save_right = right, save_top = top, save_bottom = bottom + 1;
     const int width = save_right - save_left + 1, height = save_bottom - save_top + 1;
     MenuWindow block = new (std::nothrow) uint8_t[width * height * 2 + 4];
@@ -70,11 +70,11 @@ MenuWindow open_menu_window(int left, int top, int right, int bottom, const char
     for (int y = bottom; y <= bottom + 1; ++y)
         for (int x = left - 1; x <= right - 2; ++x) shade(x, y);
 
-    if (setup.reverse_submenus) {
+    if (settings.reverse_submenus) {
         pc::textbackground(LIGHT_GREY);
-        pc::textcolor(setup.menu_background);
+        pc::textcolor(settings.menu_background);
     } else {
-        pc::textbackground(setup.menu_background);
+        pc::textbackground(settings.menu_background);
         pc::textcolor(WHITE);
     }
     draw_single_box(left, top, right - 1, bottom);
@@ -84,11 +84,11 @@ MenuWindow open_menu_window(int left, int top, int right, int bottom, const char
     return block;
 }
 
-void close_menu_window(MenuWindow window) {
+void close_menu_window(const MenuSetup& settings, MenuWindow window) {
     if (!window) window_failure("\nInternal error restoring menu window\n");
     pc::window(1, 1, 80, 25);
     pc::puttext(window[0], window[1], window[2], window[3], window + 4);
-    pc::textbackground(setup.menu_background);
+    pc::textbackground(settings.menu_background);
     pc::textcolor(WHITE);
     delete[] window;
 }

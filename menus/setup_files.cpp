@@ -104,7 +104,9 @@ void store_setup_line(MenuSetup& s, int line, const char* text, char* comment, s
     exit_program(-1);
 }
 
-void build_setup_path() { setup_file_path = setup_dir + setup.setup_name + ".mnu"; }
+void build_setup_path(const MenuSetup& settings) {
+    setup_file_path = setup_dir + settings.setup_name + ".mnu";
+}
 
 // "TEXT 'PATH' REST" from column 4 of the panel: the path shortened to end a
 // column before the panel's edge, and written in the screen's characters.
@@ -131,9 +133,9 @@ void report_open_error(const char* press_any_key, int error) {
 }
 
 // The file-name prompt: false when the user left with Esc.
-bool name_prompt() {
+bool name_prompt(MenuSetup& settings) {
     pc::gotoxy(20, 3);
-    pc::cprintf("Name of Save File: <%-8s>", setup.setup_name);
+    pc::cprintf("Name of Save File: <%-8s>", settings.setup_name);
     pc::gotoxy(40, 3);
     char name[9] = "";
     cursor_show(true);
@@ -141,7 +143,7 @@ bool name_prompt() {
     cursor_show(false);
     pc::clrscr();
     if (ended == KEY_ESC) return false;
-    if (ended == KEY_RETURN && name[0] > ' ') std::snprintf(setup.setup_name, sizeof setup.setup_name, "%s", name);
+    if (ended == KEY_RETURN && name[0] > ' ') std::snprintf(settings.setup_name, sizeof settings.setup_name, "%s", name);
     return true;
 }
 
@@ -222,9 +224,9 @@ int write_setup_file(const std::string& path, const MenuSetup& s, const char* co
     return saved ? 0 : -1;
 }
 
-void save_setup_file() {
-    if (!name_prompt()) return;
-    build_setup_path();
+void save_setup_file(MenuSetup& settings) {
+    if (!name_prompt(settings)) return;
+    build_setup_path(settings);
     // The user's configuration folder is made on the first save.
     if ((setup_dir_made_on_save && !make_folders(setup_dir)) || !pc::can_replace_file(setup_file_path)) {
         report_open_error("      Press any Key ... ", errno);
@@ -241,7 +243,7 @@ void save_setup_file() {
         pc::clrscr();
     } while (ended != KEY_RETURN);
     cursor_show(false);
-    if (write_setup_file(setup_file_path, setup, comment) != 0) {
+    if (write_setup_file(setup_file_path, settings, comment) != 0) {
         report_open_error("      Press any Key ... ", errno);
         return;
     }
@@ -252,9 +254,9 @@ void save_setup_file() {
     wait_key();
 }
 
-void restore_setup_file(bool quiet) {
-    if (!quiet && !name_prompt()) return;
-    build_setup_path();
+void restore_setup_file(MenuSetup& settings, bool quiet) {
+    if (!quiet && !name_prompt(settings)) return;
+    build_setup_path(settings);
     // Only a regular file is a setup file: a folder or a FIFO counts as missing.
     std::FILE* file = pc::open_regular_file(setup_file_path.c_str(), "r");
     if (!file) {
@@ -265,16 +267,16 @@ void restore_setup_file(bool quiet) {
     char line[SETUP_LINE_MAX + 1];
     for (int n = 1; n <= SETUP_FILE_LINES; ++n) {
         read_setup_line(file, line, sizeof line);
-        store_setup_line(setup, n, line, comment, sizeof comment);
+        store_setup_line(settings, n, line, comment, sizeof comment);
     }
     // The lines after the 31st, when the file has them: the sign of the map
     // centre's declination, the daylight-saving rule and the zone.
-    setup.dst_rule = DST_US;
-    setup.zone_name[0] = '\0';
+    settings.dst_rule = DST_US;
+    settings.zone_name[0] = '\0';
     for (int n = SETUP_SIGN_LINE; n <= SETUP_LAST_LINE && read_text_line(file, line, sizeof line); ++n)
-        store_setup_line(setup, n, line, comment, sizeof comment);
+        store_setup_line(settings, n, line, comment, sizeof comment);
     std::fclose(file);
-    setup.update_mode = 0;
+    settings.update_mode = 0;
     if (quiet) return;
     pc::gotoxy(4, 2);
     print_path_line("Menu Setup Restored from file ", "");

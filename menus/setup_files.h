@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
-#include "services/menu_setup.h"
+#include "menus/menu_setup.h"
 
 extern std::string setup_file_path;     // the setup file of the run
 
@@ -20,8 +20,10 @@ constexpr int SETUP_ZONE_LINE = 34;      // zone_name
 constexpr int SETUP_LAST_LINE = SETUP_ZONE_LINE;
 constexpr int SETUP_LINE_MAX = 79;       // characters kept of one line
 
-void save_setup_file();                  // the Menu Save dialog, in its menu window
-void restore_setup_file(bool quiet);     // the Restore dialog; quiet at start-up
+// The Menu Save dialog, in its menu window: settings.setup_name may change.
+void save_setup_file(MenuSetup& settings);
+// The Restore dialog (quiet at start-up): the file's lines into the settings.
+void restore_setup_file(MenuSetup& settings, bool quiet);
 // One line into destination (size bytes); at the end of the file reports the
 // changed format and ends the program.
 void read_setup_line(std::FILE* file, char* destination, std::size_t size);

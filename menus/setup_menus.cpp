@@ -52,7 +52,7 @@ void close_time_form(MenuSetup& s) {
                                 s.local_minute >= 0 && s.local_minute <= 59;
     if (local_in_range) {
         local_to_gmt({s.local_month, s.local_day, s.local_year, s.local_hour, s.local_minute}, t,
-                     civil_zone_of(s.time_zone, s.dst_rule, s.zone_name));
+                     zone_of(s));
     } else {
         // The zone shift would carry a bad value into a valid-looking moment
         // (day 45 into the 1st of the next month, hour 30 into the next day);
@@ -90,8 +90,7 @@ void close_view_angle_form(MenuSetup& s) {
     if (s.zenith_angle < 0.0) s.zenith_angle = 0.0;
 }
 
-void time_form(int left, int right) {
-    MenuSetup& s = setup;
+void time_form(MenuSetup& s, int left, int right) {
     at(4, 2);
     pc::cprintf("Update Mode :%d   (Value must be non-Zero to access lower fields)", s.update_mode);
     at(4, 4);
@@ -125,8 +124,7 @@ void time_form(int left, int right) {
     close_time_form(s);
 }
 
-void stars_form() {
-    MenuSetup& s = setup;
+void stars_form(MenuSetup& s) {
     at(4, 2);
     pc::cprintf("Display Stars  :%s", yes_no(s.stars_on));
     at(4, 4);
@@ -161,8 +159,7 @@ void stars_form() {
     close_stars_form(s, dimmest_star_magnitude);
 }
 
-void planets_form(int left, int right) {
-    MenuSetup& s = setup;
+void planets_form(MenuSetup& s, int left, int right) {
     struct Row { int y; const char* label; int16_t* field; };
     const Row rows[12] = {{3, "Sun     :%s", &s.body_on[0]},  {4, "Moon    :%s", &s.body_on[10]},
                           {5, "Comets  :%s", &s.comets_on},   {7, "Mercury :%s", &s.body_on[1]},
@@ -253,8 +250,7 @@ int edit_zone_name(MenuSetup& s) {
     return key;
 }
 
-void location_form() {
-    MenuSetup& s = setup;
+void location_form(MenuSetup& s) {
     at(9, 2);
     pc::cprintf("Observers Longitude :%+6.1lf", s.longitude);
     at(10, 3);
@@ -291,8 +287,7 @@ void location_form() {
     close_location_form(s);
 }
 
-void view_angle_form() {
-    MenuSetup& s = setup;
+void view_angle_form(MenuSetup& s) {
     at(4, 2);
     pc::cprintf("Only bodies whose altitude is above this");
     at(4, 3);
@@ -305,8 +300,7 @@ void view_angle_form() {
     close_view_angle_form(s);
 }
 
-void map_bounds_form() {
-    MenuSetup& s = setup;
+void map_bounds_form(MenuSetup& s) {
     at(4, 2);
     pc::cprintf("Center Right Asc   :%02dh %02dm", s.map_ra_hours, s.map_ra_minutes);
     at(4, 4);
@@ -330,8 +324,7 @@ void map_bounds_form() {
           {28, 7, [&] { return edit_integer(s.map_width_minutes, 2); }}});
 }
 
-void orbit_type_form(int left, int right) {
-    MenuSetup& s = setup;
+void orbit_type_form(MenuSetup& s, int left, int right) {
     center_text(0, right - left, "SELECT SOLAR ORBIT TYPE", 1);
     at(14, 3);
     pc::cprintf("Orbit Type:%1d", s.orbit_view);
@@ -356,8 +349,7 @@ void orbit_type_form(int left, int right) {
     cursor_show(false);
 }
 
-void object_sizes_form(int left, int right) {
-    MenuSetup& s = setup;
+void object_sizes_form(MenuSetup& s, int left, int right) {
     const int width = right - left;
     center_text(0, width, "SELECT TWO OBJECTS TO COMPARE", 1);
     at(14, 3);

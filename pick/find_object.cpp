@@ -13,7 +13,6 @@
 #include "pick/find_search.h"
 #include "pick/pick_cursor.h"
 #include "services/console_services.h"
-#include "services/menu_setup.h"
 #include "services/mouse_services.h"
 #include "sky/graphics_layer.h"
 #include "sky/projections.h"
@@ -38,15 +37,15 @@ bool star_loaded(long record_number) {
 }
 
 // Whether the chosen object is drawn at all; says why not when it is not.
-bool object_shown(const FindChoice& choice) {
+bool object_shown(const FindChoice& choice, const PickContext& context) {
     char text[48];
     if (choice.code == STAR_CODE) {
-        if (setup.stars_on == 0) {
+        if (context.stars_on == 0) {
             tell("STARS are currently", "turned OFF", "Press any Key");
             return false;
         }
         const double magnitude = star_magnitude(choice.star.magnitude_code);
-        if (magnitude > setup.magnitude_cutoff[2]) {
+        if (magnitude > context.style.faintest) {
             std::snprintf(text, sizeof text, "Objects of magnitude %1.2lf", magnitude);
             tell(text, "are currently turned OFF", "Press any Key");
             return false;
@@ -56,11 +55,11 @@ bool object_shown(const FindChoice& choice) {
             return false;
         }
     } else if (choice.comet) {
-        if (setup.comets_on == 0) {
+        if (context.comets_on == 0) {
             tell("Comets are currently", "turned OFF", "Press any Key");
             return false;
         }
-    } else if (setup.body_on[choice.code] != 1) {
+    } else if (!context.body_on || context.body_on[choice.code] != 1) {
         std::snprintf(text, sizeof text, "%s is currently", FIND_NAMES[choice.code]);
         tell(text, "turned OFF", "Press any Key");
         return false;
@@ -92,9 +91,12 @@ bool above_horizon(double alt) {
 
 }  // namespace
 
-int16_t find_object(const Ephemeris& ephemeris, int16_t kind, const DisplayedMoment& moment,
-                    MapWindow& map_window, double longitude, double latitude,
-                    double& horizon_azimuth) {
+int16_t find_object(PickContext& context) {
+    const int16_t kind = context.view;
+    const DisplayedMoment& moment = context.moment;
+    SkyView& sky = context.sky;
+    double& horizon_azimuth = sky.horizon_azimuth;
+    const Ephemeris& ephemeris = *context.ephemeris;
     pick_cursor_place(static_cast<int16_t>(graphics.max_x - 10), 150);
     if (mouse_present) mouse_motion();
     beep(1);
@@ -112,11 +114,11 @@ int16_t find_object(const Ephemeris& ephemeris, int16_t kind, const DisplayedMom
         tell("Nothing found", "Press any Key", nullptr);
         return 0;
     }
-    if (!object_shown(choice)) return 0;
+    if (!object_shown(choice, context)) return 0;
 
     Observer observer;
-    observer.latitude = latitude;
-    observer.longitude = longitude;
+    observer.latitude = context.latitude;
+    observer.longitude = context.longitude;
     double ra = 0.0, dec = 0.0;
     equatorial_position(ephemeris, observer, choice, moment.day_number, ra, dec);
     const double magnitude = choice.code == STAR_CODE ? star_magnitude(choice.star.magnitude_code) : 0.0;
@@ -132,7 +134,9 @@ int16_t find_object(const Ephemeris& ephemeris, int16_t kind, const DisplayedMom
     }
 
     bool changed = false;
-    int16_t x = -1, y = -1;
+    const Symbol place_only{-1, 0, magnitude};
+    const SymbolStyle plain;
+    ScreenPoint at;
     if (kind == KIND_HORIZON) {
         if (!above_horizon(alt)) return 0;
         if (!horizon_view_contains(az, horizon_azimuth, 86.0)) {
@@ -145,27 +149,27 @@ int16_t find_object(const Ephemeris& ephemeris, int16_t kind, const DisplayedMom
             }
             changed = true;
         }
-        project_horizon(alt, az, horizon_azimuth, -1, false, x, y, 0, false, magnitude);
+        at = project_horizon(alt, az, horizon_azimuth, place_only, plain);
     } else if (kind == KIND_ZENITH) {
         if (!above_horizon(alt)) return 0;
-        if (alt <= setup.zenith_angle) {
+        if (alt <= sky.zenith_angle) {
             if (tell("Object is lower than the", "current Zenith View Angle", "Adjust? (Y or N)") == 'n')
                 return 0;
-            setup.zenith_angle = alt - 5.0 < 0.0 ? 0.0 : alt - 5.0;
+            sky.zenith_angle = alt - 5.0 < 0.0 ? 0.0 : alt - 5.0;
             changed = true;
         }
-        project_zenith(alt, az, -1, false, x, y, 0, false, magnitude);
+        at = project_zenith(alt, az, sky.zenith_angle, place_only, plain);
     } else if (kind == KIND_MAP) {
-        if (!map_contains(ra, dec, map_window)) {
+        if (!map_contains(ra, dec, sky.map_window)) {
             if (tell("Object is out of current", "Map boundary. Adjust ?", "(Y or N)") == 'n')
                 return 0;
-            recentre_map(ra, dec, map_window);
+            recentre_map(ra, dec, sky.map_window);
             changed = true;
         }
-        project_sky_map(ra, dec, -1, false, x, y, 0, map_window, false, magnitude);
+        at = project_sky_map(ra, dec, sky.map_window, place_only, plain);
     } else {
         return 0;
     }
-    pick_cursor_place(x, y);
+    pick_cursor_place(at.x, at.y);
     return changed ? 2 : 1;
 }

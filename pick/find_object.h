@@ -6,13 +6,10 @@
 #include "pick/find_box.h"
 #include "pick/find_view.h"
 #include "pick/name_pattern.h"
-#include "ephemeris/displayed_moment.h"
-#include "ephemeris/ephemeris.h"
+#include "sky/display_hooks.h"
 
-// kind: 0 Horizon, 1 Zenith, 2 Sky Map; moment: the one the display shows (its
-// day_number and gmt_hours place the object, by the display's ephemeris).
+// context.view: 0 Horizon, 1 Zenith, 2 Sky Map; its moment places the object.
 // Returns 0 when nothing was chosen or shown, 1 when the cursor was placed on
-// the object, 2 when the view was also changed (map window, horizon_azimuth or the zenith angle setting).
-int16_t find_object(const Ephemeris& ephemeris, int16_t kind, const DisplayedMoment& moment,
-                    MapWindow& map_window, double longitude, double latitude,
-                    double& horizon_azimuth);
+// the object, 2 when context.sky was also changed (the Horizon's direction,
+// the zenith angle or the map window) for the display to take over.
+int16_t find_object(PickContext& context);

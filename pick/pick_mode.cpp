@@ -21,6 +21,7 @@
 #include "sky/printing.h"
 #include "sky/projections.h"
 #include "sky/sky_display.h"
+#include "sky/status_lines.h"
 
 namespace {
 constexpr int16_t HINT_COLOUR = RED;
@@ -53,34 +54,34 @@ const char* view_name(int16_t view) {
     }
 }
 
-void print_with_hint(int16_t view) {
+void print_with_hint(const PickContext& c) {
     show_status_hint(1, PRINTING, HINT_COLOUR);
-    print_screen(view_name(view));
+    print_screen(view_name(c.view), c.printer_passes);
     show_status_hint(1, PRINTING, ERASE);
 }
 
 void draw_outlines(const PickContext& c, bool on) {
-    draw_all_outlines(*c.ephemeris, c.view, on, c.longitude, c.latitude, c.horizon_azimuth,
-                      c.moment.day_number, c.moment.gmt_hours, c.map_window, c.enlarged_stars != 0);
+    OutlineView view;
+    view.ephemeris = c.ephemeris;
+    view.view = c.view;
+    view.sky = c.sky;
+    view.longitude = c.longitude;
+    view.latitude = c.latitude;
+    view.day_number = c.moment.day_number;
+    view.gmt_hours = c.moment.gmt_hours;
+    draw_all_outlines(view, on);
 }
 
 // Draws a chosen object again, plainly, with the view's projection and gives its point.
-void mark_object(const PickContext& c, const PickedObject& o, int16_t kind, int16_t phase,
-                 double magnitude, int16_t& x, int16_t& y) {
-    const bool enlarged = c.enlarged_stars != 0;
+ScreenPoint mark_object(const PickContext& c, const PickedObject& o, const Symbol& symbol) {
+    SymbolStyle plainly = c.style;
+    plainly.trails = true;
     switch (c.view) {
-        case PICK_HORIZON:
-            project_horizon(o.alt, o.az, c.horizon_azimuth, kind, true, x, y, phase, enlarged, magnitude);
-            break;
-        case PICK_ZENITH:
-            project_zenith(o.alt, o.az, kind, true, x, y, phase, enlarged, magnitude);
-            break;
-        case PICK_SKY_MAP:
-            project_sky_map(o.ra, o.dec, kind, true, x, y, phase, c.map_window, enlarged, magnitude);
-            break;
+        case PICK_HORIZON: return project_horizon(o.alt, o.az, c.sky.horizon_azimuth, symbol, plainly);
+        case PICK_ZENITH: return project_zenith(o.alt, o.az, c.sky.zenith_angle, symbol, plainly);
+        case PICK_SKY_MAP: return project_sky_map(o.ra, o.dec, c.sky.map_window, symbol, plainly);
         default:
-            plot_orbit_top(o.orbit_longitude, o.orbit_radius, kind, c.orbit_scale, true, x, y);
-            break;
+            return plot_orbit_top(o.orbit_longitude, o.orbit_radius, c.orbit_scale, symbol, plainly);
     }
 }
 
@@ -100,15 +101,16 @@ bool map_point(const PickContext& c, int16_t x, int16_t y, PickedObject& point) 
     switch (c.view) {
         case PICK_HORIZON:
         case PICK_ZENITH: {
-            int16_t r = c.view == PICK_HORIZON ? screen_to_horizon(x, y, c.horizon_azimuth, point.alt, point.az)
-                                               : screen_to_zenith(x, y, point.alt, point.az);
+            int16_t r = c.view == PICK_HORIZON
+                            ? screen_to_horizon(x, y, c.sky.horizon_azimuth, point.alt, point.az)
+                            : screen_to_zenith(x, y, c.sky.zenith_angle, point.alt, point.az);
             if (r != 0) return false;
             horizontal_to_equatorial(observer_frame_of(c), point.alt, point.az, point.ra,
                                      point.dec);
             return true;
         }
         case PICK_SKY_MAP:
-            return screen_to_sky_map(x, y, c.map_window, point.ra, point.dec) == 0;
+            return screen_to_sky_map(x, y, c.sky.map_window, point.ra, point.dec) == 0;
         default:
             screen_to_orbit_plane(x, y, c.orbit_scale, point.orbit_longitude, point.orbit_radius);
             point.ra = NO_POSITION;
@@ -127,19 +129,20 @@ PickedObject choose_object(const PickContext& c, const PickedObject& point) {
     int16_t body;
     CometRecord* comet;
     if (c.view == PICK_ORBIT_TOP) {
-        body =
-            nearest_orbit_body(ephemeris, observer, c.body_on, c.orbit_scale, day,
-                               point.orbit_longitude, point.orbit_radius, body_distance, body_data);
-        comet = nearest_orbit_comet(ephemeris, observer, c.orbit_scale, point.orbit_longitude,
-                                    point.orbit_radius, day, comet_distance, comet_data);
+        body = nearest_orbit_body(ephemeris, observer, c.body_on, c.orbit_scale, day,
+                                  point.orbit_longitude, point.orbit_radius, body_distance,
+                                  body_data);
+        comet = nearest_orbit_comet(ephemeris, observer, c.comets_on, c.orbit_scale,
+                                    point.orbit_longitude, point.orbit_radius, day,
+                                    comet_distance, comet_data);
     } else {
         double catalogue_ra, catalogue_dec;   // the stars are searched in their own frame
         ephemeris.star_catalogue_place(point.ra, point.dec, day, catalogue_ra, catalogue_dec);
         star = nearest_star(catalogue_ra, catalogue_dec, star_distance);
         body = nearest_body(ephemeris, observer, c.body_on, day, point.ra, point.dec, body_distance,
                             body_data);
-        comet = nearest_comet(ephemeris, observer, point.ra, point.dec, day, comet_distance,
-                              comet_data);
+        comet = nearest_comet(ephemeris, observer, c.comets_on, point.ra, point.dec, day,
+                              comet_distance, comet_data);
     }
     PickedObject o = point;
     const int16_t choice = choose_candidate(star != nullptr, star_distance, body >= 0, body_distance,
@@ -182,17 +185,17 @@ PickedObject choose_object(const PickContext& c, const PickedObject& point) {
 }
 
 void mark_and_point_at(const PickContext& c, PickedObject& o) {
-    int16_t x = -1, y = -1;
+    ScreenPoint at;
     pick_cursor_hide();
     if (o.kind == PICKED_STAR) {
-        mark_object(c, o, o.star->star_class, 0, o.magnitude, x, y);
-        o.star->screen_x = x;
-        o.star->screen_y = y;
+        at = mark_object(c, o, {o.star->star_class, 0, o.magnitude});
+        o.star->screen_x = at.x;
+        o.star->screen_y = at.y;
     } else {
-        mark_object(c, o, o.body_id, static_cast<int16_t>(o.phase), 0.0, x, y);
+        at = mark_object(c, o, {o.body_id, static_cast<int16_t>(o.phase), 0.0});
     }
     // An object just outside the picture has no point to go to: the cursor stays.
-    if (x >= 0 && y >= 0) pick_cursor_place(x, y);
+    if (at.x >= 0 && at.y >= 0) pick_cursor_place(at.x, at.y);
     pick_cursor_show();
 }
 
@@ -216,7 +219,7 @@ void show_panel(const PickContext& c, const PickedObject& o) {
     do key = read_pick_key(sx, sy);
     while (key == PICK_KEY_MOUSE_MOVE);
     show_status_hint(2, PRESS_ANY_KEY, ERASE);
-    if (key == KEY_PRINT || key == KEY_PRINT_CAPITAL) print_with_hint(c.view);
+    if (key == KEY_PRINT || key == KEY_PRINT_CAPITAL) print_with_hint(c);
     info_panel_viewport_on();
     close_info_panel();
     drop_mouse_motion();
@@ -311,7 +314,7 @@ void run_pick_mode(const PickContext& context) {
             case KEY_PRINT:
             case KEY_PRINT_CAPITAL:
                 show_hints(context.view, ERASE);
-                print_with_hint(context.view);
+                print_with_hint(context);
                 show_hints(context.view, HINT_COLOUR);
                 break;
             default:

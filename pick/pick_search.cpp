@@ -9,7 +9,6 @@
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/math_error.h"
 #include "ephemeris/sun_planets.h"
-#include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
 #include "sky/projections.h"
 
@@ -39,7 +38,7 @@ int16_t screen_to_horizon(int16_t x, int16_t y, double horizon_azimuth, double& 
     return 0;
 }
 
-int16_t screen_to_zenith(int16_t x, int16_t y, double& alt, double& az) {
+int16_t screen_to_zenith(int16_t x, int16_t y, double zenith_angle, double& alt, double& az) {
     const double w = graphics.max_x, h = graphics.max_y;
     const double sx = -2.0 * (x - w / 2.0) / (h * graphics.aspect - 40.0);
     const double sy = 2.0 * (y - h / 2.0) / (h - 40.0);
@@ -47,7 +46,7 @@ int16_t screen_to_zenith(int16_t x, int16_t y, double& alt, double& az) {
     if (rho > 1.0) return -1;
     az = rho > 0.0 ? std::atan2(sx, -sy) * DEG_PER_RAD : 0.0;
     if (az < 0.0) az += 360.0;
-    alt = fast_acos(rho * std::cos(setup.zenith_angle * RAD_PER_DEG)) * DEG_PER_RAD;
+    alt = fast_acos(rho * std::cos(zenith_angle * RAD_PER_DEG)) * DEG_PER_RAD;
     return 0;
 }
 
@@ -153,12 +152,12 @@ int16_t nearest_body(const Ephemeris& ephemeris, const Observer& observer, const
     return chosen;
 }
 
-CometRecord* nearest_comet(const Ephemeris& ephemeris, const Observer& observer, double ra,
-                           double dec, DayNumber day_number, double& distance,
-                           PickPosition& comet_data) {
+CometRecord* nearest_comet(const Ephemeris& ephemeris, const Observer& observer,
+                           int16_t comets_on, double ra, double dec, DayNumber day_number,
+                           double& distance, PickPosition& comet_data) {
     distance = NOT_FOUND;
     CometRecord* chosen = nullptr;
-    if (!setup.comets_on) return nullptr;
+    if (!comets_on) return nullptr;
     for (CometRecord* c = comet_list; c; c = c->next) {
         double r, d;
         ephemeris.comet_sky_place(*c, observer, day_number, r, d);
@@ -214,11 +213,12 @@ int16_t nearest_orbit_body(const Ephemeris& ephemeris, const Observer& observer,
 }
 
 CometRecord* nearest_orbit_comet(const Ephemeris& ephemeris, const Observer& observer,
-                                 int16_t orbit_scale, double longitude, double radius,
-                                 DayNumber day_number, double& distance, PickPosition& comet_data) {
+                                 int16_t comets_on, int16_t orbit_scale, double longitude,
+                                 double radius, DayNumber day_number, double& distance,
+                                 PickPosition& comet_data) {
     distance = NOT_FOUND;
     CometRecord* chosen = nullptr;
-    if (!setup.comets_on) return nullptr;
+    if (!comets_on) return nullptr;
     double chosen_lon = 0, chosen_r = 0;
     for (CometRecord* c = comet_list; c; c = c->next) {
         double lon, r, height;

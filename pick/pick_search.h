@@ -16,7 +16,7 @@ constexpr double ORBIT_NO_STAR = 999999.9;
 
 // 0 and the coordinates, or -1 when the point lies outside the picture.
 int16_t screen_to_horizon(int16_t x, int16_t y, double horizon_azimuth, double& alt, double& az);
-int16_t screen_to_zenith(int16_t x, int16_t y, double& alt, double& az);
+int16_t screen_to_zenith(int16_t x, int16_t y, double zenith_angle, double& alt, double& az);
 int16_t screen_to_sky_map(int16_t x, int16_t y, const MapWindow& window, double& ra,
                           double& dec);
 int16_t screen_to_orbit_plane(int16_t x, int16_t y, int16_t orbit_scale, double& longitude,
@@ -40,17 +40,18 @@ struct PickPosition {
 
 StarRecord* nearest_star(double ra, double dec, double& distance);   // the program's star list
 StarRecord* nearest_star(const StarList* head, double ra, double dec, double& distance);
-// The bodies and comets at their places by the ephemeris for the observer.
 int16_t nearest_body(const Ephemeris& ephemeris, const Observer& observer, const int16_t* body_on,
                      DayNumber day_number, double ra, double dec, double& distance,
                      PickPosition& body_data);   // body_id or -1
-CometRecord* nearest_comet(const Ephemeris& ephemeris, const Observer& observer, double ra,
-                           double dec, DayNumber day_number, double& distance,
-                           PickPosition& comet_data);
+// With comets_on 0 no comet is found.
+CometRecord* nearest_comet(const Ephemeris& ephemeris, const Observer& observer,
+                           int16_t comets_on, double ra, double dec, DayNumber day_number,
+                           double& distance, PickPosition& comet_data);
 int16_t nearest_orbit_body(const Ephemeris& ephemeris, const Observer& observer,
                            const int16_t* body_on, int16_t orbit_scale, DayNumber day_number,
                            double longitude, double radius, double& distance,
                            PickPosition& body_data);
 CometRecord* nearest_orbit_comet(const Ephemeris& ephemeris, const Observer& observer,
-                                 int16_t orbit_scale, double longitude, double radius,
-                                 DayNumber day_number, double& distance, PickPosition& comet_data);
+                                 int16_t comets_on, int16_t orbit_scale, double longitude,
+                                 double radius, DayNumber day_number, double& distance,
+                                 PickPosition& comet_data);

@@ -3,40 +3,105 @@
 #include "pick/find_object.h"
 #include "pick/pick_cursor.h"
 #include "pick/pick_mode.h"
-#include "sky/display_hooks.h"
-#include "sky/sky_display.h"
+#include "sky/graphics_layer.h"
 #include "solar/jupiter_moons.h"
 #include "solar/object_sizes.h"
 #include "solar/solar_orbits.h"
 
 int16_t create_pick_cursor() { return pick_cursor_create(); }
 
-void install_display_hooks() {
-    display_hooks.pick_mode = run_pick_mode;
-    display_hooks.find_object = find_object;
+void install_display_hooks(DisplayHooks& hooks) {
+    hooks.pick_mode = run_pick_mode;
+    hooks.find_object = find_object;
 }
 
-void show_sky_display(const Ephemeris& ephemeris, int16_t kind, MenuSetup& settings,
-                      const CivilZone& zone, CivilTime time) {
-    SkyDisplayParams params{static_cast<SkyDisplayKind>(kind), settings.body_on,
-                            settings.longitude, settings.latitude, &settings.horizon_azimuth,
-                            settings.trails_on, zone, time, settings.update_mode,
-                            settings.update_rate, settings.enlarged_stars, &ephemeris};
+void show_sky_display(int16_t kind, ProgramState& program, CivilTime time) {
+    MenuSetup& s = program.setup;
+    SkyDisplayParams params;
+    params.kind = static_cast<SkyDisplayKind>(kind);
+    params.ephemeris = program.ephemeris.get();
+    params.body_on = s.body_on;
+    params.longitude = s.longitude;
+    params.latitude = s.latitude;
+    params.zone = zone_of(s);
+    params.time = time;
+    params.trails_on = s.trails_on;
+    params.update_mode = s.update_mode;
+    params.update_rate = s.update_rate;
+    params.enlarged_stars = s.enlarged_stars;
+    params.stars_on = s.stars_on;
+    params.comets_on = s.comets_on;
+    params.third_cutoff = s.magnitude_cutoff[2];
+    params.symbol_set = s.symbol_set;
+    params.printer_passes = s.printer_passes;
+    params.hooks = &program.hooks;
+    params.view.horizon_azimuth = s.horizon_azimuth;
+    params.view.zenith_angle = s.zenith_angle;
+    if (params.kind == SKY_MAP) params.view.map_window = map_window_from_setup(s, graphics.aspect);
+    params.kept = program.sky;
+
     run_sky_display(params);
+
+    s.horizon_azimuth = params.view.horizon_azimuth;
+    s.zenith_angle = params.view.zenith_angle;
+    if (params.kind == SKY_MAP) map_window_to_setup(params.view.map_window, s);
+    program.sky = params.kept;
 }
 
-void show_solar_orbits(const Ephemeris& ephemeris, MenuSetup& settings, const CivilZone& zone,
-                       CivilTime time) {
-    run_solar_orbits(ephemeris, settings.body_on, settings.trails_on, zone, time,
-                     settings.update_mode, settings.update_rate);
+void show_solar_orbits(ProgramState& program, CivilTime time) {
+    const MenuSetup& s = program.setup;
+    OrbitDisplayParams params;
+    params.ephemeris = program.ephemeris.get();
+    params.body_on = s.body_on;
+    params.trails_on = s.trails_on;
+    params.zone = zone_of(s);
+    params.longitude = s.longitude;
+    params.latitude = s.latitude;
+    params.time = time;
+    params.update_mode = s.update_mode;
+    params.update_rate = s.update_rate;
+    params.comets_on = s.comets_on;
+    params.orbit_view = s.orbit_view;
+    params.symbol_set = s.symbol_set;
+    params.printer_passes = s.printer_passes;
+    params.hooks = &program.hooks;
+    params.scales = program.orbit_scales;
+
+    run_solar_orbits(params);
+
+    program.orbit_scales = params.scales;
 }
 
-void show_jupiter_moons(const Ephemeris& ephemeris, const MenuSetup& settings,
-                        const CivilZone& zone, CivilTime time) {
-    run_jupiter_moons(ephemeris, settings.trails_on, zone, time, settings.update_mode,
-                      settings.update_rate);
+void show_jupiter_moons(ProgramState& program, CivilTime time) {
+    const MenuSetup& s = program.setup;
+    MoonDisplayParams params;
+    params.ephemeris = program.ephemeris.get();
+    params.trails_on = s.trails_on;
+    params.zone = zone_of(s);
+    params.longitude = s.longitude;
+    params.time = time;
+    params.update_mode = s.update_mode;
+    params.update_rate = s.update_rate;
+    params.symbol_set = s.symbol_set;
+    params.printer_passes = s.printer_passes;
+    params.view = program.moon_view;
+
+    run_jupiter_moons(params);
+
+    program.moon_view = params.view;
 }
 
-void show_object_sizes(const MenuSetup& settings) {
-    run_object_sizes(settings.size_object_a, settings.size_object_b);
+void show_object_sizes(const MenuSetup& setup) {
+    run_object_sizes(setup.size_object_a, setup.size_object_b, setup.symbol_set);
+}
+
+TableParams table_params(const MenuSetup& setup) {
+    TableParams params;
+    params.body_on = setup.body_on;
+    params.latitude = setup.latitude;
+    params.longitude = setup.longitude;
+    params.update_mode = setup.update_mode;
+    params.update_rate = setup.update_rate;
+    params.symbol_set = setup.symbol_set;
+    return params;
 }

@@ -76,11 +76,21 @@ void show_math_error_on_graphics() {
 
 }  // namespace
 
+namespace {
+// The error's line on the error output; the computation goes on with the
+// library's result.
+int write_math_error_line(const MathErrorRecord& error) {
+    char text[80];
+    std::fprintf(stderr, "%s\n", math_error_text(error, text, sizeof text));
+    return 0;
+}
+}  // namespace
+
 int report_math_error(MathErrorRecord& error) {
     if (quiet_arc_cosine(error)) return 1;
     if (pc::screen().graphics) {
         show_math_error_on_graphics();
-        return 0;
+        return write_math_error_line(error);
     }
     pc::gotoxy(1, 10);
     pc::out_printf("\n %s\n", MATH_MESSAGE[0]);
@@ -88,7 +98,7 @@ int report_math_error(MathErrorRecord& error) {
     pc::out_printf("\n\n%s\n", MATH_MESSAGE[3]);
     wait_for_key();
     cursor_show(true);
-    return 0;
+    return write_math_error_line(error);
 }
 
 void report_catalogue_error(const CatalogueErrorRecord& error) {

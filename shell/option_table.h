@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "services/menu_setup.h"
+#include "menus/menu_setup.h"
 
 enum class OptionValue { None, Integer, Real, Letter };
 // Options of a group exclude one another: only one daylight-saving rule and

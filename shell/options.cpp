@@ -6,7 +6,7 @@
 
 #include "platform/pc_system.h"
 #include "services/console_services.h"
-#include "services/menu_setup.h"
+#include "menus/menu_setup.h"
 #include "services/program_exit.h"
 #include "shell/option_table.h"
 

@@ -1,6 +1,6 @@
 // The command line: the option scanner and the options it applies to setup.
 #pragma once
-#include "services/menu_setup.h"
+#include "menus/menu_setup.h"
 
 extern int option_index;             // next word to scan, from 1
 extern const char* option_value;     // value of the last option that takes one, else null

@@ -18,7 +18,7 @@
 #include "services/colours.h"
 #include "services/console_services.h"
 #include "services/data_folder.h"
-#include "services/menu_setup.h"
+#include "menus/menu_setup.h"
 #include "services/mouse_services.h"
 #include "services/multitasker.h"
 #include "services/program_exit.h"
@@ -40,11 +40,6 @@
 
 std::string comet_file_path;
 int break_count = 0;
-
-namespace {
-// The ephemeris of the run, chosen at start-up and handed to every display.
-std::unique_ptr<Ephemeris> run_ephemeris;
-}  // namespace
 
 void find_program_dir(char* const* envp, std::string& destination) {
     Environment environment;
@@ -75,14 +70,14 @@ void on_ctrl_break() {
     pc::exit(0);
 }
 
-void start_program(int argc, char* argv[], const Environment& environment) {
-    setup = MenuSetup{};   // each run starts from the defaults
+void start_program(int argc, char* argv[], const Environment& environment, ProgramState& program) {
+    MenuSetup& setup = program.setup;
     break_count = 0;
     multitasker_version = multitasker_query_version();
     pc::set_break_handler(on_ctrl_break);
-    install_display_hooks();
+    install_display_hooks(program.hooks);
     const DataFolders folders = find_data_folders(environment);
-    run_ephemeris = choose_ephemeris(environment);
+    program.ephemeris = choose_ephemeris(environment);
     setenv("TZ", "", 1);   // the observer's zone is the setup's, never the system's
     program_dir = folders.data_dir;
     setup_dir = folders.setup_dir;
@@ -92,7 +87,7 @@ void start_program(int argc, char* argv[], const Environment& environment) {
     comet_file_path = program_dir + "cometfil";
     setup_file_path = setup_dir + setup.setup_name + ".mnu";
 
-    restore_setup_file(true);
+    restore_setup_file(setup, true);
     // The zone: the file's, TELURA_TZ's, an option's (a rule option stands
     // for the whole-hour zone), --zone's.
     choose_environment_zone(environment, setup);
@@ -116,24 +111,24 @@ void start_program(int argc, char* argv[], const Environment& environment) {
         mouse_present = 0;
     }
 
-    if (register_graphics_drivers() != 0) exit_program(-1);
+    if (register_graphics_drivers({setup.forced_display, setup.svga_mode}) != 0) exit_program(-1);
     if (open_graphics() != 0) {
         std::fputs("The graphics screen could not be opened.\n", stderr);
         exit_program(-1);
     }
     create_pick_cursor();
     if (multitasker_version != 0) multitasker_begin_critical();
-    show_start_screen(setup.quick_start != 0);
+    show_start_screen(setup);
     if (multitasker_version != 0) multitasker_end_critical();
 
-    star_list = load_star_file(*run_ephemeris, comet_file_path.c_str(), star_file_path.c_str(),
+    star_list = load_star_file(*program.ephemeris, comet_file_path.c_str(), star_file_path.c_str(),
                                stars_loaded, setup.quick_start != 0, setup.star_magnitude_limit,
                                setup.star_count_limit);
     close_graphics();
     if (multitasker_version == 0) pc::text_mode();
 
     CivilTime& t = setup.universal_time;
-    const CivilZone zone = civil_zone_of(setup.time_zone, setup.dst_rule, setup.zone_name);
+    const CivilZone zone = zone_of(setup);
     read_clock_gmt(t, zone);
     LocalDate local;
     gmt_to_local(local, t, zone);
@@ -164,22 +159,24 @@ bool open_display_graphics() {
     return false;
 }
 
-void run_display(const Ephemeris& ephemeris, int key) {
+void run_display(int key, ProgramState& program) {
+    const MenuSetup& setup = program.setup;
+    const Ephemeris& ephemeris = *program.ephemeris;
     const CivilTime time = setup.universal_time;   // the displays step their own copy
-    const CivilZone zone = civil_zone_of(setup.time_zone, setup.dst_rule, setup.zone_name);
+    const CivilZone zone = zone_of(setup);
     switch (key) {
         case 0: show_help_displays(); return;
         case 7:
             pc::clrscr();
-            show_distances_table(ephemeris, setup, zone, time);
+            show_distances_table(ephemeris, table_params(setup), zone, time);
             return;
         case 8:
             pc::clrscr();
-            show_rise_set_table(ephemeris, setup, zone, time);
+            show_rise_set_table(ephemeris, table_params(setup), zone, time);
             return;
         case 9:
             pc::clrscr();
-            show_positions_table(ephemeris, setup, zone, time);
+            show_positions_table(ephemeris, table_params(setup), zone, time);
             return;
         default: break;
     }
@@ -188,18 +185,14 @@ void run_display(const Ephemeris& ephemeris, int key) {
     switch (key) {
         case 1:
         case 2:
-            show_sky_display(ephemeris, static_cast<int16_t>(key - 1), setup, zone, time);
-            break;
         case 3:
-            map_window_from_setup(graphics.aspect);
-            show_sky_display(ephemeris, 2, setup, zone, time);
-            map_window_to_setup();
+            show_sky_display(static_cast<int16_t>(key - 1), program, time);
             break;
         case 4:
-            show_solar_orbits(ephemeris, setup, zone, time);
+            show_solar_orbits(program, time);
             break;
         case 5:
-            show_jupiter_moons(ephemeris, setup, zone, time);
+            show_jupiter_moons(program, time);
             break;
         case 6: show_object_sizes(setup); break;
     }
@@ -207,23 +200,24 @@ void run_display(const Ephemeris& ephemeris, int key) {
 }
 }  // namespace
 
-void run_main_loop() {
+void run_main_loop(ProgramState& program) {
+    MenuSetup& setup = program.setup;
     for (;;) {
-        const int key = run_main_menu(*run_ephemeris);
+        const int key = run_main_menu(setup, *program.ephemeris);
         if (key == -1) {
             cursor_show(true);
             pc::clrscr();
             show_closing_notice();
             exit_program(0);
         }
-        if (validate_setup() != 0) continue;
+        if (validate_setup(setup) != 0) continue;
         if (key >= 1 && key <= 3) {
             pc::gotoxy(35, 12);
             pc::cputs(" Standyby ...");
             classify_stars(star_list, setup.magnitude_cutoff[0], setup.magnitude_cutoff[1],
                            setup.magnitude_cutoff[2], setup.stars_on);
         }
-        run_display(*run_ephemeris, key);
+        run_display(key, program);
     }
 }
 
@@ -265,8 +259,9 @@ int run(int argc, char* argv[], char* const* envp) {
         std::fprintf(stderr, "telura: %s\n", why.c_str());
         pc::exit(255);
     }
-    start_program(argc, argv, environment);
-    run_main_loop();
+    ProgramState program;   // the settings and what the displays keep, for this run
+    start_program(argc, argv, environment, program);
+    run_main_loop(program);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/display_dispatch.h"
+
 struct Environment;
 
 extern std::string comet_file_path;
@@ -14,9 +16,9 @@ extern int break_count;
 void find_program_dir(char* const* envp, std::string& destination);
 void on_ctrl_break();
 // The start-up sequence, once the emulated PC has started and the options
-// have passed their checks.
-void start_program(int argc, char* argv[], const Environment& environment);
-[[noreturn]] void run_main_loop();
+// have passed their checks: the setup file and the options into program.setup.
+void start_program(int argc, char* argv[], const Environment& environment, ProgramState& program);
+[[noreturn]] void run_main_loop(ProgramState& program);
 
 // One run of TELURA: reads the environment `envp` and the command line,
 // starts the emulated PC and runs the main loop until the run ends, however

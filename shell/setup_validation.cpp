@@ -66,8 +66,8 @@ std::vector<std::string> setup_faults(MenuSetup& s) {
     return faults;
 }
 
-int validate_setup() {
-    const std::vector<std::string> faults = setup_faults(setup);
+int validate_setup(MenuSetup& s) {
+    const std::vector<std::string> faults = setup_faults(s);
     if (faults.empty()) return 0;
     pc::clrscr();
     for (const std::string& message : faults) pc::cputs(message.c_str());

@@ -9,7 +9,7 @@
 #include "platform/graphics_device.h"
 #include "platform/pc_system.h"
 #include "services/colours.h"
-#include "services/menu_setup.h"
+#include "menus/menu_setup.h"
 #include "services/mouse_services.h"
 #include "shell/precise_timer.h"
 #include "sky/graphics_layer.h"
@@ -24,11 +24,10 @@ const int16_t TITLE_COLOURS[4] = {1, 9, 3, 11};     // blue, light blue, cyan, l
 const int16_t STAR_FIELD_COLOURS[3] = {15, 7, 8};   // white, light grey, dark grey
 const char* const TITLE = "Telura";
 
-bool svga256_screen() { return svga256_mode_number(setup.svga_mode); }
-
+// A SuperVGA driver was chosen for the open screen.
 bool svga_driver() {
-    return setup.forced_display == ForcedDisplay::SVGA16 ||
-           setup.forced_display == ForcedDisplay::SVGA256;
+    const ForcedDisplay forced = graphics.choice.forced_display;
+    return forced == ForcedDisplay::SVGA16 || forced == ForcedDisplay::SVGA256;
 }
 
 // A modern machine always has floating-point hardware.
@@ -98,7 +97,7 @@ void glide_disc() {
 }
 
 // The rule's caption, or the zone by name the local time follows.
-std::string dst_line() {
+std::string dst_line(const MenuSetup& setup) {
     if (setup.zone_name[0]) return std::string("Local Time of ") + setup.zone_name;
     const int rule = setup.dst_rule >= DST_US && setup.dst_rule <= DST_DISABLED ? setup.dst_rule : DST_US;
     return DST_RULE_CAPTIONS[rule];
@@ -114,7 +113,7 @@ void status_line(int y, const char* text) {
 void scatter_stars(int count) {
     pc::WallClock now = pc::wall_clock();
     std::srand(static_cast<unsigned>(((now.day * 24 + now.hour) * 60 + now.minute) * 60 + now.second));
-    bool ramp = svga256_screen();
+    bool ramp = graphics.grey_ramp;
     int width = graphics.max_x > 0 ? graphics.max_x : 1;
     int height = graphics.max_y > 0 ? graphics.max_y : 1;
     for (int i = 0; i < count; ++i) {
@@ -125,11 +124,11 @@ void scatter_stars(int count) {
     }
 }
 
-void show_start_screen(bool quick_start) {
+void show_start_screen(const MenuSetup& settings) {
     scatter_stars(500);
 
     int x = graphics.max_x / 2, y = graphics.max_y / 4;
-    if (svga256_screen()) {
+    if (graphics.grey_ramp) {
         animate_title(x, y);
     } else {
         bool stacked = graphics.driver == pc::GR_EGA || graphics.driver == pc::GR_VGA ||
@@ -146,7 +145,7 @@ void show_start_screen(bool quick_start) {
     glide_disc();
     pc::delay_ms(500);
 
-    status_line(graphics.max_y - 15, dst_line().c_str());
+    status_line(graphics.max_y - 15, dst_line(settings).c_str());
     status_line(graphics.max_y - 30, math_coprocessor_present()
                                          ? "Math Coprocessor Active"
                                          : "Math Coprocessor Inactive ( 1/10 speed )");
@@ -161,5 +160,5 @@ void show_start_screen(bool quick_start) {
     draw_text(graphics.max_x / 2, 5, version,
               {pc::TRIPLEX_FONT, 7, 8, pc::CENTER_TEXT, pc::TOP_TEXT, CYAN});
 
-    if (!quick_start) pc::delay_ms(2000);
+    if (!settings.quick_start) pc::delay_ms(2000);
 }

@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "services/menu_setup.h"
+#include "menus/menu_setup.h"
 
 struct Environment;
 

@@ -27,17 +27,17 @@ void outline_line(int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-void draw_constellation_outline(const Ephemeris& ephemeris, int16_t view, const char* name, bool on,
-                                double longitude, double latitude, double view_azimuth,
-                                DayNumber day_number, double gmt_hours, const MapWindow& window,
-                                bool enlarged) {
+void draw_constellation_outline(const OutlineView& view, const char* name, bool on) {
     const ConstellationOutline* outline = name ? find_constellation_outline(name) : nullptr;
     if (!outline) return;
-    Observer observer;
-    observer.latitude = latitude;
-    observer.longitude = longitude;
-    const ObserverFrame frame = ephemeris.observer_frame(observer, day_number, gmt_hours);
     pc::gr_set_colour(on ? OUTLINE_COLOUR : 0);
+    const Ephemeris& ephemeris = *view.ephemeris;
+    Observer observer;
+    observer.latitude = view.latitude;
+    observer.longitude = view.longitude;
+    const ObserverFrame frame = ephemeris.observer_frame(observer, view.day_number, view.gmt_hours);
+    const Symbol place_only;   // no symbol: only the point is wanted
+    const SymbolStyle plain;
     int16_t prev_x = -1, prev_y = -1;
     bool pen_down = true;
     for (int i = 0; i < outline->point_count && i < OUTLINE_POINTS_MAX; ++i) {
@@ -47,20 +47,21 @@ void draw_constellation_outline(const Ephemeris& ephemeris, int16_t view, const 
             continue;
         }
         double ra, dec;
-        ephemeris.star_sky_place(p.ra, p.dec, day_number, ra, dec);
-        int16_t x, y;
-        if (view == VIEW_MAP) {
-            project_sky_map(ra, dec, -1, true, x, y, 0, window, enlarged, 0.0);
+        ephemeris.star_sky_place(p.ra, p.dec, view.day_number, ra, dec);
+        ScreenPoint at;
+        if (view.view == VIEW_MAP) {
+            at = project_sky_map(ra, dec, view.sky.map_window, place_only, plain);
         } else {
             double alt, az;
             equatorial_to_horizontal(frame, ra, dec, alt, az);
-            if (view == VIEW_HORIZON)
-                project_horizon(alt, az, view_azimuth, -1, true, x, y, 0, enlarged, 0.0);
+            if (view.view == VIEW_HORIZON)
+                at = project_horizon(alt, az, view.sky.horizon_azimuth, place_only, plain);
             else
-                project_zenith(alt, az, -1, true, x, y, 0, enlarged, 0.0);
+                at = project_zenith(alt, az, view.sky.zenith_angle, place_only, plain);
         }
+        const int16_t x = at.x, y = at.y;
         bool both = prev_x > 0 && prev_y > 0 && x > 0 && y > 0;
-        bool near = view != VIEW_MAP || std::abs(x - prev_x) < graphics.max_x / 2;
+        bool near = view.view != VIEW_MAP || std::abs(x - prev_x) < graphics.max_x / 2;
         if (pen_down && both && near) outline_line(prev_x, prev_y, x, y);
         prev_x = x;
         prev_y = y;
@@ -68,10 +69,7 @@ void draw_constellation_outline(const Ephemeris& ephemeris, int16_t view, const 
     }
 }
 
-void draw_all_outlines(const Ephemeris& ephemeris, int16_t view, bool on, double longitude,
-                       double latitude, double view_azimuth, DayNumber day_number, double gmt_hours,
-                       const MapWindow& window, bool enlarged) {
+void draw_all_outlines(const OutlineView& view, bool on) {
     for (const ConstellationOutline& outline : CONSTELLATION_OUTLINES)
-        draw_constellation_outline(ephemeris, view, outline.name, on, longitude, latitude,
-                                   view_azimuth, day_number, gmt_hours, window, enlarged);
+        draw_constellation_outline(view, outline.name, on);
 }

@@ -3,14 +3,21 @@
 #pragma once
 #include <cstdint>
 #include "ephemeris/ephemeris.h"
+#include "ephemeris/ephemeris.h"
 #include "services/civil_time.h"
-#include "sky/sky_map_window.h"
+#include "sky/projections.h"
 
-// The points are placed by the ephemeris for the moment, as the stars are.
-void draw_constellation_outline(const Ephemeris& ephemeris, int16_t view, const char* name, bool on,
-                                double longitude, double latitude, double view_azimuth,
-                                DayNumber day_number, double gmt_hours, const MapWindow& window,
-                                bool enlarged);
-void draw_all_outlines(const Ephemeris& ephemeris, int16_t view, bool on, double longitude,
-                       double latitude, double view_azimuth, DayNumber day_number, double gmt_hours,
-                       const MapWindow& window, bool enlarged);
+// The display an outline is drawn on: which geometry and what it looks at,
+// the observer and the moment, and the ephemeris that places its points as
+// it places the stars.
+struct OutlineView {
+    const Ephemeris* ephemeris = nullptr;
+    int16_t view = 0;
+    SkyView sky;
+    double longitude = 0, latitude = 0;
+    DayNumber day_number = 0;
+    double gmt_hours = 0;
+};
+
+void draw_constellation_outline(const OutlineView& view, const char* name, bool on);
+void draw_all_outlines(const OutlineView& view, bool on);

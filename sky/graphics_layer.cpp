@@ -8,14 +8,13 @@
 #include "catalogue/star_file.h"
 #include "platform/console.h"
 #include "platform/graphics_device.h"
-#include "services/menu_setup.h"
 
 GraphicsContext graphics;
 
 namespace {
 
-bool svga256_mode() { return svga256_mode_number(setup.svga_mode); }
-bool svga16_chosen() { return setup.forced_display == ForcedDisplay::SVGA16; }
+bool svga256_mode() { return svga256_mode_number(graphics.choice.svga_mode); }
+bool svga16_chosen() { return graphics.choice.forced_display == ForcedDisplay::SVGA16; }
 
 bool two_colour_mode() {
     return (graphics.driver == pc::GR_CGA && graphics.mode == 4) ||
@@ -45,7 +44,8 @@ int16_t install_user_driver(const char* name, int (*detect)()) {
 
 }  // namespace
 
-int16_t register_graphics_drivers() {
+int16_t register_graphics_drivers(const GraphicsChoice& choice) {
+    graphics.choice = choice;
     // Under a multitasker the console would write through the BIOS instead of
     // video memory; the emulated console has a single output path, so both
     // cases write the same way.
@@ -62,10 +62,10 @@ int16_t register_graphics_drivers() {
     return 0;
 }
 
-int16_t svga_detect_mode() { return svga16_chosen() ? 4 : setup.svga_mode; }
+int16_t svga_detect_mode() { return svga16_chosen() ? 4 : graphics.choice.svga_mode; }
 
 void choose_graphics_driver(int detected_driver, int detected_mode, int& driver, int& mode) {
-    switch (setup.forced_display) {
+    switch (graphics.choice.forced_display) {
     case ForcedDisplay::SVGA16:
     case ForcedDisplay::SVGA256: driver = pc::GR_DETECT; mode = svga_detect_mode(); return;
     case ForcedDisplay::IBM8514Low: driver = pc::GR_IBM8514; mode = 0; return;
@@ -89,13 +89,14 @@ void choose_graphics_driver(int detected_driver, int detected_mode, int& driver,
 
 int16_t open_graphics() {
     int detected_driver = pc::GR_DETECT, detected_mode = 0;
-    if (setup.forced_display == ForcedDisplay::None) pc::gr_detect(detected_driver, detected_mode);
+    if (graphics.choice.forced_display == ForcedDisplay::None) pc::gr_detect(detected_driver, detected_mode);
     int driver = 0, mode = 0;
     choose_graphics_driver(detected_driver, detected_mode, driver, mode);
     pc::gr_open(driver, mode, "");
     if (pc::gr_result() < 0) return -1;
 
-    if (svga256_mode()) {
+    graphics.grey_ramp = svga256_mode();
+    if (graphics.grey_ramp) {
         for (int i = 0; i < 64; ++i) {
             pc::gr_set_rgb_palette(16 + i, 63 - i, 63 - i, 63 - i);   // grey: white .. black
             pc::gr_set_rgb_palette(80 + i, 0, 0, 63 - i);             // blue: full .. black
@@ -186,13 +187,18 @@ void draw_diamond(int16_t x, int16_t y, int16_t r, int16_t write_mode) {
     pc::gr_line(x, y + r, x - r, y);
 }
 
-int16_t star_colour_index(double magnitude) {
-    static double last_magnitude = -9999.0;
-    static int16_t last_result = 16;
-    if (std::fabs(magnitude - last_magnitude) < 0.005) return last_result;
-    last_magnitude = magnitude;
-    double c3 = setup.magnitude_cutoff[2];
-    double b = brightest_star_magnitude;
+// One memo: a run of stars of the same magnitude takes the last result (the
+// division is spared). It holds only for the same cutoff and brightest star.
+int16_t star_colour_index(double magnitude, double faintest) {
+    struct Memo { double magnitude = -9999.0, faintest = 0.0, brightest = 0.0; int16_t result = 16; };
+    static Memo last;
+    const double c3 = faintest;
+    const double b = brightest_star_magnitude;
+    if (std::fabs(magnitude - last.magnitude) < 0.005 && c3 == last.faintest && b == last.brightest)
+        return last.result;
+    last.magnitude = magnitude;
+    last.faintest = c3;
+    last.brightest = b;
     int k;
     if (magnitude > c3) {
         k = 39;
@@ -205,6 +211,6 @@ int16_t star_colour_index(double magnitude) {
     }
     if (k < 0) k = 0;
     if (k > 39) k = 39;
-    last_result = static_cast<int16_t>(16 + k);
-    return last_result;
+    last.result = static_cast<int16_t>(16 + k);
+    return last.result;
 }

@@ -7,8 +7,18 @@
 
 #include "platform/graphics_device.h"   // the font and justification names of TextStyle
 #include "services/colours.h"
+#include "services/setting_types.h"
+
+// The adapter the options chose: a forced display (None: the detected one)
+// and the SuperVGA mode (1..4: the 256-colour driver, its grey and blue ramps).
+struct GraphicsChoice {
+    ForcedDisplay forced_display = ForcedDisplay::None;
+    int16_t svga_mode = 0;
+};
 
 struct GraphicsContext {
+    GraphicsChoice choice;         // as the drivers were registered; every opening uses it
+    bool grey_ramp = false;        // the 256-colour palette with the star ramp is loaded
     int16_t driver = 0;            // driver number in use (pc::GraphicsDriver)
     int16_t mode = 0;              // mode number of that driver
     int16_t max_x = 0, max_y = 0;  // largest pixel coordinates
@@ -20,13 +30,15 @@ struct GraphicsContext {
 
 extern GraphicsContext graphics;
 
-int16_t register_graphics_drivers();          // 0, or -1 after its message
+// Registers the drivers of the choice and keeps it for open_graphics: 0, or -1
+// after its message.
+int16_t register_graphics_drivers(const GraphicsChoice& choice);
 int16_t open_graphics();                      // 0, or -1 when the adapter cannot be opened
 void close_graphics();
 void clear_graphics();
 int16_t svga_detect_mode();                   // mode handed to the SuperVGA user drivers
 
-// Driver and mode for the forced display of `setup` (none: the detected pair,
+// Driver and mode for the registered choice's forced display (none: the detected pair,
 // where adapters other than VGA, EGA, CGA, Hercules and EGA mono become CGA mode 1).
 void choose_graphics_driver(int detected_driver, int detected_mode, int& driver, int& mode);
 
@@ -55,4 +67,5 @@ void draw_text(int16_t x, int16_t y, const char* text, const TextStyle& style);
 void measure_text(const char* text, const TextStyle& style, int16_t& height, int16_t& width);
 void draw_diamond(int16_t x, int16_t y, int16_t r, int16_t write_mode);
 
-int16_t star_colour_index(double magnitude);  // 16..55 on the grey ramp
+// 16..55 on the grey ramp, from the brightest star loaded (16) to `faintest`.
+int16_t star_colour_index(double magnitude, double faintest);

@@ -16,10 +16,9 @@
 #include "platform/pc_system.h"
 #include "services/console_services.h"
 #include "services/key_codes.h"
-#include "services/menu_setup.h"
 #include "services/shown_paths.h"
 #include "sky/graphics_layer.h"
-#include "sky/sky_display.h"
+#include "sky/status_lines.h"
 
 namespace {
 
@@ -46,32 +45,40 @@ bool until_printer_answers(Attempt attempt) {
     return true;
 }
 
-// Set when the user gave up on a printer that stopped taking bytes: the rest
-// of the print is not sent.
-bool given_up = false;
+// The bytes of one print. A byte the printer does not take is offered again,
+// with the time-out prompt, until it is taken or the user gives up; then the
+// rest of the print is not sent.
+struct PrintJob {
+    bool given_up = false;
 
-void send_line_spacing(uint8_t spacing) {
+    void send(uint8_t byte) {
+        if (given_up) return;
+        given_up = !until_printer_answers([byte] { return pc::printer_put_byte(byte); });
+    }
+};
+
+void send_line_spacing(PrintJob& job, uint8_t spacing) {
     const uint8_t bytes[] = {ESC, '3', spacing, LINE_FEED, CARRIAGE_RETURN};
-    for (uint8_t b : bytes) printer_send(b);
+    for (uint8_t b : bytes) job.send(b);
 }
 
 // One buffer struck `passes` times as a double-density bit image, when any of
 // its dots is set.
-void strike(const std::vector<uint8_t>& buffer, int passes) {
+void strike(PrintJob& job, const std::vector<uint8_t>& buffer, int passes) {
     bool any = false;
     for (uint8_t b : buffer) any = any || b != 0;
     if (!any) return;
     const unsigned columns = 2u * static_cast<unsigned>(buffer.size());
     for (int pass = 0; pass < passes; ++pass) {
-        printer_send(ESC);
-        printer_send('L');
-        printer_send(static_cast<uint8_t>(columns % 256));
-        printer_send(static_cast<uint8_t>(columns / 256));
+        job.send(ESC);
+        job.send('L');
+        job.send(static_cast<uint8_t>(columns % 256));
+        job.send(static_cast<uint8_t>(columns / 256));
         for (uint8_t b : buffer) {
-            printer_send(b);
-            printer_send(b);
+            job.send(b);
+            job.send(b);
         }
-        printer_send(CARRIAGE_RETURN);
+        job.send(CARRIAGE_RETURN);
     }
 }
 
@@ -109,27 +116,19 @@ void show_where_printed() {
 
 }  // namespace
 
-// A byte the printer does not take is offered again, with the time-out
-// prompt, until it is taken or the user gives up.
-void printer_send(uint8_t byte) {
-    if (given_up) return;
-    given_up = !until_printer_answers([byte] { return pc::printer_put_byte(byte); });
-}
-
 int16_t printer_ready() {
     auto probe = [] { return pc::printer_ready() && pc::printer_put_byte(PROBE); };
     return until_printer_answers(probe) ? 0 : -1;
 }
 
-void print_screen(const char* display) {
+void print_screen(const char* display, int passes) {
     pc::printer_begin_job(std::string("TELURA ") + display);
-    given_up = false;
+    PrintJob job;
     if (printer_ready() == -1) {
         pc::printer_end_job();
         return;
     }
     const int rows = graphics.max_y + 1;
-    const int passes = setup.printer_passes;
     std::vector<uint8_t> all(rows), light(rows), white(rows);
     bool stopped = false;           // Esc between print lines
     for (int n = graphics.max_x; n >= 7; n -= 8) {
@@ -147,23 +146,23 @@ void print_screen(const char* display) {
             light[y] = l;
             white[y] = w;
         }
-        strike(all, passes);
-        send_line_spacing(2);
-        strike(light, passes);
-        send_line_spacing(2);
-        strike(white, passes);
-        send_line_spacing(20);
-        if (given_up) break;
+        strike(job, all, passes);
+        send_line_spacing(job, 2);
+        strike(job, light, passes);
+        send_line_spacing(job, 2);
+        strike(job, white, passes);
+        send_line_spacing(job, 20);
+        if (job.given_up) break;
         if (esc_waiting()) {
             stopped = true;
             break;
         }
     }
-    printer_send(FORM_FEED);
+    job.send(FORM_FEED);
     // The page is out once the printer has taken every byte.
-    if (!given_up) given_up = !until_printer_answers([] { return pc::printer_flush(); });
+    if (!job.given_up) job.given_up = !until_printer_answers([] { return pc::printer_flush(); });
     pc::printer_end_job();
-    if (!given_up && !stopped) {
+    if (!job.given_up && !stopped) {
         beep(5);
         show_where_printed();
     }

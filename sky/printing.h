@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 
-// `display` names the picture ("Horizon") in the print job's title. A print
-// that finished says for a few seconds, or until a key, where the page went.
-void print_screen(const char* display);
+// `display` names the picture ("Horizon") in the print job's title; each print
+// line is struck `passes` times (the -P option). A print that finished says
+// for a few seconds, or until a key, where the page went.
+void print_screen(const char* display, int passes);
 int16_t printer_ready();                     // 0 answered, -1 the user gave up with Esc
-void printer_send(uint8_t byte);

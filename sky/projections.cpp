@@ -12,7 +12,6 @@
 #include "ephemeris/angles.h"
 #include "platform/graphics_device.h"
 #include "services/colours.h"
-#include "services/menu_setup.h"
 #include "services/symbol_tables.h"
 #include "sky/graphics_layer.h"
 #include "sky/status_lines.h"
@@ -28,28 +27,29 @@ int16_t pixel(double v) {
     return static_cast<int16_t>(v);
 }
 
-void not_visible(int16_t& x, int16_t& y) { x = y = -1; }
-
-// The rule every projection draws an object by, once x and y are known.
-void draw_object(int16_t kind, bool trails, int16_t& x, int16_t& y, int16_t moon_phase,
-                 bool enlarged, double magnitude) {
-    if (kind < 0) return;
+// The rule every projection draws an object by, once its point is known.
+ScreenPoint draw_object(ScreenPoint at, const Symbol& symbol, const SymbolStyle& style) {
+    const int16_t kind = symbol.kind;
+    if (kind < 0) return at;
     bool star = kind >= SYMBOL_STAR_CLASS_1 && kind <= SYMBOL_STAR_CLASS_4;
-    if (!trails && star && pc::gr_get_pixel(x, y) != 0) {
-        not_visible(x, y);          // never draw a star onto something already drawn
-        return;
-    }
-    if (!trails) xor_plotting_on();
-    draw_symbol(kind, x, y, symbol_colour(kind, magnitude), moon_phase, enlarged);
-    if (!trails) xor_plotting_off();
+    if (!style.trails && star && pc::gr_get_pixel(at.x, at.y) != 0)
+        return ScreenPoint{};       // never draw a star onto something already drawn
+    if (!style.trails) xor_plotting_on();
+    draw_symbol(symbol, at, symbol_colour(symbol, style), style);
+    if (!style.trails) xor_plotting_off();
+    return at;
 }
 
 // The Solar Orbits symbols: no pixel test, Moon phase 0, never enlarged.
-void plot_orbit_symbol(int16_t kind, bool trails, int16_t x, int16_t y) {
-    if (kind < 0) return;
-    if (!trails) xor_plotting_on();
-    draw_symbol(kind, x, y, symbol_colour(kind, 0.0), 0, false);
-    if (!trails) xor_plotting_off();
+ScreenPoint plot_orbit_symbol(ScreenPoint at, const Symbol& symbol, const SymbolStyle& style) {
+    if (symbol.kind < 0) return at;
+    SymbolStyle plain = style;
+    plain.enlarged = false;
+    const Symbol shape{symbol.kind, 0, 0.0};
+    if (!style.trails) xor_plotting_on();
+    draw_symbol(shape, at, symbol_colour(shape, plain), plain);
+    if (!style.trails) xor_plotting_off();
+    return at;
 }
 
 // Compass names clockwise from north.
@@ -63,29 +63,20 @@ int compass_index(double azimuth) {
 
 int16_t map_margin() { return pixel(graphics.max_x * MAP_MARGIN); }
 
-// The five Sky Map labels remember what they show so that they can be
-// written over in black before the next text.
-struct MapLabel {
-    char text[ANGLE_TEXT_SIZE] = "       ";
-};
-MapLabel map_labels[5];
-
-void replace_label(MapLabel& label, const char* text, int16_t x, int16_t y, int16_t horizontal,
-                   int16_t vertical) {
-    draw_text(x, y, label.text, {pc::DEFAULT_FONT, 1, 2, horizontal, vertical, BLACK});
-    std::snprintf(label.text, sizeof label.text, "%s", text);
-    draw_text(x, y, label.text, {pc::DEFAULT_FONT, 1, 2, horizontal, vertical, DARK_GREY});
+void replace_label(char (&label)[ANGLE_TEXT_SIZE], const char* text, int16_t x, int16_t y,
+                   int16_t horizontal, int16_t vertical) {
+    draw_text(x, y, label, {pc::DEFAULT_FONT, 1, 2, horizontal, vertical, BLACK});
+    std::snprintf(label, sizeof label, "%s", text);
+    draw_text(x, y, label, {pc::DEFAULT_FONT, 1, 2, horizontal, vertical, DARK_GREY});
 }
 
 }  // namespace
 
 double horizon_lowest_altitude() { return 0.0; }
-double zenith_lowest_altitude() { return setup.zenith_angle; }
 
-void project_horizon(double alt, double az, double view_azimuth, int16_t kind, bool trails,
-                     int16_t& x, int16_t& y, int16_t moon_phase, bool enlarged, double magnitude) {
-    not_visible(x, y);
-    if (alt < horizon_lowest_altitude()) return;
+ScreenPoint project_horizon(double alt, double az, double view_azimuth, const Symbol& symbol,
+                            const SymbolStyle& style) {
+    if (alt < horizon_lowest_altitude()) return ScreenPoint{};
     double lo = view_azimuth - 90.0, hi = view_azimuth + 90.0;
     bool wraps = lo < 0.0;
     if (hi > 360.0) {
@@ -93,49 +84,49 @@ void project_horizon(double alt, double az, double view_azimuth, int16_t kind, b
         wraps = true;
     }
     bool visible = wraps ? (az >= (lo < 0.0 ? lo + 360.0 : lo) || az <= hi) : (lo <= az && az <= hi);
-    if (!visible) return;
+    if (!visible) return ScreenPoint{};
     int cx = graphics.max_x / 2;
-    x = pixel(cx + (graphics.max_x - 20) * std::cos(alt * RAD_PER_DEG) *
-                       std::cos((view_azimuth + 90.0 - az) * RAD_PER_DEG) / 2);
-    y = pixel(graphics.max_y - ((graphics.max_y - 40) * std::sin(alt * RAD_PER_DEG) + 30));
-    draw_object(kind, trails, x, y, moon_phase, enlarged, magnitude);
+    const ScreenPoint at{
+        pixel(cx + (graphics.max_x - 20) * std::cos(alt * RAD_PER_DEG) *
+                       std::cos((view_azimuth + 90.0 - az) * RAD_PER_DEG) / 2),
+        pixel(graphics.max_y - ((graphics.max_y - 40) * std::sin(alt * RAD_PER_DEG) + 30))};
+    return draw_object(at, symbol, style);
 }
 
-void project_zenith(double alt, double az, int16_t kind, bool trails, int16_t& x, int16_t& y,
-                    int16_t moon_phase, bool enlarged, double magnitude) {
-    not_visible(x, y);
-    double zenith_angle = zenith_lowest_altitude();
-    if (alt < zenith_angle) return;
+ScreenPoint project_zenith(double alt, double az, double zenith_angle, const Symbol& symbol,
+                           const SymbolStyle& style) {
+    if (alt < zenith_angle) return ScreenPoint{};
     double r = std::cos(alt * RAD_PER_DEG) / std::cos(zenith_angle * RAD_PER_DEG);
     double a = az - 90.0;
     if (a < 0.0) a += 360.0;
     double u, v;
     polar_to_xy(a, r, u, v);
     u = -u;
-    x = pixel((graphics.max_y * graphics.aspect - 10 - 30) * u / 2 + graphics.max_x / 2.0);
-    y = pixel((graphics.max_y - 10 - 30) * v / 2 + graphics.max_y / 2.0);
-    draw_object(kind, trails, x, y, moon_phase, enlarged, magnitude);
+    const ScreenPoint at{
+        pixel((graphics.max_y * graphics.aspect - 10 - 30) * u / 2 + graphics.max_x / 2.0),
+        pixel((graphics.max_y - 10 - 30) * v / 2 + graphics.max_y / 2.0)};
+    return draw_object(at, symbol, style);
 }
 
-void project_sky_map(double ra, double dec, int16_t kind, bool trails, int16_t& x, int16_t& y,
-                     int16_t moon_phase, const MapWindow& window, bool enlarged,
-                     double magnitude) {
-    not_visible(x, y);
+ScreenPoint project_sky_map(double ra, double dec, const MapWindow& window, const Symbol& symbol,
+                            const SymbolStyle& style) {
     const double top_dec = window.top_dec, bottom_dec = window.bottom_dec;
     double L = window.left_ra, R = window.right_ra;
     if (L < R) {                    // the window contains 0h
         L += 24.0;
         if (ra < R) ra += 24.0;
     }
-    if (!(R < ra && ra < L && bottom_dec < dec && dec < top_dec)) return;
+    if (!(R < ra && ra < L && bottom_dec < dec && dec < top_dec)) return ScreenPoint{};
     int m = map_margin();
-    x = static_cast<int16_t>(pixel((graphics.max_x - 2 * m) * (L - ra) / (L - R)) + m);
-    y = static_cast<int16_t>(pixel((graphics.max_y - 40) * (top_dec - dec) / (top_dec - bottom_dec)) + 10);
-    draw_object(kind, trails, x, y, moon_phase, enlarged, magnitude);
+    const ScreenPoint at{
+        static_cast<int16_t>(pixel((graphics.max_x - 2 * m) * (L - ra) / (L - R)) + m),
+        static_cast<int16_t>(pixel((graphics.max_y - 40) * (top_dec - dec) / (top_dec - bottom_dec)) + 10)};
+    return draw_object(at, symbol, style);
 }
 
-void draw_horizon_frame(double view_azimuth, int16_t update_mode, int16_t update_rate) {
-    draw_legend();                  // leaves the drawing colour at 8
+void draw_horizon_frame(double view_azimuth, const SymbolStyle& style, int16_t update_mode,
+                        int16_t update_rate) {
+    draw_legend(style);                  // leaves the drawing colour at 8
     const int max_x = graphics.max_x, max_y = graphics.max_y;
     int prev_x = 0, prev_y = 0;
     bool first = true;
@@ -164,8 +155,8 @@ void draw_horizon_frame(double view_azimuth, int16_t update_mode, int16_t update
     draw_update_status(update_mode, update_rate);
 }
 
-void draw_zenith_frame(int16_t update_mode, int16_t update_rate) {
-    draw_legend();
+void draw_zenith_frame(const SymbolStyle& style, int16_t update_mode, int16_t update_rate) {
+    draw_legend(style);
     const int max_x = graphics.max_x, max_y = graphics.max_y;
     double half = (max_y * graphics.aspect - 40) / 2;
     pc::gr_circle(max_x / 2, max_y / 2, pixel(half));
@@ -176,15 +167,15 @@ void draw_zenith_frame(int16_t update_mode, int16_t update_rate) {
     draw_update_status(update_mode, update_rate);
 }
 
-void draw_sky_map_frame(bool first_time, int16_t update_mode, int16_t update_rate,
-                        const MapWindow& window) {
+void draw_sky_map_frame(bool first_time, const MapWindow& window, MapLabels& labels,
+                        const SymbolStyle& style, int16_t update_mode, int16_t update_rate) {
     const double left_ra = window.left_ra, right_ra = window.right_ra;
     const double top_dec = window.top_dec, bottom_dec = window.bottom_dec;
     set_draw_colour(DARK_GREY);
     const int max_x = graphics.max_x, max_y = graphics.max_y;
     const int m = map_margin();
     if (first_time) {
-        draw_legend();
+        draw_legend(style);
         pc::gr_rectangle(m, 10, max_x - 1 - m, max_y - 31);
     } else {
         pc::gr_set_viewport(m + 1, 11, max_x - m - 2, max_y - 32, true);
@@ -200,31 +191,31 @@ void draw_sky_map_frame(bool first_time, int16_t update_mode, int16_t update_rat
     double middle_dec = bottom_dec + (top_dec - bottom_dec) / 2;
     char text[ANGLE_TEXT_SIZE];
     const int16_t ra_y = static_cast<int16_t>(max_y - 25);
-    replace_label(map_labels[0], format_ra_hm(text, left_ra == 24.0 ? 0.0 : left_ra),
+    replace_label(labels.text[0], format_ra_hm(text, left_ra == 24.0 ? 0.0 : left_ra),
                   static_cast<int16_t>(m), ra_y, 1, 2);
-    replace_label(map_labels[1], format_ra_hm(text, middle_ra), static_cast<int16_t>(max_x / 2), ra_y, 1, 2);
-    replace_label(map_labels[2], format_ra_hm(text, right_ra == 24.0 ? 0.0 : right_ra),
+    replace_label(labels.text[1], format_ra_hm(text, middle_ra), static_cast<int16_t>(max_x / 2), ra_y, 1, 2);
+    replace_label(labels.text[2], format_ra_hm(text, right_ra == 24.0 ? 0.0 : right_ra),
                   static_cast<int16_t>(max_x - m), ra_y, 1, 2);
     const int16_t dec_x = static_cast<int16_t>(max_x - m + 5);
-    replace_label(map_labels[3], format_dec_dm(text, middle_dec), dec_x,
+    replace_label(labels.text[3], format_dec_dm(text, middle_dec), dec_x,
                   static_cast<int16_t>((max_y - 40) / 2 + 10), 0, 1);
-    replace_label(map_labels[4], format_dec_dm(text, bottom_dec), dec_x, static_cast<int16_t>(max_y - 35), 0, 1);
+    replace_label(labels.text[4], format_dec_dm(text, bottom_dec), dec_x, static_cast<int16_t>(max_y - 35), 0, 1);
 }
 
-void plot_orbit_top(double angle, double radius, int16_t kind, double scale, bool trails,
-                    int16_t& x, int16_t& y) {
+ScreenPoint plot_orbit_top(double angle, double radius, double scale, const Symbol& symbol,
+                           const SymbolStyle& style) {
     double u, v;
     polar_to_xy(angle, radius, u, v);
-    x = pixel(graphics.max_y / scale * u + graphics.max_x / 2.0);
-    y = pixel(graphics.max_y - (graphics.max_y / scale * v + graphics.max_y / 2.0));
-    plot_orbit_symbol(kind, trails, x, y);
+    const ScreenPoint at{pixel(graphics.max_y / scale * u + graphics.max_x / 2.0),
+                         pixel(graphics.max_y - (graphics.max_y / scale * v + graphics.max_y / 2.0))};
+    return plot_orbit_symbol(at, symbol, style);
 }
 
-void plot_orbit_edge(double angle, double radius, double height, int16_t kind, double scale,
-                     bool trails, int16_t& x, int16_t& y) {
+ScreenPoint plot_orbit_edge(double angle, double radius, double height, double scale,
+                            const Symbol& symbol, const SymbolStyle& style) {
     double u, v;
     polar_to_xy(angle, radius, u, v);
-    x = pixel(graphics.max_x / scale * u + graphics.max_x / 2.0);
-    y = pixel(graphics.max_y / 2.0 - graphics.max_x * height / scale);
-    plot_orbit_symbol(kind, trails, x, y);
+    const ScreenPoint at{pixel(graphics.max_x / scale * u + graphics.max_x / 2.0),
+                         pixel(graphics.max_y / 2.0 - graphics.max_x * height / scale)};
+    return plot_orbit_symbol(at, symbol, style);
 }

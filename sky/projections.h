@@ -1,34 +1,54 @@
 // The three sky geometries (Horizon, Zenith, Sky Map): their static frames,
 // the mapping of a sky position to a pixel with the common symbol drawing
 // rule, and the two plotting operations of the Solar Orbits display.
-// Positions not visible come back as x = y = -1; a negative kind only asks
+// Positions not visible come back as (-1, -1); a negative kind only asks
 // for the position and draws nothing.
 #pragma once
 #include <cstdint>
 
 #include "sky/sky_map_window.h"
+#include "sky/symbols.h"
+#include "ephemeris/angles.h"
 
 constexpr double MAP_MARGIN = 0.12;          // Sky Map side margin, fraction of max_x
 
-// Below these altitudes the Horizon and the Zenith display show nothing:
-// project_horizon and project_zenith give x = y = -1 whatever the azimuth.
+// What the sky displays look at: the Horizon's view direction, the lowest
+// altitude the Zenith display shows (the zenith angle setting) and the Sky
+// Map's window.
+struct SkyView {
+    double horizon_azimuth = 180.0;
+    double zenith_angle = 45.0;
+    MapWindow map_window = {0.0, 0.0, 0.0, 0.0};
+};
+
+// Below this altitude the Horizon display shows nothing: project_horizon gives
+// no point whatever the azimuth (the Zenith display's is its zenith angle).
 double horizon_lowest_altitude();
-double zenith_lowest_altitude();
 
-void project_horizon(double alt, double az, double view_azimuth, int16_t kind, bool trails,
-                     int16_t& x, int16_t& y, int16_t moon_phase, bool enlarged, double magnitude);
-void project_zenith(double alt, double az, int16_t kind, bool trails, int16_t& x, int16_t& y,
-                    int16_t moon_phase, bool enlarged, double magnitude);
-void project_sky_map(double ra, double dec, int16_t kind, bool trails, int16_t& x, int16_t& y,
-                     int16_t moon_phase, const MapWindow& window, bool enlarged,
-                     double magnitude);
+// The pixel of a place on each geometry, the symbol drawn there by the common
+// rule (a star never onto a lit pixel when trails are off).
+ScreenPoint project_horizon(double alt, double az, double view_azimuth, const Symbol& symbol,
+                            const SymbolStyle& style);
+ScreenPoint project_zenith(double alt, double az, double zenith_angle, const Symbol& symbol,
+                           const SymbolStyle& style);
+ScreenPoint project_sky_map(double ra, double dec, const MapWindow& window, const Symbol& symbol,
+                            const SymbolStyle& style);
 
-void draw_horizon_frame(double view_azimuth, int16_t update_mode, int16_t update_rate);
-void draw_zenith_frame(int16_t update_mode, int16_t update_rate);
-void draw_sky_map_frame(bool first_time, int16_t update_mode, int16_t update_rate,
-                        const MapWindow& window);
+// The five Sky Map labels remember what they show, so that they can be
+// written over in black before the next text.
+struct MapLabels {
+    char text[5][ANGLE_TEXT_SIZE] = {"       ", "       ", "       ", "       ", "       "};
+};
 
-void plot_orbit_top(double angle, double radius, int16_t kind, double scale, bool trails,
-                    int16_t& x, int16_t& y);
-void plot_orbit_edge(double angle, double radius, double height, int16_t kind, double scale,
-                     bool trails, int16_t& x, int16_t& y);
+// The static frames; the legend takes the style's symbol set.
+void draw_horizon_frame(double view_azimuth, const SymbolStyle& style, int16_t update_mode,
+                        int16_t update_rate);
+void draw_zenith_frame(const SymbolStyle& style, int16_t update_mode, int16_t update_rate);
+void draw_sky_map_frame(bool first_time, const MapWindow& window, MapLabels& labels,
+                        const SymbolStyle& style, int16_t update_mode, int16_t update_rate);
+
+// The Solar Orbits places: no pixel test, never enlarged; scale in AU.
+ScreenPoint plot_orbit_top(double angle, double radius, double scale, const Symbol& symbol,
+                           const SymbolStyle& style);
+ScreenPoint plot_orbit_edge(double angle, double radius, double height, double scale,
+                            const Symbol& symbol, const SymbolStyle& style);

@@ -1,7 +1,6 @@
 #include "sky/sky_commands.h"
 
 #include "services/key_codes.h"
-#include "sky/sky_display.h"
 
 int sky_chord_code(int chord, int chord_direction) {
     return (chord == 5 || chord == 6) ? chord * chord_direction : chord;

@@ -4,6 +4,9 @@
 #pragma once
 #include <cstdint>
 
+// The sky displays, by the key of the main menu less one.
+enum SkyDisplayKind : int16_t { SKY_HORIZON = 0, SKY_ZENITH = 1, SKY_MAP = 2 };
+
 enum SkyAction : int16_t {
     SKY_NOTHING, SKY_PICK, SKY_LEAVE, SKY_ZOOM_IN, SKY_ZOOM_OUT, SKY_VIEW_LEFT, SKY_VIEW_RIGHT,
     SKY_PAN_UP, SKY_PAN_DOWN, SKY_FLIP_CHORDS, SKY_FULL_MAP, SKY_TRAILS, SKY_PRINT, SKY_FIND,

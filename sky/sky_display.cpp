@@ -12,7 +12,6 @@
 #include "platform/pc_system.h"
 #include "services/colours.h"
 #include "services/console_services.h"
-#include "services/menu_setup.h"
 #include "services/mouse_services.h"
 #include "services/symbol_tables.h"
 #include "sky/display_hooks.h"
@@ -25,17 +24,6 @@
 #include "timecal/clock_dst.h"
 #include "timecal/time_stepping.h"
 
-bool sidereal_shown = false;
-
-void show_status_hint(int16_t slot, const char* text, int16_t colour) {
-    const int16_t y = static_cast<int16_t>(graphics.max_y - 13);
-    if (slot == 1)
-        draw_text(static_cast<int16_t>(graphics.max_x / 2 - 40), y, text,
-                  {pc::DEFAULT_FONT, 1, 2, pc::RIGHT_TEXT, pc::CENTER_TEXT, colour});
-    else
-        draw_text(static_cast<int16_t>(graphics.max_x / 2 + 40), y, text,
-                  {pc::DEFAULT_FONT, 1, 2, pc::LEFT_TEXT, pc::CENTER_TEXT, colour});
-}
 
 namespace {
 
@@ -47,35 +35,32 @@ const char* const WAIT_HINT = "Wait ...";
 const char* const PRINTING_HINT = "Printing";
 
 struct BodyMark {
-    int16_t x = -1, y = -1;
+    ScreenPoint at;
     int16_t phase = 0;   // Moon phase it was drawn with
 };
 
 class SkyLoop {
 public:
     explicit SkyLoop(SkyDisplayParams& params)
-        : p_(params),
-          ephemeris_(*params.ephemeris),
-          view_(params.horizon_azimuth ? *params.horizon_azimuth : own_view_),
-          trails_(params.trails_on != 0),
-          enlarged_(params.enlarged_stars != 0) {
-        if (p_.kind == SKY_MAP) window_ = sky_map_window;
+        : p_(params), ephemeris_(*params.ephemeris), view_(params.view) {
         observer_place_.latitude = p_.latitude;
         observer_place_.longitude = p_.longitude;
+        style_.trails = params.trails_on != 0;
+        style_.enlarged = params.enlarged_stars != 0;
+        style_.symbol_set = params.symbol_set;
+        style_.faintest = params.third_cutoff;
     }
 
     int16_t run() {
         if (p_.kind == SKY_MAP)
-            draw_sky_map_frame(true, p_.update_mode, p_.update_rate, window_);
+            draw_sky_map_frame(true, view_.map_window, labels_, style_, p_.update_mode,
+                               p_.update_rate);
         while (frame()) pc::frame_end();
         clear_graphics();
         return 0;
     }
 
 private:
-    void store_window() {
-        if (p_.kind == SKY_MAP) sky_map_window = window_;
-    }
 
     // One pass; false when the user leaves.
     bool frame() {
@@ -86,7 +71,7 @@ private:
         show_date_line();
         if (!redraw_) move_bodies();
         if (!move_stars()) return false;
-        if (!redraw_ && setup.comets_on) move_comets();
+        if (!redraw_ && p_.comets_on) move_comets();
         if (!poll()) return false;
         if (pick_pending_ && !redraw_) enter_pick_mode();
         if (print_pending_) print();
@@ -106,14 +91,15 @@ private:
         switch (p_.kind) {
             case SKY_HORIZON:
                 clear_graphics();
-                draw_horizon_frame(view_, p_.update_mode, p_.update_rate);
+                draw_horizon_frame(view_.horizon_azimuth, style_, p_.update_mode, p_.update_rate);
                 break;
             case SKY_ZENITH:
                 clear_graphics();
-                draw_zenith_frame(p_.update_mode, p_.update_rate);
+                draw_zenith_frame(style_, p_.update_mode, p_.update_rate);
                 break;
             case SKY_MAP:
-                draw_sky_map_frame(false, p_.update_mode, p_.update_rate, window_);
+                draw_sky_map_frame(false, view_.map_window, labels_, style_, p_.update_mode,
+                                   p_.update_rate);
                 break;
         }
         if (pick_pending_) show_hints(PICK_PENDING_HINT, HINT_COLOUR);
@@ -132,38 +118,28 @@ private:
     }
 
     void show_date_line() {
-        const int position = date_line_position(trails_, first_after_redraw_);
-        draw_date_line(moment_, sidereal_shown, position);
+        const int position = date_line_position(style_.trails, first_after_redraw_);
+        draw_date_line(date_line_, moment_, p_.kept.sidereal_shown, position);
     }
 
-    // Projects (ra, dec) on this display and draws kind there when visible.
-    void place(int16_t kind, double ra, double dec, int16_t& x, int16_t& y, int16_t phase,
-               double magnitude) {
-        if (p_.kind == SKY_MAP) {
-            project_sky_map(ra, dec, kind, trails_, x, y, phase, window_, enlarged_, magnitude);
-            return;
-        }
+    // Projects (ra, dec) on this display and draws the symbol there when visible.
+    ScreenPoint place(const Symbol& symbol, double ra, double dec) {
+        if (p_.kind == SKY_MAP) return project_sky_map(ra, dec, view_.map_window, symbol, style_);
         const double d = dec * RAD_PER_DEG;
-        place_horizontal(kind, ra, std::sin(d), std::cos(d), x, y, phase, magnitude);
+        return place_horizontal(symbol, ra, std::sin(d), std::cos(d));
     }
 
     // The same on the Horizon or the Zenith display, with the declination
     // given by its sine and cosine. Below the display's lowest altitude the
     // azimuth is not needed.
-    void place_horizontal(int16_t kind, double ra, double sin_dec, double cos_dec, int16_t& x,
-                          int16_t& y, int16_t phase, double magnitude) {
+    ScreenPoint place_horizontal(const Symbol& symbol, double ra, double sin_dec, double cos_dec) {
         AltitudeTerms terms;
         const double alt = altitude_of(observer_, ra, sin_dec, cos_dec, terms);
         const bool horizon = p_.kind == SKY_HORIZON;
-        if (alt < (horizon ? horizon_lowest_altitude() : zenith_lowest_altitude())) {
-            x = y = -1;
-            return;
-        }
+        if (alt < (horizon ? horizon_lowest_altitude() : view_.zenith_angle)) return ScreenPoint{};
         const double az = azimuth_of(observer_, terms);
-        if (horizon)
-            project_horizon(alt, az, view_, kind, trails_, x, y, phase, enlarged_, magnitude);
-        else
-            project_zenith(alt, az, kind, trails_, x, y, phase, enlarged_, magnitude);
+        if (horizon) return project_horizon(alt, az, view_.horizon_azimuth, symbol, style_);
+        return project_zenith(alt, az, view_.zenith_angle, symbol, style_);
     }
 
     void move_bodies() {
@@ -173,10 +149,9 @@ private:
             ephemeris_.body_sky_place(k, observer_place_, moment_.day_number, ra, dec, phase);
             BodyMark& mark = bodies_[k];
             const int16_t kind = static_cast<int16_t>(k);
-            if (mark.x != -1)
-                redraw_symbol_at(mark.x, mark.y, kind, trails_, mark.phase, enlarged_, 0.0);
+            if (mark.at.x != -1) redraw_symbol_at(mark.at, {kind, mark.phase, 0.0}, style_);
             mark.phase = static_cast<int16_t>(phase);
-            place(kind, ra, dec, mark.x, mark.y, mark.phase, 0.0);
+            mark.at = place({kind, mark.phase, 0.0}, ra, dec);
         }
     }
 
@@ -214,15 +189,13 @@ private:
                 sin_dec = std::sin(d);
                 cos_dec = std::cos(d);
             }
-            if (s->screen_x != -1)
-                redraw_symbol_at(s->screen_x, s->screen_y, s->star_class, trails_, 0, enlarged_,
-                                 s->magnitude);
-            if (horizontal)
-                place_horizontal(s->star_class, ra, sin_dec, cos_dec, s->screen_x, s->screen_y, 0,
-                                 s->magnitude);
-            else
-                project_sky_map(ra, dec, s->star_class, trails_, s->screen_x, s->screen_y, 0,
-                                window_, enlarged_, s->magnitude);
+            const Symbol star{s->star_class, 0, s->magnitude};
+            if (s->screen_x != -1) redraw_symbol_at({s->screen_x, s->screen_y}, star, style_);
+            const ScreenPoint at = horizontal
+                                       ? place_horizontal(star, ra, sin_dec, cos_dec)
+                                       : project_sky_map(ra, dec, view_.map_window, star, style_);
+            s->screen_x = at.x;
+            s->screen_y = at.y;
         }
         return true;
     }
@@ -231,10 +204,11 @@ private:
         for (CometRecord* c = comet_list; c; c = c->next) {
             double ra, dec;
             ephemeris_.comet_sky_place(*c, observer_place_, moment_.day_number, ra, dec);
-            if (c->screen_x != -1)
-                redraw_symbol_at(c->screen_x, c->screen_y, c->comet_kind, trails_, 0, enlarged_,
-                                 0.0);
-            place(c->comet_kind, ra, dec, c->screen_x, c->screen_y, 0, 0.0);
+            const Symbol comet{c->comet_kind, 0, 0.0};
+            if (c->screen_x != -1) redraw_symbol_at({c->screen_x, c->screen_y}, comet, style_);
+            const ScreenPoint at = place(comet, ra, dec);
+            c->screen_x = at.x;
+            c->screen_y = at.y;
         }
     }
 
@@ -259,29 +233,29 @@ private:
                 show_hints(PICK_PENDING_HINT, HINT_COLOUR);
                 break;
             case SKY_ZOOM_IN:
-                if (zoom_map_in(window_)) window_changed();
+                if (zoom_map_in(view_.map_window)) window_changed();
                 break;
             case SKY_ZOOM_OUT:
-                if (zoom_map_out(window_)) window_changed();
+                if (zoom_map_out(view_.map_window)) window_changed();
                 break;
             case SKY_VIEW_LEFT:
             case SKY_VIEW_RIGHT: {
                 const int step = action == SKY_VIEW_LEFT ? -1 : 1;
                 if (p_.kind == SKY_HORIZON) {
-                    view_ = turn_horizon(view_, step);
+                    view_.horizon_azimuth = turn_horizon(view_.horizon_azimuth, step);
                     redraw_ = true;
                 } else {
-                    step < 0 ? pan_map_left(window_) : pan_map_right(window_);
+                    step < 0 ? pan_map_left(view_.map_window) : pan_map_right(view_.map_window);
                     window_changed();
                 }
                 break;
             }
             case SKY_PAN_UP:
-                pan_map_up(window_);
+                pan_map_up(view_.map_window);
                 window_changed();
                 break;
             case SKY_PAN_DOWN:
-                pan_map_down(window_);
+                pan_map_down(view_.map_window);
                 window_changed();
                 break;
             case SKY_FLIP_CHORDS:
@@ -289,11 +263,11 @@ private:
                 beep(2);
                 break;
             case SKY_FULL_MAP:
-                toggle_full_map_view(window_, graphics.aspect);
+                toggle_full_map_view(view_.map_window, p_.kept.full_map, graphics.aspect);
                 window_changed();
                 break;
             case SKY_TRAILS:
-                trails_ = !trails_;
+                style_.trails = !style_.trails;
                 redraw_ = true;
                 break;
             case SKY_PRINT:
@@ -302,7 +276,7 @@ private:
                 break;
             case SKY_FIND: find(); break;
             case SKY_SIDEREAL:
-                sidereal_shown = !sidereal_shown;
+                p_.kept.sidereal_shown = !p_.kept.sidereal_shown;
                 beep(1);
                 new_moment();
                 show_date_line();
@@ -311,17 +285,31 @@ private:
         return true;
     }
 
-    void window_changed() {
-        store_window();
-        redraw_ = true;
+    void window_changed() { redraw_ = true; }
+
+    // What pick mode and find are handed of this display.
+    PickContext pick_context() const {
+        PickContext context;
+        context.ephemeris = &ephemeris_;
+        context.view = p_.kind;
+        context.sky = view_;
+        context.latitude = p_.latitude;
+        context.longitude = p_.longitude;
+        context.moment = moment_;
+        context.body_on = p_.body_on;
+        context.stars_on = p_.stars_on;
+        context.comets_on = p_.comets_on;
+        context.style = style_;
+        context.printer_passes = p_.printer_passes;
+        return context;
     }
 
     void find() {
-        if (!display_hooks.find_object) return;
-        const int16_t result = display_hooks.find_object(ephemeris_, p_.kind, moment_, window_,
-                                                         p_.longitude, p_.latitude, view_);
+        if (!p_.hooks || !p_.hooks->find_object) return;
+        PickContext context = pick_context();
+        const int16_t result = p_.hooks->find_object(context);
         if (result == 2) {
-            store_window();
+            view_ = context.sky;
             redraw_ = true;
             pick_pending_ = true;   // the rebuilt screen shows the hints
         } else if (result == 1) {
@@ -332,17 +320,7 @@ private:
 
     void enter_pick_mode() {
         show_hints(PICK_PENDING_HINT, ERASE_COLOUR);
-        PickContext context;
-        context.ephemeris = &ephemeris_;
-        context.view = p_.kind;
-        context.horizon_azimuth = view_;
-        context.latitude = p_.latitude;
-        context.longitude = p_.longitude;
-        context.moment = moment_;
-        context.body_on = p_.body_on;
-        context.map_window = window_;
-        context.enlarged_stars = p_.enlarged_stars;
-        if (display_hooks.pick_mode) display_hooks.pick_mode(context);
+        if (p_.hooks && p_.hooks->pick_mode) p_.hooks->pick_mode(pick_context());
         pick_pending_ = false;
     }
 
@@ -350,17 +328,18 @@ private:
         print_pending_ = false;
         show_hints(PRINT_PENDING_HINT, ERASE_COLOUR);
         show_status_hint(1, PRINTING_HINT, HINT_COLOUR);
-        print_screen(p_.kind == SKY_HORIZON ? "Horizon" : p_.kind == SKY_ZENITH ? "Zenith" : "Sky Map");
+        print_screen(p_.kind == SKY_HORIZON ? "Horizon" : p_.kind == SKY_ZENITH ? "Zenith" : "Sky Map",
+                     p_.printer_passes);
         show_status_hint(1, PRINTING_HINT, ERASE_COLOUR);
     }
 
     SkyDisplayParams& p_;
     const Ephemeris& ephemeris_;
     Observer observer_place_;
-    double own_view_ = 180.0;   // only when the caller hands no view direction
-    double& view_;
-    MapWindow window_ = {0.0, 0.0, 0.0, 0.0};
-    bool trails_, enlarged_;
+    SkyView& view_;             // the caller's, which it reads back
+    SymbolStyle style_;
+    MapLabels labels_;
+    DateLine date_line_;
     bool redraw_ = true, first_after_redraw_ = false;
     bool pick_pending_ = false, print_pending_ = false;
     bool time_held_ = false;    // the stepped moment reached the end of the accepted years

@@ -3,35 +3,44 @@
 // to keys and mouse chords between stars, and steps the moment.
 #pragma once
 #include <cstdint>
+
 #include "ephemeris/ephemeris.h"
 #include "services/civil_time.h"
+#include "sky/display_hooks.h"
+#include "sky/projections.h"
+#include "sky/sky_commands.h"
 #include "timecal/civil_zone.h"
 #include "sky/sky_map_window.h"
 
-enum SkyDisplayKind : int16_t { SKY_HORIZON = 0, SKY_ZENITH = 1, SKY_MAP = 2 };
+// What the sky displays keep from one use to the next: the date line showing
+// local sidereal time instead of local time, and the whole-sky Sky Map.
+struct SkyDisplayState {
+    bool sidereal_shown = false;
+    FullMapView full_map;
+};
 
-// What the main loop hands over. body_on and horizon_azimuth are the caller's
-// own fields; the stars are the catalogue's star_list, and the Sky Map works
-// on sky_map_window.
+// What the main loop hands over; the stars are the catalogue's star_list.
+// After the display `view` and `kept` hold what the user made of them (the
+// Horizon's direction, the zenith angle find lowered, the Sky Map's window),
+// for the caller to keep.
 struct SkyDisplayParams {
-    SkyDisplayKind kind;
-    int16_t* body_on;             // 11 flags by BodyId
-    double longitude, latitude;
-    double* horizon_azimuth;      // view direction of the Horizon display
-    int16_t trails_on;            // initial setting; the loop toggles its own copy
-    CivilZone zone;               // the observer's civil time
-    CivilTime time;               // the displayed moment in GMT, the loop's copy
-    int16_t update_mode, update_rate;
-    int16_t enlarged_stars;
-    const Ephemeris* ephemeris;   // what places every object
+    SkyDisplayKind kind = SKY_HORIZON;
+    const Ephemeris* ephemeris = nullptr;   // what places every object
+    const int16_t* body_on = nullptr;    // 11 flags by BodyId
+    double longitude = 0, latitude = 0;
+    CivilZone zone;                      // the observer's civil time
+    CivilTime time{};                    // the displayed moment in GMT, the loop's copy
+    int16_t trails_on = 0;               // initial setting; the loop toggles its own copy
+    int16_t update_mode = 0, update_rate = 1;
+    int16_t enlarged_stars = 0;
+    int16_t stars_on = 1, comets_on = 1;
+    double third_cutoff = 4.2;           // the faintest magnitude drawn
+    int16_t symbol_set = 0;
+    int16_t printer_passes = 1;
+    const DisplayHooks* hooks = nullptr; // pick mode and find; none: their keys do nothing
+    SkyView view;
+    SkyDisplayState kept;
 };
 
 int16_t run_sky_display(SkyDisplayParams& params);   // 0 when the user leaves
 
-// A short hint in the bottom status line: slot 1 ends at max_x / 2 - 40,
-// slot 2 starts at max_x / 2 + 40. The same text in colour 0 erases it.
-void show_status_hint(int16_t slot, const char* text, int16_t colour);
-
-// Kept for the whole run: the date line shows local sidereal time instead of
-// local time. (full_map_view, the whole-sky Sky Map, lives with the window.)
-extern bool sidereal_shown;

@@ -1,7 +1,6 @@
 #include "sky/status_lines.h"
 
 #include "sky/graphics_layer.h"
-#include "timecal/time_stepping.h"
 
 void draw_update_status(int mode, int rate) {
     char buffer[DATE_LINE_SIZE];
@@ -10,38 +9,28 @@ void draw_update_status(int mode, int rate) {
               {pc::DEFAULT_FONT, 1, 2, pc::CENTER_TEXT, pc::BOTTOM_TEXT, DARK_GREY});
 }
 
-namespace {
-struct DateLineState {
-    char text[DATE_LINE_SIZE] = "";
-    int x = 0;
-    int position = 0;
-};
-DateLineState date_line;
-}  // namespace
-
-void draw_date_line(int month, int day, int year, double hours, bool dst, int position) {
-    if (date_line.text[0] != '\0' && date_line.position != 1)
-        draw_text(date_line.x, 0, date_line.text,
+void draw_date_line(DateLine& line, const LocalDate& date, double hours, bool dst, int position) {
+    if (line.text[0] != '\0' && line.position != 1)
+        draw_text(line.x, 0, line.text,
                   {pc::DEFAULT_FONT, 1, 2, pc::CENTER_TEXT, pc::TOP_TEXT, BLACK});
-    format_date_line(month, day, year, hours, dst, date_line.text, sizeof date_line.text);
+    format_date_line(date.month, date.day, date.year, hours, dst, line.text, sizeof line.text);
     switch (position) {
-        case 1: date_line.x = graphics.max_x * 5 / 16; break;
-        case 2: date_line.x = graphics.max_x / 2; break;
-        case 3: date_line.x = graphics.max_x * 11 / 16; break;
+        case 1: line.x = graphics.max_x * 5 / 16; break;
+        case 2: line.x = graphics.max_x / 2; break;
+        case 3: line.x = graphics.max_x * 11 / 16; break;
         default: break;
     }
-    draw_text(date_line.x, 0, date_line.text,
+    draw_text(line.x, 0, line.text,
               {pc::DEFAULT_FONT, 1, 2, pc::CENTER_TEXT, pc::TOP_TEXT, DARK_GREY});
-    date_line.position = position;
+    line.position = position;
 }
 
 double date_line_hours(const DisplayedMoment& moment, bool sidereal) {
     return sidereal ? -moment.sidereal_hours : moment.local_hours;
 }
 
-void draw_date_line(const DisplayedMoment& moment, bool sidereal, int position) {
-    draw_date_line(moment.local.month, moment.local.day, moment.local.year,
-                   date_line_hours(moment, sidereal), moment.dst, position);
+void draw_date_line(DateLine& line, const DisplayedMoment& moment, bool sidereal, int position) {
+    draw_date_line(line, moment.local, date_line_hours(moment, sidereal), moment.dst, position);
 }
 
 int date_line_position(bool trails, bool& first_after_redraw) {
@@ -51,4 +40,14 @@ int date_line_position(bool trails, bool& first_after_redraw) {
         return 1;
     }
     return 3;
+}
+
+void show_status_hint(int16_t slot, const char* text, int16_t colour) {
+    const int16_t y = static_cast<int16_t>(graphics.max_y - 13);
+    if (slot == 1)
+        draw_text(static_cast<int16_t>(graphics.max_x / 2 - 40), y, text,
+                  {pc::DEFAULT_FONT, 1, 2, pc::RIGHT_TEXT, pc::CENTER_TEXT, colour});
+    else
+        draw_text(static_cast<int16_t>(graphics.max_x / 2 + 40), y, text,
+                  {pc::DEFAULT_FONT, 1, 2, pc::LEFT_TEXT, pc::CENTER_TEXT, colour});
 }

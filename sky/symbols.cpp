@@ -3,7 +3,6 @@
 
 #include <cstddef>
 
-#include "services/menu_setup.h"
 #include "services/symbol_tables.h"
 #include "sky/graphics_layer.h"
 
@@ -48,12 +47,10 @@ const MoonPattern& moon_pattern(int phase) {
     return MOON_PHASES[(phase - 22) / 45];
 }
 
-int symbol_set() {
-    int set = setup.symbol_set;
+int symbol_set(const SymbolStyle& style) {
+    const int set = style.symbol_set;
     return set >= 0 && set < SYMBOL_SET_COUNT ? set : 0;
 }
-
-bool svga256_mode() { return svga256_mode_number(setup.svga_mode); }
 
 }  // namespace
 
@@ -78,10 +75,11 @@ void draw_comet(int16_t x, int16_t y, int16_t colour, bool enlarged) {
         plot_pixel(x, y, colour);
 }
 
-void draw_symbol(int16_t kind, int16_t x, int16_t y, int16_t colour, int16_t moon_phase,
-                 bool enlarged) {
+void draw_symbol(const Symbol& symbol, ScreenPoint at, int16_t colour, const SymbolStyle& style) {
+    const int16_t kind = symbol.kind, x = at.x, y = at.y;
+    const bool enlarged = style.enlarged;
     if (kind == SYMBOL_MOON) {
-        draw_moon(x, y, colour, moon_phase);
+        draw_moon(x, y, colour, symbol.moon_phase);
         return;
     }
     if (kind == SYMBOL_PERIODIC_COMET || kind == SYMBOL_PARABOLIC_COMET) {
@@ -92,39 +90,43 @@ void draw_symbol(int16_t kind, int16_t x, int16_t y, int16_t colour, int16_t moo
     plot_pixel(x, y, colour);
     if (body || (enlarged && (kind == SYMBOL_STAR_CLASS_1 || kind == SYMBOL_STAR_CLASS_2)))
         plot_all(x, y, colour, PLUS_ARMS);
-    if ((body && LARGE_SYMBOL[symbol_set()][kind]) || (enlarged && kind == SYMBOL_STAR_CLASS_1))
+    if ((body && LARGE_SYMBOL[symbol_set(style)][kind]) || (enlarged && kind == SYMBOL_STAR_CLASS_1))
         plot_all(x, y, colour, DIAMOND_REST);
     if (kind == SYMBOL_SUN) plot_all(x, y, colour, DISC_REST);
 }
 
-int16_t symbol_colour(int16_t kind, double magnitude) {
-    if (svga256_mode() && kind >= SYMBOL_STAR_CLASS_1 && kind <= SYMBOL_STAR_CLASS_4)
-        return star_colour_index(magnitude);
+int16_t symbol_colour(const Symbol& symbol, const SymbolStyle& style) {
+    const int16_t kind = symbol.kind;
+    if (graphics.grey_ramp && kind >= SYMBOL_STAR_CLASS_1 && kind <= SYMBOL_STAR_CLASS_4)
+        return star_colour_index(symbol.magnitude, style.faintest);
     if (kind < 0 || kind >= SYMBOL_KIND_COUNT) return 0;
-    return SYMBOL_COLOURS[symbol_set()][kind];
+    return SYMBOL_COLOURS[symbol_set(style)][kind];
 }
 
-void redraw_symbol_at(int16_t x, int16_t y, int16_t kind, bool trails, int16_t moon_phase,
-                      bool enlarged, double magnitude) {
-    if (kind < 0 || (x == -1 && y == -1)) return;      // nothing was drawn there
-    if (!trails) xor_plotting_on();
-    draw_symbol(kind, x, y, symbol_colour(kind, magnitude), moon_phase, enlarged);
-    if (!trails) xor_plotting_off();
+void redraw_symbol_at(ScreenPoint at, const Symbol& symbol, const SymbolStyle& style) {
+    if (symbol.kind < 0 || (at.x == -1 && at.y == -1)) return;      // nothing was drawn there
+    if (!style.trails) xor_plotting_on();
+    draw_symbol(symbol, at, symbol_colour(symbol, style), style);
+    if (!style.trails) xor_plotting_off();
 }
 
-void draw_legend() {
+void draw_legend(const SymbolStyle& style) {
     static const int16_t LEFT[5] = {SYMBOL_SUN, SYMBOL_MOON, SYMBOL_MERCURY, SYMBOL_VENUS, SYMBOL_MARS};
     static const int16_t RIGHT[5] = {SYMBOL_JUPITER, SYMBOL_SATURN, SYMBOL_URANUS, SYMBOL_NEPTUNE,
                                      SYMBOL_PLUTO};
+    // Plain symbols by exclusive or, the Moon full.
+    SymbolStyle plain;
+    plain.symbol_set = style.symbol_set;
+    plain.faintest = style.faintest;
     for (int i = 0; i < 5; ++i) {
         int16_t y = static_cast<int16_t>(10 + 20 * i);
-        redraw_symbol_at(10, y, LEFT[i], false, 180, false, 0.0);
+        redraw_symbol_at({10, y}, {LEFT[i], 180, 0.0}, plain);
         draw_text(20, y, LEGEND_NAMES[LEFT[i]],
                   {pc::TRIPLEX_FONT, 2, 3, pc::LEFT_TEXT, pc::CENTER_TEXT, DARK_GREY});
     }
     for (int i = 0; i < 5; ++i) {
         int16_t y = static_cast<int16_t>(10 + 20 * i);
-        redraw_symbol_at(static_cast<int16_t>(graphics.max_x - 10), y, RIGHT[i], false, 180, false, 0.0);
+        redraw_symbol_at({static_cast<int16_t>(graphics.max_x - 10), y}, {RIGHT[i], 180, 0.0}, plain);
         draw_text(static_cast<int16_t>(graphics.max_x - 20), y, LEGEND_NAMES[RIGHT[i]],
                   {pc::TRIPLEX_FONT, 2, 3, pc::RIGHT_TEXT, pc::CENTER_TEXT, DARK_GREY});
     }

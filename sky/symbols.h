@@ -6,14 +6,34 @@
 
 extern const char* const LEGEND_NAMES[18];   // indexed by SymbolKind
 
-void draw_symbol(int16_t kind, int16_t x, int16_t y, int16_t colour, int16_t moon_phase,
-                 bool enlarged);
+// How a display draws its symbols: what it was handed of the settings and
+// whether its trails are on.
+struct SymbolStyle {
+    bool trails = false;        // drawn plainly; off: by exclusive or, so drawing again erases
+    bool enlarged = false;      // the enlarged stars of the Stars form
+    int16_t symbol_set = 0;     // the row of SYMBOL_COLOURS and LARGE_SYMBOL
+    double faintest = 4.2;      // the third magnitude cutoff: the dim end of the grey ramp
+};
+
+// One symbol: its SymbolKind (negative: nothing is drawn, only the place is
+// wanted), the Moon's phase in degrees and a star's magnitude.
+struct Symbol {
+    int16_t kind = -1;
+    int16_t moon_phase = 0;
+    double magnitude = 0.0;
+};
+
+// A pixel of the screen; (-1, -1) where nothing is drawn.
+struct ScreenPoint {
+    int16_t x = -1, y = -1;
+};
+
+void draw_symbol(const Symbol& symbol, ScreenPoint at, int16_t colour, const SymbolStyle& style);
 void draw_moon(int16_t x, int16_t y, int16_t colour, int16_t phase);
 void draw_comet(int16_t x, int16_t y, int16_t colour, bool enlarged);
 // The colour of a symbol: the grey ramp for stars on 256-colour screens, else
-// SYMBOL_COLOURS of the current symbol set.
-int16_t symbol_colour(int16_t kind, double magnitude);
+// SYMBOL_COLOURS of the style's symbol set.
+int16_t symbol_colour(const Symbol& symbol, const SymbolStyle& style);
 // Exclusive or around it when trails are off: erases what was drawn there.
-void redraw_symbol_at(int16_t x, int16_t y, int16_t kind, bool trails, int16_t moon_phase,
-                      bool enlarged, double magnitude);
-void draw_legend();
+void redraw_symbol_at(ScreenPoint at, const Symbol& symbol, const SymbolStyle& style);
+void draw_legend(const SymbolStyle& style);   // only the style's symbol set counts

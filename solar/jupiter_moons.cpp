@@ -11,7 +11,6 @@
 #include "platform/pc_system.h"
 #include "services/colours.h"
 #include "services/console_services.h"
-#include "services/menu_setup.h"
 #include "services/mouse_services.h"
 #include "services/symbol_tables.h"
 #include "sky/graphics_layer.h"
@@ -28,7 +27,6 @@ namespace {
 // x = -1 when the moon is not drawn. A moon can also stand at x = -1 with
 // part of its diamond on the screen, so `drawn` tells the two apart.
 struct MoonPoint { int x, y; bool drawn; };
-MoonPoint moon_points[4] = {{-1, 0, false}, {-1, 0, false}, {-1, 0, false}, {-1, 0, false}};
 
 constexpr int16_t ORBIT_COLOUR = DARK_GREY, LABEL_COLOUR = DARK_GREY;
 
@@ -56,7 +54,9 @@ int read_command() {
 
 }  // namespace
 
-void draw_moon_base(double width, double tilt, bool orbits) {
+void draw_moon_base(const MoonView& view, int16_t symbol_set) {
+    const double width = view.width, tilt = view.tilt;
+    const bool orbits = view.show_orbits;
     const int w = graphics.max_x, h_screen = graphics.max_y;
     const int cx = w / 2, cy = h_screen / 2;
     const double j = jupiter_drawn_diameter(w, width);
@@ -71,7 +71,7 @@ void draw_moon_base(double width, double tilt, bool orbits) {
     legend_entry(3, static_cast<int16_t>(w - 20), static_cast<int16_t>(w - 5),
                  static_cast<int16_t>(h_screen - 3 * h), pc::RIGHT_TEXT, h);
 
-    const int16_t jupiter = SYMBOL_COLOURS[setup.symbol_set][SYMBOL_JUPITER];
+    const int16_t jupiter = SYMBOL_COLOURS[symbol_set][SYMBOL_JUPITER];
     set_draw_colour(jupiter);
     pc::gr_circle(cx, cy, static_cast<int>(j / 2.0));
     set_fill_style(pc::SOLID_FILL, jupiter);
@@ -91,8 +91,6 @@ void draw_moon_base(double width, double tilt, bool orbits) {
         }
     }
 
-    for (MoonPoint& p : moon_points) p = {-1, 0, false};
-
     char label[40];
     std::snprintf(label, sizeof label, "%1.3lfE+6 Km", width / 1000000.0);
     group_thousands(label, sizeof label);
@@ -102,12 +100,20 @@ void draw_moon_base(double width, double tilt, bool orbits) {
               {pc::DEFAULT_FONT, 1, 2, pc::RIGHT_TEXT, pc::TOP_TEXT, LABEL_COLOUR});
 }
 
-int16_t run_jupiter_moons(const Ephemeris& ephemeris, int16_t trails_on, const CivilZone& zone, CivilTime time,
-                          int16_t update_mode, int16_t update_rate) {
-    MoonView& view = moon_view;
-    bool trails = trails_on != 0;
+int16_t run_jupiter_moons(MoonDisplayParams& params) {
+    MoonView& view = params.view;
+    CivilTime& time = params.time;
+    const int16_t update_mode = params.update_mode, update_rate = params.update_rate;
+    MoonPoint moon_points[4];
+    DateLine date_line;
+    // The base picture, with no moon drawn on it yet.
+    auto draw_base = [&] {
+        draw_moon_base(view, params.symbol_set);
+        for (MoonPoint& p : moon_points) p = {-1, 0, false};
+    };
+    bool trails = params.trails_on != 0;
     view.width = SIZE_OBJECTS[SIZE_JUPITER].diameter_km * view.zoom;
-    draw_moon_base(view.width, view.tilt, view.show_orbits);
+    draw_base();
     bool time_held = false;
     bool first_frame = true;
 
@@ -119,23 +125,24 @@ int16_t run_jupiter_moons(const Ephemeris& ephemeris, int16_t trails_on, const C
             pc::frame_end();
             continue;
         case MOON_REDRAW_ONLY:
-            draw_moon_base(view.width, view.tilt, view.show_orbits);
+            draw_base();
             pc::frame_end();
             continue;
         case MOON_REDRAW_AND_FRAME:
-            draw_moon_base(view.width, view.tilt, view.show_orbits);
+            draw_base();
             break;
         case MOON_PRINT:
-            print_screen("Jupiter's Moons");
+            print_screen("Jupiter's Moons", params.printer_passes);
             break;
         case MOON_FRAME:
             break;
         }
 
-        if (update_mode == 0) read_clock_gmt(time, zone);
-        const DisplayedMoment moment = displayed_moment_of(ephemeris, time, zone, setup.longitude);
+        if (update_mode == 0) read_clock_gmt(time, params.zone);
+        const DisplayedMoment moment =
+            displayed_moment_of(*params.ephemeris, time, params.zone, params.longitude);
         const DayNumber t = moment.day_number;
-        draw_date_line(moment, false, date_line_position(trails, first_frame));
+        draw_date_line(date_line, moment, false, date_line_position(trails, first_frame));
 
         const int w = graphics.max_x, h = graphics.max_y;
         for (int i = 0; i < 4; ++i) {

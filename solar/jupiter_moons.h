@@ -5,12 +5,27 @@
 #include <cstdint>
 
 #include "ephemeris/ephemeris.h"
+#include "ephemeris/ephemeris.h"
 #include "services/civil_time.h"
 #include "timecal/civil_zone.h"
+#include "solar/moon_view.h"
+
+// What the main loop hands over. After the display `view` holds the zoom,
+// tilt and orbit paths as the user left them, for the caller to keep.
+struct MoonDisplayParams {
+    const Ephemeris* ephemeris = nullptr;  // the displayed moment's sidereal time
+    int16_t trails_on = 0;                // initial setting; the display toggles its own copy
+    CivilZone zone;                       // the observer's civil time
+    double longitude = 0;
+    CivilTime time{};                     // the display's own copy
+    int16_t update_mode = 0, update_rate = 1;
+    int16_t symbol_set = 0;               // Jupiter's colour
+    int16_t printer_passes = 1;
+    MoonView view = initial_moon_view();
+};
 
 // Runs the display on the open graphics screen until Esc or the left-and-right
-// chord; the time fields are the display's own copy. Returns 0.
-int16_t run_jupiter_moons(const Ephemeris& ephemeris, int16_t trails_on, const CivilZone& zone, CivilTime time,
-                          int16_t update_mode, int16_t update_rate);
+// chord. Returns 0.
+int16_t run_jupiter_moons(MoonDisplayParams& params);
 // The static picture: legend, Jupiter's disc, orbit paths and the two labels.
-void draw_moon_base(double width, double tilt, bool orbits);
+void draw_moon_base(const MoonView& view, int16_t symbol_set);

@@ -15,7 +15,7 @@ constexpr double HIDING_TILT = 0.09;        // at most this tilt a moon can pass
 constexpr int EXTENDED = 256;
 }  // namespace
 
-MoonView moon_view = {START_ZOOM, JUPITER_KM * START_ZOOM, 0.2, true};
+MoonView initial_moon_view() { return {START_ZOOM, JUPITER_KM * START_ZOOM, 0.2, true}; }
 
 DayNumber moon_epoch() { return day_number_of(1, 0, 1984, 0, 0, 0); }
 

@@ -4,7 +4,7 @@
 #include "services/civil_time.h"
 
 struct MoonView { double zoom, width, tilt; bool show_orbits; };   // width: km across the screen
-extern MoonView moon_view;                  // starts at zoom 50, tilt 0.2, orbits shown
+MoonView initial_moon_view();               // zoom 50, tilt 0.2, orbits shown
 DayNumber moon_epoch();                     // 0:00 on day 0 of January 1984
 
 struct MoonPlace { int x, y; bool hidden; };

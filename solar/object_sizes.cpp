@@ -9,7 +9,6 @@
 #include "platform/graphics_device.h"
 #include "services/colours.h"
 #include "services/console_services.h"
-#include "services/menu_setup.h"
 #include "services/symbol_tables.h"
 #include "sky/graphics_layer.h"
 #include "solar/body_sizes.h"
@@ -18,15 +17,15 @@ namespace {
 
 constexpr int16_t TEXT_COLOUR = DARK_GREY, TOO_SMALL_COLOUR = RED;
 
-int16_t object_colour(int n) {
-    return SYMBOL_COLOURS[setup.symbol_set][n <= SYMBOL_MOON ? n : SYMBOL_STAR_CLASS_1];
+int16_t object_colour(int n, int16_t symbol_set) {
+    return SYMBOL_COLOURS[symbol_set][n <= SYMBOL_MOON ? n : SYMBOL_STAR_CLASS_1];
 }
 
 // The object's disc outline, or one pixel when it is too small for the scale;
 // returns false in that case.
-bool draw_outline(int n, int x, int y, double scale) {
+bool draw_outline(int n, int x, int y, double scale, int16_t symbol_set) {
     const int radius = static_cast<int>(scale * SIZE_OBJECTS[n].diameter_km);
-    const int16_t colour = object_colour(n);
+    const int16_t colour = object_colour(n, symbol_set);
     set_draw_colour(colour);
     if (radius > 0) {
         pc::gr_circle(x, y, radius);
@@ -36,8 +35,8 @@ bool draw_outline(int n, int x, int y, double scale) {
     return false;
 }
 
-void fill_disc(int n, int x, int y) {
-    const int16_t colour = object_colour(n);
+void fill_disc(int n, int x, int y, int16_t symbol_set) {
+    const int16_t colour = object_colour(n, symbol_set);
     set_fill_style(pc::SOLID_FILL, colour);
     flood_fill(static_cast<int16_t>(x), static_cast<int16_t>(y), colour);
 }
@@ -64,16 +63,16 @@ char* size_ratio_text(double diameter_a, double diameter_b, char* buffer) {
     return buffer;
 }
 
-int16_t run_object_sizes(int16_t a, int16_t b) {
+int16_t run_object_sizes(int16_t a, int16_t b, int16_t symbol_set) {
     const int w = graphics.max_x, h = graphics.max_y;
     const int xa = w / 4, xb = (2 * w + w) / 4, y = h / 2;
     const double da = SIZE_OBJECTS[a].diameter_km, db = SIZE_OBJECTS[b].diameter_km;
     const double scale = size_scale(w, h, da, db);
 
-    bool to_scale = draw_outline(a, xa, y, scale);
-    to_scale = draw_outline(b, xb, y, scale) && to_scale;
-    fill_disc(a, xa, y);
-    fill_disc(b, xb, y);
+    bool to_scale = draw_outline(a, xa, y, scale, symbol_set);
+    to_scale = draw_outline(b, xb, y, scale, symbol_set) && to_scale;
+    fill_disc(a, xa, y, symbol_set);
+    fill_disc(b, xb, y, symbol_set);
 
     char text[SIZE_TEXT_SIZE];
     draw_text(static_cast<int16_t>(w / 2), 5, "Diameter",
@@ -85,9 +84,9 @@ int16_t run_object_sizes(int16_t a, int16_t b) {
     draw_text(static_cast<int16_t>(w / 2), static_cast<int16_t>(7 * h / 8),
               size_ratio_text(da, db, text), {pc::DEFAULT_FONT, 1, 1, pc::CENTER_TEXT, pc::TOP_TEXT, to_scale ? TEXT_COLOUR : TOO_SMALL_COLOUR});
     draw_text(static_cast<int16_t>(xa), static_cast<int16_t>(h - 10), SIZE_OBJECTS[a].name,
-              {pc::TRIPLEX_FONT, 1, 1, pc::CENTER_TEXT, pc::BOTTOM_TEXT, object_colour(a)});
+              {pc::TRIPLEX_FONT, 1, 1, pc::CENTER_TEXT, pc::BOTTOM_TEXT, object_colour(a, symbol_set)});
     draw_text(static_cast<int16_t>(xb), static_cast<int16_t>(h - 10), SIZE_OBJECTS[b].name,
-              {pc::TRIPLEX_FONT, 1, 1, pc::CENTER_TEXT, pc::BOTTOM_TEXT, object_colour(b)});
+              {pc::TRIPLEX_FONT, 1, 1, pc::CENTER_TEXT, pc::BOTTOM_TEXT, object_colour(b, symbol_set)});
 
     // An extended key arrives in two parts; take both so that the second
     // does not reach the menu.

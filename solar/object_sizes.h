@@ -7,9 +7,10 @@
 constexpr int SIZE_MARGIN = 20;            // pixels
 constexpr size_t SIZE_TEXT_SIZE = 40;      // room for any text below
 
-// Objects 0..28 (setup.size_object_a, setup.size_object_b); draws the picture
-// on the freshly opened graphics screen and returns after a key or mouse button.
-int16_t run_object_sizes(int16_t a, int16_t b);
+// Objects 0..28 (the size_object_a and size_object_b settings) in the colours
+// of the symbol set; draws the picture on the freshly opened graphics screen
+// and returns after a key or mouse button.
+int16_t run_object_sizes(int16_t a, int16_t b, int16_t symbol_set);
 // Pixels per km on a screen of max_x, max_y: the larger object gets radius R/2.
 double size_scale(int max_x, int max_y, double diameter_a, double diameter_b);
 char* size_miles_text(double diameter_km, char* buffer);                  // "863,040 Miles"

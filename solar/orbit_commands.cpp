@@ -1,9 +1,6 @@
 #include "services/key_codes.h"
 #include "solar/orbit_commands.h"
 
-int16_t orbit_scale = DEFAULT_ORBIT_SCALE;
-int16_t edge_scale = DEFAULT_EDGE_SCALE;
-
 OrbitCommand orbit_command_of(int code, bool top_view) {
     switch (code) {
         case KEY_ESC:

@@ -7,9 +7,12 @@ constexpr int16_t DEFAULT_ORBIT_SCALE = 21;   // AU spanned by the screen height
 constexpr int16_t DEFAULT_EDGE_SCALE = 4;     // AU spanned by the screen width, edge-on view
 constexpr int16_t MAX_ORBIT_SCALE = 1500;
 
-// Kept for the whole run, from one use of the display to the next.
-extern int16_t orbit_scale;
-extern int16_t edge_scale;
+// The scale of each view, which the program keeps from one use of the
+// display to the next.
+struct OrbitScales {
+    int16_t top = DEFAULT_ORBIT_SCALE;
+    int16_t edge = DEFAULT_EDGE_SCALE;
+};
 
 enum class OrbitCommand { Draw, Leave, ToggleTrails, ZoomIn, ZoomOut, ZoomOutTen, ResetScale,
                           Print, Pick, Pause };

@@ -6,7 +6,6 @@
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/ephemeris.h"
 #include "ephemeris/sun_planets.h"
-#include "services/menu_setup.h"
 #include "services/symbol_tables.h"
 #include "sky/graphics_layer.h"
 #include "sky/projections.h"
@@ -33,20 +32,31 @@ void draw_scale_label(int16_t scale) {
 namespace {
 // Erase (or repaint) at the last point, then place and draw at the new one.
 void move_object(OrbitView view, int16_t kind, double longitude, double radius, double height,
-                 int16_t scale, bool trails, int16_t& x, int16_t& y) {
-    if (x != -1 || y != -1) redraw_symbol_at(x, y, kind, trails, 0, false, 0.0);
-    if (view == OrbitView::Top)
-        plot_orbit_top(longitude, radius, kind, scale, trails, x, y);
-    else
-        plot_orbit_edge(longitude, radius, height, kind, scale, trails, x, y);
+                 const OrbitFrame& frame, int16_t& x, int16_t& y) {
+    const Symbol symbol{kind, 0, 0.0};
+    SymbolStyle plain = frame.style;
+    plain.enlarged = false;
+    if (x != -1 || y != -1) redraw_symbol_at({x, y}, symbol, plain);
+    const ScreenPoint at = view == OrbitView::Top
+                               ? plot_orbit_top(longitude, radius, frame.scale, symbol, plain)
+                               : plot_orbit_edge(longitude, radius, height, frame.scale, symbol, plain);
+    x = at.x;
+    y = at.y;
 }
 }  // namespace
 
-void draw_orbit_objects(const Ephemeris& ephemeris, OrbitView view, OrbitPoints& points,
-                        const int16_t* body_on, DayNumber day_number, int16_t scale, bool trails) {
+void draw_orbit_objects(OrbitView view, OrbitPoints& points, const OrbitFrame& frame) {
+    const Ephemeris& ephemeris = *frame.ephemeris;
+    const int16_t* body_on = frame.body_on;
+    const DayNumber day_number = frame.day_number;
     // The Sun stands still in the middle and is always drawn plainly.
-    if (body_on[BODY_SUN] == 1)
-        plot_orbit_top(0.0, 0.0, SYMBOL_SUN, 1.0, true, points[0].x, points[0].y);
+    if (body_on[BODY_SUN] == 1) {
+        SymbolStyle plainly = frame.style;
+        plainly.trails = true;
+        const ScreenPoint at = plot_orbit_top(0.0, 0.0, 1.0, {SYMBOL_SUN, 0, 0.0}, plainly);
+        points[0].x = at.x;
+        points[0].y = at.y;
+    }
 
     for (int body = BODY_MERCURY; body <= BODY_PLUTO; ++body) {
         if (body_on[body] != 1) continue;
@@ -55,15 +65,15 @@ void draw_orbit_objects(const Ephemeris& ephemeris, OrbitView view, OrbitPoints&
             height = ephemeris.body_orbit_height(body, day_number);
         double longitude, radius;
         ephemeris.body_orbit_place(body, day_number, longitude, radius);
-        move_object(view, static_cast<int16_t>(body), longitude, radius, height, scale, trails,
+        move_object(view, static_cast<int16_t>(body), longitude, radius, height, frame,
                     points[body].x, points[body].y);
     }
 
-    if (!setup.comets_on) return;
+    if (!frame.comets_on) return;
     for (CometRecord* c = comet_list; c != nullptr; c = c->next) {
         double longitude, radius, height;
         ephemeris.comet_orbit_place(*c, day_number, longitude, radius, height);
-        move_object(view, c->comet_kind, longitude, radius, height, scale, trails, c->screen_x,
+        move_object(view, c->comet_kind, longitude, radius, height, frame, c->screen_x,
                     c->screen_y);
     }
 }

@@ -6,6 +6,8 @@
 
 #include "ephemeris/ephemeris.h"
 #include "services/civil_time.h"
+#include "ephemeris/ephemeris.h"
+#include "sky/symbols.h"
 
 enum class OrbitView { Top, Edge };
 
@@ -18,8 +20,18 @@ void clear_orbit_view(OrbitPoints& points);
 // "%3d AU" into text (at least 8 bytes), and drawn in the top-left corner.
 void format_scale_label(int16_t scale, char* text, size_t size);
 void draw_scale_label(int16_t scale);
-// The Sun, the planets whose body_on flag is 1 and, when comets are shown,
-// every comet at the day number: each erased (trails off) or left standing
-// (trails on) at its last point and drawn at its new one, which is stored.
-void draw_orbit_objects(const Ephemeris& ephemeris, OrbitView view, OrbitPoints& points,
-                        const int16_t* body_on, DayNumber day_number, int16_t scale, bool trails);
+// What one frame draws: the bodies whose body_on flag is 1, the comets when
+// comets_on, at the day number, to the scale in AU, in the style (its trails
+// and symbol set).
+struct OrbitFrame {
+    const Ephemeris* ephemeris = nullptr;   // what places the bodies and comets
+    const int16_t* body_on = nullptr;
+    int16_t comets_on = 1;
+    DayNumber day_number = 0;
+    int16_t scale = 1;
+    SymbolStyle style;
+};
+// The Sun, the planets and the comets of the frame: each erased (trails off)
+// or left standing (trails on) at its last point and drawn at its new one,
+// which is stored.
+void draw_orbit_objects(OrbitView view, OrbitPoints& points, const OrbitFrame& frame);

@@ -4,7 +4,6 @@
 #include "platform/console.h"
 #include "platform/pc_system.h"
 #include "services/console_services.h"
-#include "services/menu_setup.h"
 #include "services/mouse_services.h"
 #include "sky/display_hooks.h"
 #include "sky/printing.h"
@@ -16,10 +15,6 @@
 #include "timecal/time_stepping.h"
 
 namespace {
-
-// Each view keeps its own last points of the Sun and the planets.
-OrbitPoints top_body_points;
-OrbitPoints edge_body_points;
 
 // A key waiting replaces the mouse chord. An extended key comes as 0 and its
 // scan code; both are taken, so that a scan code is never read as a letter
@@ -38,14 +33,19 @@ void pause_for_key() {
     if (wait_key() == 0 && key_ready()) pc::getch();
 }
 
-int16_t run_orbit_view(const Ephemeris& ephemeris, OrbitView view, int16_t* body_on, int16_t trails_on, const CivilZone& zone,
-                       CivilTime time, int16_t update_mode, int16_t update_rate) {
+int16_t run_orbit_view(OrbitView view, OrbitDisplayParams& params) {
     const bool top = view == OrbitView::Top;
-    OrbitPoints& points = top ? top_body_points : edge_body_points;
-    int16_t& scale = top ? orbit_scale : edge_scale;
+    const Ephemeris& ephemeris = *params.ephemeris;
+    OrbitPoints points;   // the last points of the Sun and the planets
+    int16_t& scale = top ? params.scales.top : params.scales.edge;
     const int16_t default_scale = top ? DEFAULT_ORBIT_SCALE : DEFAULT_EDGE_SCALE;
+    const int16_t update_mode = params.update_mode, update_rate = params.update_rate;
+    CivilTime& time = params.time;
+    DateLine date_line;
+    SymbolStyle style;
+    style.symbol_set = params.symbol_set;
 
-    bool trails = trails_on != 0;
+    bool trails = params.trails_on != 0;
     bool first_frame = true;
     bool pick_requested = false;
     bool time_held = false;
@@ -83,30 +83,36 @@ int16_t run_orbit_view(const Ephemeris& ephemeris, OrbitView view, int16_t* body
                 draw_scale_label(scale);
                 if (trails) first_frame = true;
                 break;
-            case OrbitCommand::Print: print_screen("Solar Orbits"); break;
+            case OrbitCommand::Print: print_screen("Solar Orbits", params.printer_passes); break;
             case OrbitCommand::Pick: pick_requested = true; break;
             case OrbitCommand::Pause: pause_for_key(); break;
             case OrbitCommand::Draw: break;
         }
 
-        if (update_mode == 0) read_clock_gmt(time, zone);
-        const DisplayedMoment moment = displayed_moment_of(ephemeris, time, zone, setup.longitude);
-        draw_date_line(moment, false, date_line_position(trails, first_frame));
+        if (update_mode == 0) read_clock_gmt(time, params.zone);
+        const DisplayedMoment moment =
+            displayed_moment_of(ephemeris, time, params.zone, params.longitude);
+        draw_date_line(date_line, moment, false, date_line_position(trails, first_frame));
         draw_update_status(update_mode, update_rate);
 
-        draw_orbit_objects(ephemeris, view, points, body_on, moment.day_number, scale, trails);
+        style.trails = trails;
+        draw_orbit_objects(view, points, {&ephemeris, params.body_on, params.comets_on,
+                                          moment.day_number, scale, style});
 
         if (top && pick_requested) {
             pick_requested = false;
             PickContext context{};
             context.ephemeris = &ephemeris;
-            context.latitude = setup.latitude;   // where the picked body is seen from
-            context.longitude = setup.longitude;
+            context.latitude = params.latitude;   // where the picked body is seen from
+            context.longitude = params.longitude;
             context.view = PICK_ORBIT_TOP;
             context.moment = moment;
-            context.body_on = body_on;
-            context.orbit_scale = orbit_scale;
-            if (display_hooks.pick_mode) display_hooks.pick_mode(context);
+            context.body_on = params.body_on;
+            context.comets_on = params.comets_on;
+            context.style = style;
+            context.orbit_scale = params.scales.top;
+            context.printer_passes = params.printer_passes;
+            if (params.hooks && params.hooks->pick_mode) params.hooks->pick_mode(context);
         }
         if (update_mode != 0 && step_time_or_hold(time, update_mode, update_rate, time_held))
             beep(1);
@@ -116,21 +122,15 @@ int16_t run_orbit_view(const Ephemeris& ephemeris, OrbitView view, int16_t* body
 
 }  // namespace
 
-int16_t run_orbits_top_view(const Ephemeris& ephemeris, int16_t* body_on, int16_t trails_on, const CivilZone& zone,
-                            CivilTime time, int16_t update_mode, int16_t update_rate) {
-    return run_orbit_view(ephemeris, OrbitView::Top, body_on, trails_on, zone, time, update_mode,
-                          update_rate);
+int16_t run_orbits_top_view(OrbitDisplayParams& params) {
+    return run_orbit_view(OrbitView::Top, params);
 }
 
-int16_t run_orbits_edge_view(const Ephemeris& ephemeris, int16_t* body_on, int16_t trails_on, const CivilZone& zone,
-                             CivilTime time, int16_t update_mode, int16_t update_rate) {
-    return run_orbit_view(ephemeris, OrbitView::Edge, body_on, trails_on, zone, time, update_mode,
-                          update_rate);
+int16_t run_orbits_edge_view(OrbitDisplayParams& params) {
+    return run_orbit_view(OrbitView::Edge, params);
 }
 
-int16_t run_solar_orbits(const Ephemeris& ephemeris, int16_t* body_on, int16_t trails_on, const CivilZone& zone, CivilTime time,
-                         int16_t update_mode, int16_t update_rate) {
-    if (setup.orbit_view == 1)
-        return run_orbits_top_view(ephemeris, body_on, trails_on, zone, time, update_mode, update_rate);
-    return run_orbits_edge_view(ephemeris, body_on, trails_on, zone, time, update_mode, update_rate);
+int16_t run_solar_orbits(OrbitDisplayParams& params) {
+    if (params.orbit_view == 1) return run_orbits_top_view(params);
+    return run_orbits_edge_view(params);
 }

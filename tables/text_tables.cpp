@@ -13,7 +13,6 @@
 #include "services/colours.h"
 #include "services/console_services.h"
 #include "services/key_codes.h"
-#include "services/menu_setup.h"
 #include "services/mouse_services.h"
 #include "services/symbol_tables.h"
 #include "timecal/calendar.h"
@@ -25,7 +24,9 @@ namespace {
 constexpr double MILLION_MILES_PER_AU = 92.957;
 constexpr char UP_ARROW = 24;
 
-void row_colour(int body) { pc::textcolor(SYMBOL_COLOURS[setup.symbol_set][body]); }
+void row_colour(int body, const TableParams& settings) {
+    pc::textcolor(SYMBOL_COLOURS[settings.symbol_set][body]);
+}
 
 void write_rule(int length) {
     char line[81];
@@ -34,7 +35,7 @@ void write_rule(int length) {
     pc::cputs(line);
 }
 
-void write_heading(const char* lead, const DisplayedMoment& t, const MenuSetup& settings) {
+void write_heading(const char* lead, const DisplayedMoment& t, const TableParams& settings) {
     pc::cputs(lead);
     pc::cprintf("%02d/%02d/%02d   %02d:%02d:%02d", t.local.month, t.local.day,
                 full_year(t.local.year), t.local.hour, t.local.minute, t.gmt.second);
@@ -49,7 +50,7 @@ void write_heading(const char* lead, const DisplayedMoment& t, const MenuSetup& 
                 update_status_text(settings.update_mode, settings.update_rate));
 }
 
-Observer observer_of(const MenuSetup& settings) {
+Observer observer_of(const TableParams& settings) {
     Observer o;
     o.latitude = settings.latitude;
     o.longitude = settings.longitude;
@@ -57,7 +58,7 @@ Observer observer_of(const MenuSetup& settings) {
 }
 
 void distances_rows(const Ephemeris& ephemeris, const DisplayedMoment& t,
-                    const MenuSetup& settings, const CivilZone&) {
+                    const TableParams& settings, const CivilZone&) {
     pc::cputs("1 AU (Astronomical Units) = 92.96 MM (Million Miles)\n\r\n\r");
     pc::cputs("Body    Distance (AU)   Distance (AU)     Distance (MM)     Distance (MM)\n\r");
     pc::cputs("          from Sun       from Earth         from Sun         from Earth\n\r");
@@ -65,7 +66,7 @@ void distances_rows(const Ephemeris& ephemeris, const DisplayedMoment& t,
     pc::cputs("\n\r\n\r");
     for (int body = BODY_SUN; body <= BODY_PLUTO; ++body) {
         if (!settings.body_on[body]) continue;
-        row_colour(body);
+        row_colour(body, settings);
         print_body_name(body);
         double s = 0, e = 0;
         ephemeris.body_distances(body, observer_of(settings), t.day_number, s, e);
@@ -81,7 +82,7 @@ void distances_rows(const Ephemeris& ephemeris, const DisplayedMoment& t,
 }
 
 void positions_rows(const Ephemeris& ephemeris, const DisplayedMoment& t,
-                    const MenuSetup& settings, const CivilZone&) {
+                    const TableParams& settings, const CivilZone&) {
     const Observer observer = observer_of(settings);
     const ObserverFrame frame = ephemeris.observer_frame(observer, t.day_number, t.gmt_hours);
     pc::cputs("Body       Right Asc       Declination       Altitude (deg)   Azimuth (deg)\n\r");
@@ -91,7 +92,7 @@ void positions_rows(const Ephemeris& ephemeris, const DisplayedMoment& t,
         if (body == BODY_EARTH || !settings.body_on[body]) continue;
         double ra, dec, phase, altitude, azimuth;
         ephemeris.body_sky_place(body, observer, t.day_number, ra, dec, phase);
-        row_colour(body);
+        row_colour(body, settings);
         print_body_name(body);
         pc::cputs("        ");
         print_ra_hm(ra);
@@ -105,7 +106,7 @@ void positions_rows(const Ephemeris& ephemeris, const DisplayedMoment& t,
 }
 
 void rise_set_rows(const Ephemeris& ephemeris, const DisplayedMoment& t,
-                   const MenuSetup& settings, const CivilZone& zone) {
+                   const TableParams& settings, const CivilZone& zone) {
     const Observer observer = observer_of(settings);
     pc::cputs("Body        Phase     Mag      Rise      Set    Up    Total Rise\n\r");
     write_rule(64);
@@ -114,7 +115,7 @@ void rise_set_rows(const Ephemeris& ephemeris, const DisplayedMoment& t,
         if (body == BODY_EARTH || !settings.body_on[body]) continue;
         double ra, dec, phase;
         ephemeris.body_sky_place(body, observer, t.day_number, ra, dec, phase);
-        row_colour(body);
+        row_colour(body, settings);
         print_body_name(body);
         pc::cputs("        ");
         if (body == BODY_SUN)
@@ -161,9 +162,9 @@ int read_waiting_key() {
 // The frame every table shares: heading, rows, the step of the moment and the
 // keys, one refresh at a time, until Esc or the left-and-right chord.
 void run_table(const Ephemeris& ephemeris, const char* lead, const char* blank_lines,
-               void (*rows)(const Ephemeris&, const DisplayedMoment&, const MenuSetup&,
+               void (*rows)(const Ephemeris&, const DisplayedMoment&, const TableParams&,
                             const CivilZone&),
-               CivilTime time, const MenuSetup& settings, const CivilZone& zone) {
+               CivilTime time, const TableParams& settings, const CivilZone& zone) {
     bool auto_update = false, quit = false, time_held = false;
     cursor_show(false);
     pc::textbackground(BLACK);
@@ -235,19 +236,19 @@ void show_stop_prompt() {
     pc::cputs(" to STOP Auto Updating");
 }
 
-void show_distances_table(const Ephemeris& ephemeris, const MenuSetup& settings,
+void show_distances_table(const Ephemeris& ephemeris, const TableParams& settings,
                           const CivilZone& zone, CivilTime time) {
     run_table(ephemeris, "\n\rThe following are for   ", "\n\r\n\r", distances_rows, time,
               settings, zone);
 }
 
-void show_rise_set_table(const Ephemeris& ephemeris, const MenuSetup& settings,
+void show_rise_set_table(const Ephemeris& ephemeris, const TableParams& settings,
                          const CivilZone& zone, CivilTime time) {
     run_table(ephemeris, "\n\r\n\rThe following are for   ", "\n\r\n\r\n\r\n\r", rise_set_rows,
               time, settings, zone);
 }
 
-void show_positions_table(const Ephemeris& ephemeris, const MenuSetup& settings,
+void show_positions_table(const Ephemeris& ephemeris, const TableParams& settings,
                           const CivilZone& zone, CivilTime time) {
     run_table(ephemeris, "\n\r\n\rThe following are for   ", "\n\r\n\r\n\r\n\r", positions_rows,
               time, settings, zone);

@@ -30,8 +30,8 @@
 #include "ephemeris/displayed_moment.h"
 #include "platform/backend.h"
 #include "platform/pc_system.h"
+#include "menus/menu_setup.h"
 #include "shell/environment.h"
-#include "services/menu_setup.h"
 #include "services/mouse_services.h"
 #include "sky/graphics_layer.h"
 #include "sky/sky_display.h"
@@ -121,20 +121,29 @@ double time_bare(const std::vector<BareStar>& stars, const BareObserver& o,
 
 // Milliseconds of `frames` frames of a display and of its start, run with the
 // headless backend and an input script that leaves after them.
-double time_display(SkyDisplayKind kind, int frames) {
+double time_display(SkyDisplayKind kind, const MenuSetup& setup, int frames) {
     std::string why;
     if (!pc::start_headless_script("frames " + std::to_string(frames) + "\nkey esc\n", why)) {
         std::fprintf(stderr, "bench_frames: %s\n", why.c_str());
         std::exit(1);
     }
-    if (kind == SKY_MAP) map_window_from_setup(graphics.aspect);
-    CivilTime gmt = setup.universal_time;
-    double azimuth = setup.horizon_azimuth;
-    SkyDisplayParams params{kind,           setup.body_on,
-                            setup.longitude, setup.latitude,  &azimuth,
-                            setup.trails_on, whole_hour_zone(setup.time_zone, setup.dst_rule), gmt,
-                            setup.update_mode, setup.update_rate, setup.enlarged_stars,
-                            &classical};
+    SkyDisplayParams params;
+    params.kind = kind;
+    params.ephemeris = &classical;
+    params.body_on = setup.body_on;
+    params.longitude = setup.longitude;
+    params.latitude = setup.latitude;
+    params.zone = zone_of(setup);
+    params.time = setup.universal_time;
+    params.trails_on = setup.trails_on;
+    params.update_mode = setup.update_mode;
+    params.update_rate = setup.update_rate;
+    params.enlarged_stars = setup.enlarged_stars;
+    params.comets_on = setup.comets_on;
+    params.third_cutoff = setup.magnitude_cutoff[2];
+    params.view.horizon_azimuth = setup.horizon_azimuth;
+    params.view.zenith_angle = setup.zenith_angle;
+    if (kind == SKY_MAP) params.view.map_window = map_window_from_setup(setup, graphics.aspect);
     const Clock::time_point start = Clock::now();
     run_sky_display(params);
     return ms_since(start);
@@ -192,7 +201,8 @@ int main(int argc, char** argv) {
     }
     int buttons = 0;
     if (mouse_reset(buttons) == -1) mouse_present = 1;
-    if (register_graphics_drivers() != 0 || open_graphics() != 0) {
+    MenuSetup setup;   // the default settings
+    if (register_graphics_drivers({}) != 0 || open_graphics() != 0) {
         std::fprintf(stderr, "bench_frames: no graphics screen\n");
         return 1;
     }
@@ -206,10 +216,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_frames: no stars or comets in %s\n", dir.c_str());
         return 1;
     }
-    const CivilZone zone = whole_hour_zone(setup.time_zone, setup.dst_rule);
-    read_clock_gmt(setup.universal_time, zone);
+    read_clock_gmt(setup.universal_time, zone_of(setup));
     const DisplayedMoment moment =
-        displayed_moment_of(classical, setup.universal_time, zone, setup.longitude);
+        displayed_moment_of(classical, setup.universal_time, zone_of(setup), setup.longitude);
 
     std::vector<BareStar> bare;
     for (const StarRecord* s = star_list->next; s; s = s->next) {
@@ -244,8 +253,8 @@ int main(int argc, char** argv) {
                            setup.magnitude_cutoff[2], 1);
             drawn[c] = drawn_stars();
             for (int k = 0; k < 3; ++k) {
-                long_runs[c][k].push_back(time_display(kinds[k], 1 + frames));
-                short_runs[c][k].push_back(time_display(kinds[k], 1));
+                long_runs[c][k].push_back(time_display(kinds[k], setup, 1 + frames));
+                short_runs[c][k].push_back(time_display(kinds[k], setup, 1));
             }
         }
         setup.magnitude_cutoff[2] = default_third_cutoff;

@@ -167,8 +167,9 @@ int main(int argc, char** argv) {
     pc::set_backend(std::unique_ptr<pc::Backend>(new Bench(std::move(window), std::move(headless), frames, rounds, folder)));
     char* args[] = {argv[0], const_cast<char*>("-s"), nullptr};
     try {
-        start_program(2, args, environment);
-        run_main_loop();
+        ProgramState program;
+        start_program(2, args, environment, program);
+        run_main_loop(program);
     } catch (const pc::RunEnd& end) {
         return end.status;
     }

@@ -11,7 +11,6 @@
 #include "catalogue/comet_file.h"
 #include "catalogue/star_file.h"
 #include "platform/input.h"
-#include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
 #include "support/headless_pc.h"
 
@@ -49,15 +48,13 @@ inline ::testing::Environment* add_headless_pc(const std::string& script,
     return ::testing::AddGlobalTestEnvironment(new HeadlessPcEnvironment(script, then));
 }
 
-// The settings, the star file path, the star list and the comet list as the
-// test found them, put back when it ends.
+// The star file path, the star list and the comet list as the test found
+// them, put back when it ends.
 struct SavedGlobals {
-    MenuSetup saved_setup = setup;
     std::string saved_star_path = star_file_path;
     StarRecord* saved_stars = star_list;
     CometRecord* saved_comets = comet_list;
     ~SavedGlobals() {
-        setup = saved_setup;
         star_file_path = saved_star_path;
         star_list = saved_stars;
         comet_list = saved_comets;
@@ -71,9 +68,8 @@ struct TestScreen {
     SavedGlobals saved;
     bool ok = false;
     explicit TestScreen(ForcedDisplay display = ForcedDisplay::VGA, int svga_mode = 0) {
-        setup.forced_display = display;
-        setup.svga_mode = static_cast<int16_t>(svga_mode);
-        ok = register_graphics_drivers() == 0 && open_graphics() == 0;
+        ok = register_graphics_drivers({display, static_cast<int16_t>(svga_mode)}) == 0 &&
+             open_graphics() == 0;
         pc::clear_keys();
     }
     ~TestScreen() {

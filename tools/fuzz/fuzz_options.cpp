@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "services/menu_setup.h"
+#include "menus/menu_setup.h"
 #include "shell/options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(&w[0]);
     argv.push_back(nullptr);
-    setup = MenuSetup{};
+    MenuSetup setup;
     restart_options();
     const char* message = nullptr;
     apply_options(static_cast<int>(words.size()), argv.data(), setup, message);

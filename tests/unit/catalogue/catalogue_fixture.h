@@ -17,7 +17,6 @@
 
 #include "catalogue/star_file.h"
 #include "platform/pc_system.h"
-#include "services/menu_setup.h"
 #include "shell/catalogue_loading.h"
 #include "shell/error_screens.h"
 #include "sky/graphics_layer.h"

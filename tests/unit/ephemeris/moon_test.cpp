@@ -34,9 +34,9 @@ TEST(MoonPosition, EquatorialAndPhaseOnReferenceDay) {
     EXPECT_NEAR(dec, 4.0067, 1e-4);
     // Magnitude from the illuminated fraction: -14.73 F + 2.
     moon_position(1.0, lon, lat, e);
-    EXPECT_NEAR(body_magnitude(BODY_MOON, 1.0), -14.73 * (1 - std::cos(e * RAD_PER_DEG)) / 2 + 2.0,
+    EXPECT_NEAR(moon_magnitude(1.0), -14.73 * (1 - std::cos(e * RAD_PER_DEG)) / 2 + 2.0,
                 1e-12);
-    EXPECT_NEAR(body_magnitude(BODY_MOON, 1.0), -12.424, 1e-3);
+    EXPECT_NEAR(moon_magnitude(1.0), -12.424, 1e-3);
 }
 
 TEST(MoonPosition, PublishedPositions) {

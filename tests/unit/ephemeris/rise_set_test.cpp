@@ -10,7 +10,6 @@
 #include "ephemeris/moon.h"
 #include "ephemeris/rise_set.h"
 #include "ephemeris/sun_planets.h"
-#include "services/menu_setup.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "support/classical_ephemeris.h"
 #include "ephemeris/angles.h"
 #include "ephemeris/sun_planets.h"
 
@@ -118,7 +119,7 @@ TEST(PlanetMagnitude, OuterPlanetsAndTheMoon) {
         {BODY_MOON, -12.8, 2.0},
     };
     for (const Case& c : cases) {
-        double m = body_magnitude(c.body, 7306.0);
+        double m = classical_ephemeris().body_magnitude(c.body, Observer{}, 7306.0);
         EXPECT_GT(m, c.min_mag) << BODY_SHORT_NAMES[c.body];
         EXPECT_LT(m, c.max_mag) << BODY_SHORT_NAMES[c.body];
     }

@@ -2,6 +2,7 @@
 // projection to within a pixel, and points off the picture are refused.
 #include <cmath>
 
+#include "support/screen_point.h"
 #include "pick/pick_search.h"
 #include "pick_fixture.h"
 #include "sky/projections.h"
@@ -22,14 +23,14 @@ TEST(InverseMapping, HorizonUndoesTheProjection) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "D " << c.view << " alt " << c.alt << " az " << c.az);
         int16_t x, y, x2, y2;
-        project_horizon(c.alt, c.az, c.view, -1, false, x, y, 0, false, 0.0);
+        put_point(x, y, project_horizon(c.alt, c.az, c.view, Symbol{-1, 0, 0.0}, SymbolStyle{false, false}));
         ASSERT_GE(x, 0);
         double alt, az;
         ASSERT_EQ(screen_to_horizon(x, y, c.view, alt, az), 0);
         // One pixel of height spans more altitude towards the zenith.
         const double pixel_alt = 57.3 / ((graphics.max_y - 40) * std::cos(c.alt / 57.3));
         EXPECT_NEAR(alt, c.alt, 1.5 * pixel_alt);
-        project_horizon(alt, az, c.view, -1, false, x2, y2, 0, false, 0.0);
+        put_point(x2, y2, project_horizon(alt, az, c.view, Symbol{-1, 0, 0.0}, SymbolStyle{false, false}));
         expect_within_a_pixel(x, y, x2, y2);
     }
 }
@@ -52,16 +53,15 @@ TEST(InverseMapping, ZenithUndoesTheProjection) {
                           {0, 10, 120}, {0, 70, 359}, {20, 30, 270}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "Z " << c.zenith_angle << " alt " << c.alt << " az " << c.az);
-        setup.zenith_angle = c.zenith_angle;
         int16_t x, y, x2, y2;
-        project_zenith(c.alt, c.az, -1, false, x, y, 0, false, 0.0);
+        put_point(x, y, project_zenith(c.alt, c.az, c.zenith_angle, Symbol{-1, 0, 0.0}, SymbolStyle{false, false}));
         ASSERT_GE(x, 0);
         double alt, az;
-        ASSERT_EQ(screen_to_zenith(x, y, alt, az), 0);
+        ASSERT_EQ(screen_to_zenith(x, y, c.zenith_angle, alt, az), 0);
         EXPECT_NEAR(alt, c.alt, 1.0);
         EXPECT_GE(az, 0.0);
         EXPECT_LT(az, 360.0);
-        project_zenith(alt, az, -1, false, x2, y2, 0, false, 0.0);
+        put_point(x2, y2, project_zenith(alt, az, c.zenith_angle, Symbol{-1, 0, 0.0}, SymbolStyle{false, false}));
         expect_within_a_pixel(x, y, x2, y2);
     }
 }
@@ -74,7 +74,8 @@ TEST(InverseMapping, ZenithDirections) {
     const Case cases[] = {{0, -100, 0}, {-100, 0, 90}, {0, 100, 180}, {100, 0, 270}};
     for (const Case& c : cases) {
         double alt, az;
-        ASSERT_EQ(screen_to_zenith(static_cast<int16_t>(cx + c.dx), static_cast<int16_t>(cy + c.dy), alt, az), 0);
+        ASSERT_EQ(screen_to_zenith(static_cast<int16_t>(cx + c.dx), static_cast<int16_t>(cy + c.dy), 45.0, alt,
+                                   az), 0);
         EXPECT_NEAR(az, c.az, 0.5) << c.dx << "," << c.dy;
     }
 }
@@ -89,13 +90,13 @@ TEST(InverseMapping, SkyMapUndoesTheProjection) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "window " << c.left << ".." << c.right << " ra " << c.ra);
         int16_t x, y, x2, y2;
-        project_sky_map(c.ra, c.dec, -1, false, x, y, 0, MapWindow{c.left, c.right, c.top, c.bottom}, false, 0.0);
+        put_point(x, y, project_sky_map(c.ra, c.dec, MapWindow{c.left, c.right, c.top, c.bottom}, Symbol{-1, 0, 0.0}, SymbolStyle{false, false}));
         ASSERT_GE(x, 0);
         double ra, dec;
         ASSERT_EQ(screen_to_sky_map(x, y, MapWindow{c.left, c.right, c.top, c.bottom}, ra, dec), 0);
         EXPECT_GE(ra, 0.0);
         EXPECT_LT(ra, 24.0);
-        project_sky_map(ra, dec, -1, false, x2, y2, 0, MapWindow{c.left, c.right, c.top, c.bottom}, false, 0.0);
+        put_point(x2, y2, project_sky_map(ra, dec, MapWindow{c.left, c.right, c.top, c.bottom}, Symbol{-1, 0, 0.0}, SymbolStyle{false, false}));
         expect_within_a_pixel(x, y, x2, y2);
     }
 }
@@ -108,13 +109,13 @@ TEST(InverseMapping, OrbitPlaneUndoesThePlot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.scale << " at " << c.longitude);
         int16_t x, y, x2, y2;
-        plot_orbit_top(c.longitude, c.radius, -1, c.scale, true, x, y);
+        put_point(x, y, plot_orbit_top(c.longitude, c.radius, c.scale, Symbol{-1}, SymbolStyle{true, false}));
         double longitude, radius;
         ASSERT_EQ(screen_to_orbit_plane(x, y, c.scale, longitude, radius), 0);
         EXPECT_NEAR(radius, c.radius, 2.0 * c.scale / graphics.max_y);
         EXPECT_GE(longitude, 0.0);
         EXPECT_LE(longitude, 360.0);
-        plot_orbit_top(longitude, radius, -1, c.scale, true, x2, y2);
+        put_point(x2, y2, plot_orbit_top(longitude, radius, c.scale, Symbol{-1}, SymbolStyle{true, false}));
         expect_within_a_pixel(x, y, x2, y2);
     }
 }
@@ -130,8 +131,8 @@ TEST(InverseMapping, PointsOffThePictureAreRefused) {
     EXPECT_EQ(screen_to_horizon(3, h / 2, 180, a, b), -1);
     EXPECT_EQ(screen_to_horizon(20, 12, 180, a, b), -1);
     // Zenith: outside the circle.
-    EXPECT_EQ(screen_to_zenith(5, 5, a, b), -1);
-    EXPECT_EQ(screen_to_zenith(w / 2 + 1, h / 2 + 1, a, b), 0);
+    EXPECT_EQ(screen_to_zenith(5, 5, 45.0, a, b), -1);
+    EXPECT_EQ(screen_to_zenith(w / 2 + 1, h / 2 + 1, 45.0, a, b), 0);
     // Sky Map: the side margins and the top and bottom bands.
     const int16_t m = static_cast<int16_t>(0.12 * w);
     EXPECT_EQ(screen_to_sky_map(m, h / 2, MapWindow{8, 2, 30, -20}, a, b), -1);

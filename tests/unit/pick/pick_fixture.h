@@ -18,7 +18,6 @@
 #include "platform/graphics_device.h"
 #include "platform/input.h"
 #include "platform/pc_system.h"
-#include "services/menu_setup.h"
 #include "services/mouse_services.h"
 #include "sky/graphics_layer.h"
 #include "support/test_pc.h"

@@ -166,26 +166,18 @@ TEST(NearestComet, FollowsTheCometSettingAndTheList) {
     ecliptic_to_equatorial(lon, lat, ra, dec);
     PickPosition data;
     // Two comets in one place: the first in the list.
-    EXPECT_EQ(
-        nearest_comet(classical_ephemeris(), Observer{}, ra, dec + 0.5, JULY_1992, distance, data),
-        &first);
+    EXPECT_EQ(nearest_comet(classical_ephemeris(), Observer{}, 1, ra, dec + 0.5, JULY_1992, distance, data), &first);
     EXPECT_EQ(data.kind, 16);
     EXPECT_NEAR(data.ra, ra, 1e-9);
 
     double olon, oradius, height;
     comet_orbit_position(first, JULY_1992, olon, oradius, height);
-    EXPECT_EQ(nearest_orbit_comet(classical_ephemeris(), Observer{}, 21, olon, oradius, JULY_1992,
-                                  distance, data),
-              &first);
+    EXPECT_EQ(nearest_orbit_comet(classical_ephemeris(), Observer{}, 1, 21, olon, oradius, JULY_1992, distance, data), &first);
     EXPECT_NEAR(data.orbit_longitude, olon, 1e-9);
     EXPECT_NEAR(data.ra, ra, 1e-9);
 
-    setup.comets_on = 0;
-    EXPECT_EQ(nearest_comet(classical_ephemeris(), Observer{}, ra, dec, JULY_1992, distance, data),
-              nullptr);
-    EXPECT_EQ(nearest_orbit_comet(classical_ephemeris(), Observer{}, 21, olon, oradius, JULY_1992,
-                                  distance, data),
-              nullptr);
+    EXPECT_EQ(nearest_comet(classical_ephemeris(), Observer{}, 0, ra, dec, JULY_1992, distance, data), nullptr);
+    EXPECT_EQ(nearest_orbit_comet(classical_ephemeris(), Observer{}, 0, 21, olon, oradius, JULY_1992, distance, data), nullptr);
     EXPECT_EQ(distance, NOT_FOUND);
 }
 

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "services/menu_setup.h"
+#include "menus/menu_setup.h"
 #include "shell/option_table.h"
 #include "shell/options.h"
 
 namespace {
+
+MenuSetup setup;   // what the last command line made of fresh settings
 
 struct OptionCase {
     std::vector<std::string> words;   // the words after the program name

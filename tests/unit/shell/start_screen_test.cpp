@@ -8,7 +8,7 @@
 
 #include "platform/graphics_device.h"
 #include "platform/pc_system.h"
-#include "services/menu_setup.h"
+#include "menus/menu_setup.h"
 #include "services/mouse_services.h"
 #include "shell/precise_timer.h"
 #include "shell/start_screen.h"
@@ -18,6 +18,14 @@
 namespace {
 
 using Display = TestScreen;
+
+// The start-up screen of default settings but for the rule and the pause.
+void show_start_screen_with(bool quick_start, DstRule rule = DST_US) {
+    MenuSetup settings;
+    settings.quick_start = quick_start ? 1 : 0;
+    settings.dst_rule = rule;
+    show_start_screen(settings);
+}
 
 using Pixels = std::set<std::pair<int, int>>;
 
@@ -31,7 +39,7 @@ Pixels pixels_of(int colour, int top, int bottom) {
 
 double seconds_for(bool quick_start) {
     double t0 = pc::monotonic_seconds();
-    show_start_screen(quick_start);
+    show_start_screen_with(quick_start);
     return pc::monotonic_seconds() - t0;
 }
 
@@ -48,9 +56,8 @@ TEST(StartScreen, ReportLinesAreTheOnesForTheSettings) {
         SCOPED_TRACE(c.dst_text);
         Display d(c.forced);
         ASSERT_TRUE(d.ok);
-        setup.dst_rule = c.rule;
         mouse_present = c.mouse;
-        show_start_screen(true);
+        show_start_screen_with(true, c.rule);
 
         // The report is the only thing in light red (as mapped) at the bottom:
         // drawing the expected lines again on a clear screen lights the same pixels.
@@ -78,7 +85,7 @@ TEST(StartScreen, TitleColoursByAdapter) {
         // Four stacked copies in blue, light blue, cyan and light cyan.
         Display d(ForcedDisplay::EGA);
         ASSERT_TRUE(d.ok);
-        show_start_screen(true);
+        show_start_screen_with(true);
         int y = graphics.max_y / 4;
         for (int colour : {1, 9, 3, 11})
             EXPECT_FALSE(pixels_of(colour, y - 40, y + 70).empty()) << colour;
@@ -100,7 +107,7 @@ TEST(StartScreen, TitleColoursByAdapter) {
         // Hercules: one copy; only black and white (1) on the screen.
         Display d(ForcedDisplay::Hercules);
         ASSERT_TRUE(d.ok);
-        show_start_screen(true);
+        show_start_screen_with(true);
         for (int colour = 2; colour < 256; ++colour)
             EXPECT_TRUE(pixels_of(colour, 0, graphics.max_y).empty()) << colour;
         EXPECT_GT(pixels_of(1, graphics.max_y / 4 - 20, graphics.max_y / 4 + 20).size(), 200u);
@@ -109,7 +116,7 @@ TEST(StartScreen, TitleColoursByAdapter) {
         // 256 colours: the last copy in white over copies along the blue ramp.
         Display d(ForcedDisplay::SVGA256, 2);
         ASSERT_TRUE(d.ok);
-        show_start_screen(true);
+        show_start_screen_with(true);
         int y = graphics.max_y / 4;
         EXPECT_FALSE(pixels_of(15, y + 30, y + 80).empty());
         int ramp_colours = 0;

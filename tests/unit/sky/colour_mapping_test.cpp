@@ -3,15 +3,13 @@
 
 #include "catalogue/star_file.h"
 #include "platform/graphics_device.h"
-#include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
 
 namespace {
 
 struct ModeGuard {
     GraphicsContext saved = graphics;
-    MenuSetup saved_setup = setup;
-    ~ModeGuard() { graphics = saved; setup = saved_setup; }
+    ~ModeGuard() { graphics = saved; }
 };
 
 void use_mode(int driver, int mode) {
@@ -73,8 +71,7 @@ TEST(DriverChoice, EveryForcedDisplay) {
         {ForcedDisplay::EGAMono, 0, pc::GR_EGAMONO, 0},
     };
     for (const Case& c : cases) {
-        setup.forced_display = c.forced;
-        setup.svga_mode = static_cast<int16_t>(c.svga_mode);
+        graphics.choice = {c.forced, static_cast<int16_t>(c.svga_mode)};
         int driver = -1, mode = -1;
         // A forced display ignores what detection found.
         choose_graphics_driver(pc::GR_HERCMONO, 0, driver, mode);
@@ -86,7 +83,7 @@ TEST(DriverChoice, EveryForcedDisplay) {
 
 TEST(DriverChoice, DetectedAdapters) {
     ModeGuard guard;
-    setup.forced_display = ForcedDisplay::None;
+    graphics.choice = {ForcedDisplay::None, 0};
     const int kept[][2] = {{pc::GR_VGA, 2}, {pc::GR_EGA, 1}, {pc::GR_CGA, 4},
                            {pc::GR_HERCMONO, 0}, {pc::GR_EGAMONO, 0}};
     for (const auto& k : kept) {
@@ -107,7 +104,7 @@ TEST(DriverChoice, DetectedAdapters) {
 TEST(StarColourIndex, RampPositionsAndMemo) {
     ModeGuard guard;
     float saved_brightest = brightest_star_magnitude;
-    setup.magnitude_cutoff[2] = 4.2;
+    double cutoff = 4.2;
     brightest_star_magnitude = -1.46f;
     const double b = brightest_star_magnitude;
     struct Case { double magnitude; int index; };
@@ -119,22 +116,23 @@ TEST(StarColourIndex, RampPositionsAndMemo) {
         {4.3, 55},                      // fainter than the cutoff
         {0.0, 16 + static_cast<int>((0.0 - b) / (4.2 - b) * 40.0)},
     };
-    for (const Case& c : cases) EXPECT_EQ(star_colour_index(c.magnitude), c.index) << c.magnitude;
+    for (const Case& c : cases) EXPECT_EQ(star_colour_index(c.magnitude, cutoff), c.index) << c.magnitude;
 
-    // Within 0.005 of the last magnitude the last result comes back, even
-    // after the cutoff has changed; further away it is computed afresh.
-    EXPECT_EQ(star_colour_index(2.0), 16 + static_cast<int>((2.0 - b) / (4.2 - b) * 40.0));
-    setup.magnitude_cutoff[2] = 2.0;
-    EXPECT_EQ(star_colour_index(2.004), 16 + static_cast<int>((2.0 - b) / (4.2 - b) * 40.0));
-    EXPECT_EQ(star_colour_index(2.01), 55);
+    // Within 0.005 of the last magnitude the last result comes back; further
+    // away, or under another cutoff, it is computed afresh.
+    EXPECT_EQ(star_colour_index(2.0, cutoff), 16 + static_cast<int>((2.0 - b) / (4.2 - b) * 40.0));
+    EXPECT_EQ(star_colour_index(2.004, cutoff), 16 + static_cast<int>((2.0 - b) / (4.2 - b) * 40.0));
+    cutoff = 2.0;
+    EXPECT_EQ(star_colour_index(2.004, cutoff), 55);
+    EXPECT_EQ(star_colour_index(2.01, cutoff), 55);
 
     // Cutoff equal to the brightest magnitude and the star at both: the
     // brightest colour, no division by zero.
-    setup.magnitude_cutoff[2] = 3.0;
+    cutoff = 3.0;
     brightest_star_magnitude = 3.0f;
-    EXPECT_EQ(star_colour_index(3.0), 16);
-    EXPECT_EQ(star_colour_index(3.5), 55);
-    EXPECT_EQ(star_colour_index(2.5), 16);
+    EXPECT_EQ(star_colour_index(3.0, cutoff), 16);
+    EXPECT_EQ(star_colour_index(3.5, cutoff), 55);
+    EXPECT_EQ(star_colour_index(2.5, cutoff), 16);
     brightest_star_magnitude = saved_brightest;
 }
 

@@ -13,7 +13,7 @@ namespace {
 using Frames = SkyScreen;
 
 TEST_F(Frames, HorizonDomeAndLine) {
-    draw_horizon_frame(180, 0, 1);
+    draw_horizon_frame(180, SymbolStyle{}, 0, 1);
     EXPECT_EQ(pc::gr_get_pixel(319, 10), 8);              // top of the dome
     EXPECT_EQ(pc::gr_get_pixel(320, 10), 8);              // its mirror half
     EXPECT_EQ(pc::gr_get_pixel(9, 449), 8);               // the dome's feet
@@ -36,7 +36,7 @@ TEST_F(Frames, HorizonLabelsForEachDirection) {
                           {270, "South", "West", "North"},  {315, "S-West", "N-West", "N-East"}};
     for (const Case& c : cases) {
         clear_graphics();
-        draw_horizon_frame(c.d, 3, -2);
+        draw_horizon_frame(c.d, SymbolStyle{}, 3, -2);
         const auto band = snapshot(0, 451, 639, 479);
         clear_graphics();
         draw_text(0, 479, c.left,
@@ -55,8 +55,7 @@ TEST_F(Frames, HorizonLabelsForEachDirection) {
 }
 
 TEST_F(Frames, ZenithCircleAndEastWest) {
-    setup.zenith_angle = 30;
-    draw_zenith_frame(0, 1);
+    draw_zenith_frame(SymbolStyle{}, 0, 1);
     // Radius (479 - 40) / 2 = 219 around (319, 239).
     EXPECT_EQ(pc::gr_get_pixel(319, 20), 8);
     EXPECT_EQ(pc::gr_get_pixel(319, 458), 8);
@@ -75,9 +74,8 @@ TEST_F(Frames, ZenithCircleAndEastWest) {
     measure_text("E", {pc::TRIPLEX_FONT, 3, 3, pc::RIGHT_TEXT, pc::CENTER_TEXT, DARK_GREY}, h, wd);
     EXPECT_NEAR(e.right - e.left + 1, wd, 4);
     // A point on the boundary circle of the projection lies on the drawn circle.
-    int16_t x, y;
-    project_zenith(30, 135, -1, false, x, y, 0, false, 0.0);
-    EXPECT_GT(lit_count(x - 1, y - 1, x + 1, y + 1), 0);
+    const ScreenPoint p = project_zenith(30, 135, 30, Symbol{}, SymbolStyle{});
+    EXPECT_GT(lit_count(p.x - 1, p.y - 1, p.x + 1, p.y + 1), 0);
 }
 
 // The bottom band and the declination column of the Sky Map as drawn
@@ -104,8 +102,10 @@ std::vector<int> map_labels_drawn() {
 TEST_F(Frames, SkyMapFrameLabelsAndRedraw) {
     char a[ANGLE_TEXT_SIZE], b[ANGLE_TEXT_SIZE], c[ANGLE_TEXT_SIZE], d[ANGLE_TEXT_SIZE],
         e[ANGLE_TEXT_SIZE];
+    MapLabels labels;
+    const SymbolStyle style;
     // First drawing: legend, rectangle (76, 10)-(562, 448) and the labels.
-    draw_sky_map_frame(true, 0, 1, MapWindow{8.5, 2.0, 30.0, -30.0});
+    draw_sky_map_frame(true, MapWindow{8.5, 2.0, 30.0, -30.0}, labels, style, 0, 1);
     for (auto [x, y] : {std::pair{76, 10}, {562, 10}, {76, 448}, {562, 448}, {300, 10}, {76, 300}})
         EXPECT_EQ(pc::gr_get_pixel(x, y), 8) << x << "," << y;
     EXPECT_GT(lit_count(5, 5, 15, 15), 0) << "legend";
@@ -116,10 +116,10 @@ TEST_F(Frames, SkyMapFrameLabelsAndRedraw) {
     // A later drawing: the map and the strip above it are cleared, the old
     // labels are erased completely (the declination texts are 8 characters).
     clear_graphics();
-    draw_sky_map_frame(true, 0, 1, MapWindow{8.5, 2.0, 30.0, -30.0});
+    draw_sky_map_frame(true, MapWindow{8.5, 2.0, 30.0, -30.0}, labels, style, 0, 1);
     pc::gr_put_pixel(300, 200, 15);
     pc::gr_put_pixel(300, 5, 15);
-    draw_sky_map_frame(false, 0, 1, MapWindow{1.5, 23.0, 89.5, -12.25});   // a window through 0h
+    draw_sky_map_frame(false, MapWindow{1.5, 23.0, 89.5, -12.25}, labels, style, 0, 1);   // a window through 0h
     EXPECT_EQ(pc::gr_get_pixel(300, 200), 0);
     EXPECT_EQ(pc::gr_get_pixel(300, 5), 0);
     EXPECT_EQ(pc::gr_get_pixel(76, 10), 8) << "rectangle stays";
@@ -130,7 +130,7 @@ TEST_F(Frames, SkyMapFrameLabelsAndRedraw) {
 
     // An edge of exactly 24h is labelled 0h.
     clear_graphics();
-    draw_sky_map_frame(true, 0, 1, MapWindow{24.0, 18.0, 10.0, -10.0});
+    draw_sky_map_frame(true, MapWindow{24.0, 18.0, 10.0, -10.0}, labels, style, 0, 1);
     EXPECT_EQ(map_labels_drawn(), map_labels_alone(format_ra_hm(a, 0.0), format_ra_hm(b, 21.0),
                                                    format_ra_hm(c, 18.0), format_dec_dm(d, 0.0),
                                                    format_dec_dm(e, -10.0)));

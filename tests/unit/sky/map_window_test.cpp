@@ -88,15 +88,15 @@ TEST(MapWindow, RefusedZoomChangesNothing) {
 }
 
 TEST(MapWindow, FullMapViewTwiceGivesTheWindowBack) {
-    full_map_view = false;
+    FullMapView full;
     MapWindow w = {7.63, 2.11, 41.27, -12.5};
     const MapWindow before = w;
-    toggle_full_map_view(w, 0.75);
-    EXPECT_TRUE(full_map_view);
+    toggle_full_map_view(w, full, 0.75);
+    EXPECT_TRUE(full.on);
     expect_window(w, {23.99, 0.0, 240.0, -240.0}, "whole sky at aspect 0.75");
     pan_map_left(w);   // moving about in the whole-sky view does not touch the kept window
-    toggle_full_map_view(w, 0.75);
-    EXPECT_FALSE(full_map_view);
+    toggle_full_map_view(w, full, 0.75);
+    EXPECT_FALSE(full.on);
     EXPECT_EQ(w.left_ra, before.left_ra);
     EXPECT_EQ(w.right_ra, before.right_ra);
     EXPECT_EQ(w.top_dec, before.top_dec);

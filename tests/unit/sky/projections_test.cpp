@@ -2,6 +2,7 @@
 // common to all of them, and the Solar Orbits plotting operations.
 #include <string>
 
+#include "support/screen_point.h"
 #include "screen_fixture.h"
 #include "services/symbol_tables.h"
 #include "sky/projections.h"
@@ -37,7 +38,7 @@ TEST_F(Projections, HorizonWindowAndPositions) {
     };
     for (const Case& c : cases) {
         int16_t x = 7, y = 7;
-        project_horizon(c.alt, c.az, c.d, -1, false, x, y, 0, false, 0.0);
+        put_point(x, y, project_horizon(c.alt, c.az, c.d, Symbol{-1, 0, 0.0}, SymbolStyle{false, false}));
         EXPECT_EQ(x, c.x) << "D " << c.d << " alt " << c.alt << " az " << c.az;
         EXPECT_EQ(y, c.y) << "D " << c.d << " alt " << c.alt << " az " << c.az;
     }
@@ -56,15 +57,13 @@ TEST_F(Projections, ZenithCircleAndPositions) {
         {0, -0.1, 90, NOT_SHOWN, NOT_SHOWN},
     };
     for (const Case& c : cases) {
-        setup.zenith_angle = c.z;
         int16_t x = 7, y = 7;
-        project_zenith(c.alt, c.az, -1, false, x, y, 0, false, 0.0);
+        put_point(x, y, project_zenith(c.alt, c.az, c.z, Symbol{-1, 0, 0.0}, SymbolStyle{false, false}));
         EXPECT_EQ(x, c.x) << "Z " << c.z << " alt " << c.alt << " az " << c.az;
         EXPECT_EQ(y, c.y) << "Z " << c.z << " alt " << c.alt << " az " << c.az;
     }
-    setup.zenith_angle = 45;
     int16_t x, y;
-    project_zenith(89, 0, -1, false, x, y, 0, false, 0.0);
+    put_point(x, y, project_zenith(89, 0, 45, Symbol{-1, 0, 0.0}, SymbolStyle{false, false}));
     EXPECT_EQ(x, 319);
     EXPECT_NEAR(y, 239, 6);
 }
@@ -85,7 +84,7 @@ TEST_F(Projections, SkyMapWindowAndPositions) {
     };
     for (const Case& c : cases) {
         int16_t x = 7, y = 7;
-        project_sky_map(c.ra, c.dec, -1, false, x, y, 0, MapWindow{c.l, c.r, c.t, c.b}, false, 0.0);
+        put_point(x, y, project_sky_map(c.ra, c.dec, MapWindow{c.l, c.r, c.t, c.b}, Symbol{-1, 0, 0.0}, SymbolStyle{false, false}));
         EXPECT_EQ(x, c.x) << "ra " << c.ra << " dec " << c.dec << " L " << c.l;
         EXPECT_EQ(y, c.y) << "ra " << c.ra << " dec " << c.dec << " L " << c.l;
     }
@@ -94,16 +93,16 @@ TEST_F(Projections, SkyMapWindowAndPositions) {
 TEST_F(Projections, PositionOnlyLeavesTheScreenUntouched) {
     const auto before = whole_screen();
     int16_t x, y;
-    project_horizon(30, 180, 180, -1, false, x, y, 0, true, 0.0);
-    project_zenith(80, 10, -1, true, x, y, 0, true, 0.0);
-    project_sky_map(5, 0, -1, false, x, y, 0, MapWindow{8, 2, 30, -30}, true, 0.0);
+    put_point(x, y, project_horizon(30, 180, 180, Symbol{-1, 0, 0.0}, SymbolStyle{false, true}));
+    put_point(x, y, project_zenith(80, 10, 45, Symbol{-1, 0, 0.0}, SymbolStyle{true, true}));
+    put_point(x, y, project_sky_map(5, 0, MapWindow{8, 2, 30, -30}, Symbol{-1, 0, 0.0}, SymbolStyle{false, true}));
     EXPECT_NE(x, -1);
     EXPECT_EQ(whole_screen(), before);
 }
 
 TEST_F(Projections, StarIsNeverDrawnOntoALitPixelWithTrailsOff) {
     int16_t x, y;
-    project_horizon(30, 180, 180, SYMBOL_STAR_CLASS_1, false, x, y, 0, true, 0.0);
+    put_point(x, y, project_horizon(30, 180, 180, Symbol{SYMBOL_STAR_CLASS_1, 0, 0.0}, SymbolStyle{false, true}));
     const int sx = x, sy = y;
     ASSERT_GT(sx, 0);
     EXPECT_EQ(lit_around(sx, sy).size(), 13u);                 // an enlarged class-1 star
@@ -112,12 +111,12 @@ TEST_F(Projections, StarIsNeverDrawnOntoALitPixelWithTrailsOff) {
 
     // A second star onto the same place: refused, nothing changes.
     const auto before = whole_screen();
-    project_horizon(30, 180, 180, SYMBOL_STAR_CLASS_2, false, x, y, 0, false, 0.0);
+    put_point(x, y, project_horizon(30, 180, 180, Symbol{SYMBOL_STAR_CLASS_2, 0, 0.0}, SymbolStyle{false, false}));
     EXPECT_EQ(x, -1);
     EXPECT_EQ(y, -1);
     EXPECT_EQ(whole_screen(), before);
     // With trails on it is drawn (plainly, over the first).
-    project_horizon(30, 180, 180, SYMBOL_STAR_CLASS_2, true, x, y, 0, false, 0.0);
+    put_point(x, y, project_horizon(30, 180, 180, Symbol{SYMBOL_STAR_CLASS_2, 0, 0.0}, SymbolStyle{true, false}));
     EXPECT_EQ(x, sx);
     EXPECT_EQ(pc::gr_get_pixel(sx, sy), 7);
     // A body is not tested: with trails off it is drawn by exclusive or, and
@@ -125,10 +124,10 @@ TEST_F(Projections, StarIsNeverDrawnOntoALitPixelWithTrailsOff) {
     clear_graphics();
     pc::gr_put_pixel(sx, sy, 8);
     const auto lit = whole_screen();
-    project_horizon(30, 180, 180, SYMBOL_MARS, false, x, y, 0, false, 0.0);
+    put_point(x, y, project_horizon(30, 180, 180, Symbol{SYMBOL_MARS, 0, 0.0}, SymbolStyle{false, false}));
     EXPECT_EQ(x, sx);
     EXPECT_EQ(pc::gr_get_pixel(sx, sy), 12 ^ 8);
-    redraw_symbol_at(x, y, SYMBOL_MARS, false, 0, false, 0.0);
+    redraw_symbol_at({x, y}, Symbol{SYMBOL_MARS, 0, 0.0}, SymbolStyle{false, false});
     EXPECT_EQ(whole_screen(), lit);
 }
 
@@ -140,11 +139,10 @@ TEST_F(Projections, MovingAStarByRedrawKeepsWhatItPassed) {
     const auto line = whole_screen();
     int16_t x = -1, y = -1;
     for (double ra = 5.9; ra > 5.0; ra -= 0.01) {
-        if (x != -1) redraw_symbol_at(x, y, SYMBOL_STAR_CLASS_1, false, 0, true, 0.0);
-        project_sky_map(ra, 0.0 + (5.9 - ra) * 2, SYMBOL_STAR_CLASS_1, false, x, y, 0, MapWindow{8, 2, 30, -30}, true,
-                        0.0);
+        if (x != -1) redraw_symbol_at({x, y}, Symbol{SYMBOL_STAR_CLASS_1, 0, 0.0}, SymbolStyle{false, true});
+        put_point(x, y, project_sky_map(ra, 0.0 + (5.9 - ra) * 2, MapWindow{8, 2, 30, -30}, Symbol{SYMBOL_STAR_CLASS_1, 0, 0.0}, SymbolStyle{false, true}));
     }
-    if (x != -1) redraw_symbol_at(x, y, SYMBOL_STAR_CLASS_1, false, 0, true, 0.0);
+    if (x != -1) redraw_symbol_at({x, y}, Symbol{SYMBOL_STAR_CLASS_1, 0, 0.0}, SymbolStyle{false, true});
     EXPECT_EQ(whole_screen(), line);
 }
 
@@ -161,9 +159,9 @@ TEST_F(Projections, OrbitPlottingFormulas) {
         clear_graphics();
         int16_t x, y;
         if (c.edge)
-            plot_orbit_edge(c.angle, c.radius, c.height, SYMBOL_MARS, c.scale, true, x, y);
+            put_point(x, y, plot_orbit_edge(c.angle, c.radius, c.height, c.scale, Symbol{SYMBOL_MARS}, SymbolStyle{true, false}));
         else
-            plot_orbit_top(c.angle, c.radius, SYMBOL_MARS, c.scale, true, x, y);
+            put_point(x, y, plot_orbit_top(c.angle, c.radius, c.scale, Symbol{SYMBOL_MARS}, SymbolStyle{true, false}));
         EXPECT_EQ(x, c.x) << c.angle << (c.edge ? " edge" : " top");
         EXPECT_EQ(y, c.y) << c.angle << (c.edge ? " edge" : " top");
         EXPECT_EQ(lit_around(x, y), SkyScreen::Offsets({{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}}));
@@ -172,14 +170,14 @@ TEST_F(Projections, OrbitPlottingFormulas) {
     // Trails off: exclusive or, so plotting again at the same place erases.
     clear_graphics();
     int16_t x, y;
-    plot_orbit_top(30, 1.5, SYMBOL_JUPITER, 12, false, x, y);
+    put_point(x, y, plot_orbit_top(30, 1.5, 12, Symbol{SYMBOL_JUPITER}, SymbolStyle{false, false}));
     EXPECT_EQ(lit_around(x, y).size(), 13u);
-    plot_orbit_top(30, 1.5, SYMBOL_JUPITER, 12, false, x, y);
+    put_point(x, y, plot_orbit_top(30, 1.5, 12, Symbol{SYMBOL_JUPITER}, SymbolStyle{false, false}));
     EXPECT_EQ(lit_count(0, 0, graphics.max_x, graphics.max_y), 0);
     // A body far outside a small scale stays far off the screen.
-    plot_orbit_top(0, 40, SYMBOL_PLUTO, 0.001, true, x, y);
+    put_point(x, y, plot_orbit_top(0, 40, 0.001, Symbol{SYMBOL_PLUTO}, SymbolStyle{true, false}));
     EXPECT_EQ(x, 32767);
-    plot_orbit_edge(180, 40, 0, SYMBOL_PLUTO, 0.001, true, x, y);
+    put_point(x, y, plot_orbit_edge(180, 40, 0, 0.001, Symbol{SYMBOL_PLUTO}, SymbolStyle{true, false}));
     EXPECT_EQ(x, -32768);
     EXPECT_EQ(lit_count(0, 0, graphics.max_x, graphics.max_y), 0);
 }

@@ -9,23 +9,19 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics_device.h"
-#include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
 
 class SkyScreen : public ::testing::Test {
 protected:
     void open(ForcedDisplay forced, int svga_mode = 0) {
         if (opened_) close_graphics();
-        setup.forced_display = forced;
-        setup.svga_mode = static_cast<int16_t>(svga_mode);
-        ASSERT_EQ(register_graphics_drivers(), 0);
+        ASSERT_EQ(register_graphics_drivers({forced, static_cast<int16_t>(svga_mode)}), 0);
         ASSERT_EQ(open_graphics(), 0);
         opened_ = true;
     }
     void SetUp() override { open(ForcedDisplay::VGA); }
     void TearDown() override {
         if (opened_) close_graphics();
-        setup = saved_;
     }
 
 public:
@@ -65,6 +61,5 @@ public:
     }
 
 private:
-    MenuSetup saved_ = setup;
     bool opened_ = false;
 };

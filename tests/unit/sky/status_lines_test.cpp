@@ -10,7 +10,6 @@
 
 #include "platform/pc_system.h"
 #include "platform/screen.h"
-#include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
 #include "sky/status_lines.h"
 #include "support/headless_platform.h"
@@ -37,8 +36,9 @@ TEST(DateLine, LaterLinesReplaceTheirPredecessorButTheFirstPositionStays) {
 
     // Position 2 twice: only the second line is left, centred at max_x / 2.
     clear_graphics();
-    draw_date_line(7, 4, 1992, 20.5, true, 2);
-    draw_date_line(7, 5, 1992, 21.75, true, 2);
+    DateLine line;
+    draw_date_line(line, {7, 4, 1992, 20, 30}, 20.5, true, 2);
+    draw_date_line(line, {7, 5, 1992, 21, 45}, 21.75, true, 2);
     std::vector<uint8_t> shown = vga.pixels();
     clear_graphics();
     draw_line_text(b, 319);
@@ -46,9 +46,9 @@ TEST(DateLine, LaterLinesReplaceTheirPredecessorButTheFirstPositionStays) {
 
     // Position 1 is never erased; position 3 replaces its predecessor.
     clear_graphics();
-    draw_date_line(7, 4, 1992, 20.5, true, 1);
-    draw_date_line(7, 5, 1992, 21.75, true, 3);
-    draw_date_line(8, 9, 1993, 3.125, true, 3);
+    draw_date_line(line, {7, 4, 1992, 20, 30}, 20.5, true, 1);
+    draw_date_line(line, {7, 5, 1992, 21, 45}, 21.75, true, 3);
+    draw_date_line(line, {8, 9, 1993, 3, 7}, 3.125, true, 3);
     shown = vga.pixels();
     clear_graphics();
     draw_line_text(a, 639 * 5 / 16);

@@ -51,13 +51,12 @@ TEST_F(Symbols, ShapeOfEachKindBySetAndEnlargement) {
     };
     for (const Case& c : cases) {
         clear_graphics();
-        setup.symbol_set = static_cast<int16_t>(c.set);
-        draw_symbol(static_cast<int16_t>(c.kind), 100, 100, 15, 0, c.enlarged);
+        draw_symbol(Symbol{static_cast<int16_t>((c.kind)), 0}, {100, 100}, 15, SymbolStyle{false, c.enlarged, static_cast<int16_t>(c.set)});
         EXPECT_EQ(lit_around(100, 100), c.shape)
             << "set " << c.set << " kind " << c.kind << " enlarged " << c.enlarged;
     }
     clear_graphics();
-    draw_symbol(SYMBOL_STAR_CLASS_1, 50, 50, 15, 0, true);
+    draw_symbol(Symbol{SYMBOL_STAR_CLASS_1, 0}, {50, 50}, 15, SymbolStyle{false, true});
     EXPECT_EQ(lit_count(40, 40, 60, 60), 13);
 }
 
@@ -77,7 +76,7 @@ TEST_F(Symbols, MoonPatternByPhase) {
                           {292, &p315}, {337, &p315},  {338, &ring}, {359, &ring}};
     for (const Case& c : cases) {
         clear_graphics();
-        draw_symbol(SYMBOL_MOON, 60, 60, 14, static_cast<int16_t>(c.phase), true);
+        draw_symbol(Symbol{SYMBOL_MOON, static_cast<int16_t>((c.phase))}, {60, 60}, 14, SymbolStyle{false, true});
         EXPECT_EQ(lit_around(60, 60), rows(*c.rows)) << "phase " << c.phase;
         for (auto [dx, dy] : lit_around(60, 60)) EXPECT_EQ(pc::gr_get_pixel(60 + dx, 60 + dy), 14);
     }
@@ -91,31 +90,31 @@ TEST_F(Symbols, RedrawWithTrailsOffErasesAndWithTrailsOnRepaints) {
     const auto before = whole_screen();
     for (int kind : {int(SYMBOL_SUN), int(SYMBOL_JUPITER), int(SYMBOL_MOON), int(SYMBOL_STAR_CLASS_1),
                      int(SYMBOL_PARABOLIC_COMET)}) {
-        redraw_symbol_at(100, 100, static_cast<int16_t>(kind), false, 100, true, 1.0);
+        redraw_symbol_at({100, 100}, Symbol{static_cast<int16_t>((kind)), 100, 1.0}, SymbolStyle{false, true});
         EXPECT_NE(whole_screen(), before) << kind;
-        redraw_symbol_at(100, 100, static_cast<int16_t>(kind), false, 100, true, 1.0);
+        redraw_symbol_at({100, 100}, Symbol{static_cast<int16_t>((kind)), 100, 1.0}, SymbolStyle{false, true});
         EXPECT_EQ(whole_screen(), before) << kind;
     }
     EXPECT_FALSE(graphics.xor_plotting);
 
-    redraw_symbol_at(200, 200, SYMBOL_MARS, true, 0, false, 0.0);
-    redraw_symbol_at(200, 200, SYMBOL_MARS, true, 0, false, 0.0);
+    redraw_symbol_at({200, 200}, Symbol{SYMBOL_MARS, 0, 0.0}, SymbolStyle{true, false});
+    redraw_symbol_at({200, 200}, Symbol{SYMBOL_MARS, 0, 0.0}, SymbolStyle{true, false});
     EXPECT_EQ(lit_around(200, 200), plus());
     EXPECT_EQ(pc::gr_get_pixel(200, 200), SYMBOL_COLOURS[0][SYMBOL_MARS]);
 }
 
 TEST_F(Symbols, StarColourFollowsTheGreyRampOnlyOn256ColourScreens) {
-    redraw_symbol_at(100, 100, SYMBOL_STAR_CLASS_2, true, 0, false, 1.0);
+    redraw_symbol_at({100, 100}, Symbol{SYMBOL_STAR_CLASS_2, 0, 1.0}, SymbolStyle{true, false});
     EXPECT_EQ(pc::gr_get_pixel(100, 100), 7);
     open(ForcedDisplay::SVGA256, 2);
-    redraw_symbol_at(100, 100, SYMBOL_STAR_CLASS_2, true, 0, false, 1.0);
-    EXPECT_EQ(pc::gr_get_pixel(100, 100), star_colour_index(1.0));
-    redraw_symbol_at(120, 100, SYMBOL_JUPITER, true, 0, false, 1.0);
+    redraw_symbol_at({100, 100}, Symbol{SYMBOL_STAR_CLASS_2, 0, 1.0}, SymbolStyle{true, false});
+    EXPECT_EQ(pc::gr_get_pixel(100, 100), star_colour_index(1.0, SymbolStyle{}.faintest));
+    redraw_symbol_at({120, 100}, Symbol{SYMBOL_JUPITER, 0, 1.0}, SymbolStyle{true, false});
     EXPECT_EQ(pc::gr_get_pixel(120, 100), SYMBOL_COLOURS[0][SYMBOL_JUPITER]);
 }
 
 TEST_F(Symbols, LegendShowsEachBodyWithItsName) {
-    draw_legend();
+    draw_legend(SymbolStyle{});
     EXPECT_EQ(pc::gr_colour(), 8);     // the frames draw their lines in it
     const int mx = graphics.max_x;
     const char* const full[5] = {".###.", "#####", "#####", "#####", ".###."};

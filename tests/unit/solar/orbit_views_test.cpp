@@ -48,11 +48,25 @@ OrbitPoint edge_pixel(double longitude, double radius, double height, double sca
             static_cast<int16_t>(H / 2 - W / scale * height)};
 }
 
+// Whether the frames of a test draw the comets.
+int16_t comets_on = 1;
+
+OrbitFrame frame(const int16_t* body_on, DayNumber day, int16_t scale, bool trails) {
+    OrbitFrame f;
+    f.ephemeris = &classical_ephemeris();
+    f.body_on = body_on;
+    f.comets_on = comets_on;
+    f.day_number = day;
+    f.scale = scale;
+    f.style.trails = trails;
+    return f;
+}
+
 // A one-comet list in place of the loaded one, for one test.
 struct OneComet {
     CometRecord comet{};
     CometRecord* saved_list = comet_list;
-    int16_t saved_comets_on = setup.comets_on;
+    int16_t saved_comets_on = comets_on;
     explicit OneComet(const char* line) {
         EXPECT_TRUE(read_comet_line(line, comet, classical_ephemeris()));
         comet.next = nullptr;
@@ -61,7 +75,7 @@ struct OneComet {
     }
     ~OneComet() {
         comet_list = saved_list;
-        setup.comets_on = saved_comets_on;
+        comets_on = saved_comets_on;
     }
 };
 const char* const HALLEY =
@@ -74,8 +88,7 @@ TEST(OrbitTopView, PlacesTheSunAndEveryPlanetByItsOrbitPosition) {
     for (int16_t scale : {21, 4, 60}) {
         SCOPED_TRACE(scale);
         clear_orbit_view(points);
-        draw_orbit_objects(classical_ephemeris(), OrbitView::Top, points, ALL_ON, JULY_5_1992,
-                           scale, false);
+        draw_orbit_objects(OrbitView::Top, points, frame(ALL_ON, JULY_5_1992, scale, false));
         EXPECT_EQ(points[0].x, 319);
         EXPECT_EQ(points[0].y, 239);
         EXPECT_EQ(pc::gr_get_pixel(319, 239), SYMBOL_COLOURS[0][0]);
@@ -93,8 +106,7 @@ TEST(OrbitTopView, PlacesTheSunAndEveryPlanetByItsOrbitPosition) {
     // The Earth at that moment, by its heliocentric longitude of about 283 degrees:
     // one AU is 479 / 21 pixels, so it stands a little right of and below the Sun.
     clear_orbit_view(points);
-    draw_orbit_objects(classical_ephemeris(), OrbitView::Top, points, ALL_ON, JULY_5_1992, 21,
-                       false);
+    draw_orbit_objects(OrbitView::Top, points, frame(ALL_ON, JULY_5_1992, 21, false));
     const OrbitPoint earth = top_pixel(283.1, 1.0167, 21);
     EXPECT_NEAR(points[3].x, earth.x, 1);
     EXPECT_NEAR(points[3].y, earth.y, 1);
@@ -108,22 +120,20 @@ TEST(OrbitTopView, TrailsOffMovesTrailsOnLeavesTheOldSymbols) {
 
     // Without trails two frames leave exactly the picture of the second one.
     clear_orbit_view(points);
-    draw_orbit_objects(classical_ephemeris(), OrbitView::Top, points, ALL_ON, later, 21, false);
+    draw_orbit_objects(OrbitView::Top, points, frame(ALL_ON, later, 21, false));
     const std::vector<int> only_later = framebuffer();
     clear_orbit_view(points);
-    draw_orbit_objects(classical_ephemeris(), OrbitView::Top, points, ALL_ON, JULY_5_1992, 21,
-                       false);
+    draw_orbit_objects(OrbitView::Top, points, frame(ALL_ON, JULY_5_1992, 21, false));
     const OrbitPoint first_earth = points[3];
-    draw_orbit_objects(classical_ephemeris(), OrbitView::Top, points, ALL_ON, later, 21, false);
+    draw_orbit_objects(OrbitView::Top, points, frame(ALL_ON, later, 21, false));
     EXPECT_NE(points[3].x, first_earth.x);
     EXPECT_EQ(pc::gr_get_pixel(first_earth.x, first_earth.y), 0);
     EXPECT_TRUE(framebuffer() == only_later);
 
     // With trails the first frame's symbols stay beside the second's.
     clear_orbit_view(points);
-    draw_orbit_objects(classical_ephemeris(), OrbitView::Top, points, ALL_ON, JULY_5_1992, 21,
-                       true);
-    draw_orbit_objects(classical_ephemeris(), OrbitView::Top, points, ALL_ON, later, 21, true);
+    draw_orbit_objects(OrbitView::Top, points, frame(ALL_ON, JULY_5_1992, 21, true));
+    draw_orbit_objects(OrbitView::Top, points, frame(ALL_ON, later, 21, true));
     EXPECT_EQ(pc::gr_get_pixel(first_earth.x, first_earth.y), SYMBOL_COLOURS[0][3]);
     EXPECT_EQ(pc::gr_get_pixel(points[3].x, points[3].y), SYMBOL_COLOURS[0][3]);
 }
@@ -134,10 +144,9 @@ TEST(OrbitTopView, BodiesSwitchedOffAndClearingForgetPoints) {
     OneComet halley(HALLEY);
     OrbitPoints points;
     int16_t flags[11] = {0, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1};   // no Sun, no Earth
-    setup.comets_on = 0;
+    comets_on = 0;
     clear_orbit_view(points);
-    draw_orbit_objects(classical_ephemeris(), OrbitView::Top, points, flags, JULY_5_1992, 21,
-                       false);
+    draw_orbit_objects(OrbitView::Top, points, frame(flags, JULY_5_1992, 21, false));
     EXPECT_EQ(points[0].x, -1);
     EXPECT_EQ(points[3].x, -1);
     EXPECT_EQ(pc::gr_get_pixel(319, 239), 0);
@@ -146,9 +155,8 @@ TEST(OrbitTopView, BodiesSwitchedOffAndClearingForgetPoints) {
     EXPECT_EQ(halley.comet.screen_x, -1);   // comets not shown
     EXPECT_NE(points[4].x, -1);
 
-    setup.comets_on = 1;
-    draw_orbit_objects(classical_ephemeris(), OrbitView::Top, points, flags, JULY_5_1992, 21,
-                       false);
+    comets_on = 1;
+    draw_orbit_objects(OrbitView::Top, points, frame(flags, JULY_5_1992, 21, false));
     double longitude, radius, height;
     comet_orbit_position(halley.comet, JULY_5_1992, longitude, radius, height);
     const OrbitPoint want = top_pixel(longitude, radius, 21);
@@ -165,13 +173,13 @@ TEST(OrbitTopView, ASymbolStandingAtTheLeftEdgeIsErasedToo) {
     VgaScreen screen;
     ASSERT_TRUE(screen.ok);
     int16_t flags[11] = {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0};   // Mars alone
-    setup.comets_on = 0;
+    comets_on = 0;
     OrbitPoints points;
     clear_orbit_view(points);
     EXPECT_EQ(points[4].y, -1);
     // Last frame's Mars at x = -1: the right arm of its symbol is on the screen.
     points[4] = {-1, 100};
-    redraw_symbol_at(-1, 100, SYMBOL_MARS, false, 0, false, 0.0);
+    redraw_symbol_at({-1, 100}, Symbol{SYMBOL_MARS, 0, 0.0}, SymbolStyle{false, false});
     auto lit_at_left = [] {
         int lit = 0;
         for (int y = 94; y <= 106; ++y)
@@ -179,8 +187,7 @@ TEST(OrbitTopView, ASymbolStandingAtTheLeftEdgeIsErasedToo) {
         return lit;
     };
     ASSERT_GT(lit_at_left(), 0);
-    draw_orbit_objects(classical_ephemeris(), OrbitView::Top, points, flags, JULY_5_1992, 21,
-                       false);
+    draw_orbit_objects(OrbitView::Top, points, frame(flags, JULY_5_1992, 21, false));
     EXPECT_EQ(lit_at_left(), 0);
     EXPECT_NE(points[4].x, -1);
 }
@@ -189,14 +196,13 @@ TEST(OrbitEdgeView, HeightsAboveTheEclipticAndTheEarthOnTheCentreLine) {
     VgaScreen screen;
     ASSERT_TRUE(screen.ok);
     OneComet halley(HALLEY);
-    setup.comets_on = 1;
+    comets_on = 1;
     OrbitPoints points;
     for (int16_t scale : {4, 40}) {
         for (DayNumber day : {JULY_5_1992, JULY_5_1992 + 100.0, JULY_5_1992 + 2000.0}) {
             SCOPED_TRACE(testing::Message() << "scale " << scale << " day " << day);
             clear_orbit_view(points);
-            draw_orbit_objects(classical_ephemeris(), OrbitView::Edge, points, ALL_ON, day, scale,
-                               false);
+            draw_orbit_objects(OrbitView::Edge, points, frame(ALL_ON, day, scale, false));
             EXPECT_EQ(points[0].x, 319);   // the Sun as on the top view
             EXPECT_EQ(points[0].y, 239);
             for (int body = 1; body <= 9; ++body) {
@@ -220,8 +226,7 @@ TEST(OrbitEdgeView, HeightsAboveTheEclipticAndTheEarthOnTheCentreLine) {
     }
     // Pluto's inclined orbit lifts it clear of the centre line in 1992.
     clear_orbit_view(points);
-    draw_orbit_objects(classical_ephemeris(), OrbitView::Edge, points, ALL_ON, JULY_5_1992, 40,
-                       false);
+    draw_orbit_objects(OrbitView::Edge, points, frame(ALL_ON, JULY_5_1992, 40, false));
     EXPECT_NE(points[9].y, 239);
 }
 

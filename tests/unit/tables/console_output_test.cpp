@@ -106,7 +106,7 @@ TEST_F(ConsoleOutput, OtherMathErrorsShowTheMessageAndWaitForAKey) {
 
 TEST_F(ConsoleOutput, OnTheGraphicsScreenTheMessageIsABoxThatGoesAwayWithTheKey) {
     // A display runs: a wait for a key must show why it waits.
-    ASSERT_TRUE(register_graphics_drivers() == 0 && open_graphics() == 0);
+    ASSERT_TRUE(register_graphics_drivers({}) == 0 && open_graphics() == 0);
     pc::gr_set_fill_style(pc::SOLID_FILL, 1);
     pc::gr_bar(0, 0, graphics.max_x, graphics.max_y);
     testing::internal::CaptureStderr();

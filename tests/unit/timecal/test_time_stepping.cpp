@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/console.h"
-#include "services/menu_setup.h"
 #include "shell/error_screens.h"
 #include "timecal/time_stepping.h"
 

@@ -19,7 +19,6 @@
 #include "catalogue/star_file.h"
 #include "platform/input.h"
 #include "platform/pc_system.h"
-#include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
 #include "support/star_records.h"
 #include "support/test_pc.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/classical_ephemeris.h"
+#include "support/screen_point.h"
 #include "ephemeris/angles.h"
 #include "find_fixture.h"
 #include "pick/find_object.h"
@@ -26,12 +27,12 @@ std::string read_past(int records) { return std::string(records, '.'); }
 constexpr int ALL_RECORDS = 9;
 
 const MapWindow START_WINDOW = {8.0, 4.0, 20.0, -20.0};
+constexpr double LATITUDE = 45.05, LONGITUDE = 93.21;   // the default observer
 
-// A star at the given altitude and azimuth for the observer of `setup` at DAY, GMT.
+// A star at the given altitude and azimuth for the observer at DAY, GMT.
 FixtureStar star_at(double alt, double az, double magnitude, const char* name) {
     double ra = 0.0, dec = 0.0;
-    horizontal_to_equatorial(classical_frame(setup.latitude, setup.longitude, DAY, GMT), alt, az,
-                             ra, dec);
+    horizontal_to_equatorial(classical_frame(LATITUDE, LONGITUDE, DAY, GMT), alt, az, ra, dec);
     return {ra, dec, magnitude, "Lyra", name};
 }
 
@@ -40,6 +41,9 @@ struct Find : ::testing::Test {
     FixtureComets comets{{"Halley"}};
     MapWindow window = START_WINDOW;
     double azimuth = 180.0;
+    double zenith_angle = 45.0;
+    int16_t stars_on = 1, comets_on = 1;
+    int16_t body_on[11] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     void SetUp() override {
         ASSERT_TRUE(screen.ok);
         ASSERT_EQ(pick_cursor_create(), 0);
@@ -58,11 +62,21 @@ struct Find : ::testing::Test {
     int16_t find(int16_t kind, const std::string& keys) {
         type_keys(keys);
         FixtureList list({0, 1, 2, 3, 5, 6, 7, 8});   // record 4 was not loaded
-        DisplayedMoment moment{};
-        moment.day_number = DAY;
-        moment.gmt_hours = GMT;
-        const int16_t result = find_object(classical_ephemeris(), kind, moment, window,
-                                           setup.longitude, setup.latitude, azimuth);
+        PickContext context;
+        context.ephemeris = &classical_ephemeris();
+        context.view = kind;
+        context.sky = {azimuth, zenith_angle, window};
+        context.latitude = LATITUDE;
+        context.longitude = LONGITUDE;
+        context.moment.day_number = DAY;
+        context.moment.gmt_hours = GMT;
+        context.body_on = body_on;
+        context.stars_on = stars_on;
+        context.comets_on = comets_on;
+        const int16_t result = find_object(context);
+        azimuth = context.sky.horizon_azimuth;
+        zenith_angle = context.sky.zenith_angle;
+        window = context.sky.map_window;
         EXPECT_FALSE(pc::key_pending()) << "keys left over: " << keys;
         return result;
     }
@@ -77,7 +91,7 @@ struct Find : ::testing::Test {
 TEST_F(Find, SkyMapObjectInsideTheWindow) {
     EXPECT_EQ(find(MAP, "inside\r" + read_past(1) + "y"), 1);
     int16_t x = 0, y = 0;
-    project_sky_map(6.0, 0.0, -1, false, x, y, 0, MapWindow{8.0, 4.0, 20.0, -20.0}, false, 0.0);
+    put_point(x, y, project_sky_map(6.0, 0.0, MapWindow{8.0, 4.0, 20.0, -20.0}, Symbol{-1, 0, 0.0}, SymbolStyle{false, false}));
     expect_cursor_at(x, y);
     EXPECT_EQ(window.left_ra, 8.0);
     EXPECT_EQ(window.top_dec, 20.0);
@@ -102,22 +116,21 @@ TEST_F(Find, SkyMapRecentresOnAnObjectOutside) {
 }
 
 TEST_F(Find, ObjectsThatAreNotShown) {
-    struct Case { const char* what; std::string keys; void (*settings)(); };
+    struct Case { const char* what; std::string keys; void (*settings)(Find&); };
     const Case cases[] = {
-        {"no match", "xyz\r" + read_past(ALL_RECORDS) + " ", [] {}},
-        {"Esc at the entry", "ab\x1b ", [] {}},
-        {"give up", "*\rq ", [] {}},
-        {"stars off", "inside\r" + read_past(1) + "y ", [] { setup.stars_on = 0; }},
-        {"too faint", "faint\r" + read_past(4) + "y ", [] {}},
-        {"not loaded", "unloaded\r" + read_past(5) + "y ", [] {}},
-        {"body off", "jupiter\ry ", [] { setup.body_on[5] = 0; }},
-        {"comets off", "halley\ry ", [] { setup.comets_on = 0; }},
+        {"no match", "xyz\r" + read_past(ALL_RECORDS) + " ", [](Find&) {}},
+        {"Esc at the entry", "ab\x1b ", [](Find&) {}},
+        {"give up", "*\rq ", [](Find&) {}},
+        {"stars off", "inside\r" + read_past(1) + "y ", [](Find& f) { f.stars_on = 0; }},
+        {"too faint", "faint\r" + read_past(4) + "y ", [](Find&) {}},
+        {"not loaded", "unloaded\r" + read_past(5) + "y ", [](Find&) {}},
+        {"body off", "jupiter\ry ", [](Find& f) { f.body_on[5] = 0; }},
+        {"comets off", "halley\ry ", [](Find& f) { f.comets_on = 0; }},
     };
     for (const Case& c : cases) {
-        const MenuSetup saved = setup;
-        c.settings();
+        c.settings(*this);
         EXPECT_EQ(find(MAP, c.keys), 0) << c.what;
-        setup = saved;
+        stars_on = comets_on = body_on[5] = 1;
     }
     EXPECT_EQ(window.left_ra, 8.0);
 }
@@ -134,7 +147,7 @@ TEST_F(Find, HorizonTurnsTheViewTowardsTheObject) {
     EXPECT_EQ(find(HORIZON, "west\r" + read_past(6) + "yy"), 2);
     EXPECT_EQ(azimuth, 225.0);
     int16_t x = 0, y = 0;
-    project_horizon(30.0, 270.0, 225.0, -1, false, x, y, 0, false, 0.0);
+    put_point(x, y, project_horizon(30.0, 270.0, 225.0, Symbol{-1, 0, 0.0}, SymbolStyle{false, false}));
     int16_t cx = 0, cy = 0;
     pick_cursor_position(cx, cy);
     EXPECT_NEAR(cx, x, 1);   // the star's position comes back from its record's codes
@@ -150,15 +163,14 @@ TEST_F(Find, HorizonTurnsTheViewTowardsTheObject) {
 }
 
 TEST_F(Find, ZenithLowersTheViewAngle) {
-    setup.zenith_angle = 45.0;
     EXPECT_EQ(find(ZENITH, "high\r" + read_past(8) + "y"), 1);
-    EXPECT_EQ(setup.zenith_angle, 45.0);
+    EXPECT_EQ(zenith_angle, 45.0);
     EXPECT_EQ(find(ZENITH, "west\r" + read_past(6) + "yn"), 0);
-    EXPECT_EQ(setup.zenith_angle, 45.0);
+    EXPECT_EQ(zenith_angle, 45.0);
     EXPECT_EQ(find(ZENITH, "west\r" + read_past(6) + "yy"), 2);
-    EXPECT_NEAR(setup.zenith_angle, 25.0, 0.05);
+    EXPECT_NEAR(zenith_angle, 25.0, 0.05);
     EXPECT_EQ(find(ZENITH, "low\r" + read_past(9) + "yy"), 2);
-    EXPECT_EQ(setup.zenith_angle, 0.0);
+    EXPECT_EQ(zenith_angle, 0.0);
     EXPECT_EQ(find(ZENITH, "below\r" + read_past(7) + "y "), 0);
 }
 

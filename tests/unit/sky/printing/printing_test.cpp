@@ -17,10 +17,10 @@
 #include "platform/graphics_device.h"
 #include "platform/input.h"
 #include "platform/pc_system.h"
-#include "services/menu_setup.h"
 #include "sky/graphics_layer.h"
 #include "sky/printing.h"
 #include "sky/sky_display.h"
+#include "sky/status_lines.h"
 #include "support/test_pc.h"
 
 namespace {
@@ -116,8 +116,7 @@ Printout parse(const std::vector<uint8_t>& s, int width, int height) {
 class Printing : public ::testing::Test {
 protected:
     void open(ForcedDisplay forced) {
-        setup.forced_display = forced;
-        ASSERT_EQ(register_graphics_drivers(), 0);
+        ASSERT_EQ(register_graphics_drivers({forced, 0}), 0);
         ASSERT_EQ(open_graphics(), 0);
         opened_ = true;
     }
@@ -129,7 +128,6 @@ protected:
     void TearDown() override {
         pc::printer_attach("none");
         if (opened_) close_graphics();
-        setup = saved_;
     }
     std::vector<int> screen() {
         std::vector<int> v;
@@ -138,14 +136,13 @@ protected:
         return v;
     }
     // Prints, checks the picture is unchanged, and parses what the printer got.
-    Printout print() {
+    Printout print(int passes = 1) {
         auto before = screen();
-        print_screen("Horizon");
+        print_screen("Horizon", passes);
         EXPECT_EQ(screen(), before) << "printing changed the picture";
         return parse(read_file(out_), graphics.max_x + 1, graphics.max_y + 1);
     }
     std::string out_;
-    MenuSetup saved_ = setup;
     bool opened_ = false;
 };
 
@@ -181,10 +178,9 @@ TEST_F(Printing, DotsFollowTheColoursAndRedIsLeftOut) {
 
 TEST_F(Printing, OnlyBlueStarsRepeatedThreeTimes) {
     open(ForcedDisplay::VGA);
-    setup.printer_passes = 3;
     pc::gr_put_pixel(5, 100, 9);
     pc::gr_put_pixel(300, 20, 9);
-    Printout p = print();
+    Printout p = print(3);
     ASSERT_EQ(p.error, "");
     ASSERT_EQ(p.bands, 80);
     for (int b = 0; b < 80; ++b) {
@@ -264,7 +260,7 @@ TEST_F(Printing, NoPrinterShowsTheTimeoutUntilEsc) {
     // Esc at the prompt: print_screen gives up with nothing sent.
     pc::printer_attach(headless_folder() + "/no-such-folder/out");
     pc::push_key(27);
-    print_screen("Horizon");
+    print_screen("Horizon", 1);
     EXPECT_EQ(screen(), before);
     EXPECT_EQ(trace_text().substr(trace_before.size()).find("beep"), std::string::npos);
 }

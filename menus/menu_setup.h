@@ -1,8 +1,13 @@
-// The one record of every setting, alive for the whole run.
+// The record of every setting. The program owns the one record of the run
+// and hands the menus the record itself and each display the values it
+// reads; what a display changes comes back to the program, which writes it
+// here.
 #pragma once
 #include <cstdint>
 #include "services/civil_time.h"
 #include "services/setting_types.h"
+#include "sky/sky_map_window.h"
+#include "timecal/civil_zone.h"
 
 struct MenuSetup {
     // Saved in setup files.
@@ -54,4 +59,11 @@ struct MenuSetup {
     int16_t no_extended_memory = 0;
 };
 
-extern MenuSetup setup;
+// The observer's civil time: zone_name when the database knows it, else the
+// whole-hour time_zone, under dst_rule.
+CivilZone zone_of(const MenuSetup& settings);
+
+// The Sky Map's window from the map fields (centre, width), for pixels
+// `aspect` times as tall as wide, and the fields from a window.
+MapWindow map_window_from_setup(const MenuSetup& settings, double aspect);
+void map_window_to_setup(const MapWindow& window, MenuSetup& settings);

@@ -1,3 +1,0 @@
-#include "services/menu_setup.h"
-
-MenuSetup setup;

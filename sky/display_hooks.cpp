@@ -1,3 +1,0 @@
-#include "sky/display_hooks.h"
-
-DisplayHooks display_hooks;
