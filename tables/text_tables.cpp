@@ -46,8 +46,9 @@ void write_heading(const char* lead, const DisplayedMoment& t, const TableParams
     char days[ANGLE_TEXT_SIZE + 12];
     std::snprintf(days, sizeof days, "%12.5lf", t.day_number);
     group_thousands(days, sizeof days);
+    char status[UPDATE_STATUS_TEXT_SIZE];
     pc::cprintf("Days since Jan 0 1980: %s          %s\n\r\n\r", days,
-                update_status_text(settings.update_mode, settings.update_rate));
+                update_status_text(settings.update_mode, settings.update_rate, status));
 }
 
 Observer observer_of(const TableParams& settings) {

@@ -89,9 +89,8 @@ static void status_text(char* buffer, size_t size, int mode, int rate, bool pref
                   std::abs(rate) != 1 ? "s" : "");
 }
 
-const char* update_status_text(int mode, int rate) {
-    static char buffer[48];
-    status_text(buffer, sizeof buffer, mode, rate, false);
+char* update_status_text(int mode, int rate, char* buffer, size_t size) {
+    status_text(buffer, size, mode, rate, false);
     return buffer;
 }
 

@@ -21,7 +21,10 @@ IllegalModeHandler set_illegal_mode_handler(IllegalModeHandler handler);   // th
 // display stays at its last moment inside them. True only for the first
 // step refused while `held` was false: the display beeps once.
 bool step_time_or_hold(CivilTime& time, int mode, int rate, bool& held);
-const char* update_status_text(int mode, int rate);      // static buffer
+// The text tables' status: "Updating: " and the mode, or "Real Time", into
+// a buffer of `size` bytes (UPDATE_STATUS_TEXT_SIZE is enough); returns it.
+constexpr size_t UPDATE_STATUS_TEXT_SIZE = 48;
+char* update_status_text(int mode, int rate, char* buffer, size_t size = UPDATE_STATUS_TEXT_SIZE);
 // The update status line: "Updating: " and the mode, or "Real Time" alone.
 char* format_update_status(int mode, int rate, char* buffer, size_t size = DATE_LINE_SIZE);
 // hours >= 0: local clock time, marked " DST" when dst; a negative -s: the

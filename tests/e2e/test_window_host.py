@@ -32,8 +32,15 @@ class Telura:
         self.trace_path = os.path.join(self.folder, "trace")
         self.err_path = os.path.join(self.folder, "err")
         e = test.env(**{"TELURA_TRACE": self.trace_path, "TELURA_CLOCK": CLOCK, "TELURA_SCREENS": self.folder, **env})
+        # The catalogue in a data folder of the run's own, setup files in a
+        # configuration folder of its own: never a setup file the user keeps.
+        e.setdefault("XDG_CONFIG_HOME", os.path.join(self.folder, "config"))
         if telura_run.DATA:
-            e["TELURA"] = telura_run.DATA + "/"
+            data = os.path.join(self.folder, "data")
+            os.makedirs(data)
+            for name in telura_run.CATALOGUE:
+                shutil.copy(os.path.join(telura_run.DATA, name), data)
+            e["TELURA"] = data + "/"
         self.err = open(self.err_path, "w")
         self.proc = subprocess.Popen([telura_run.BINARY, "-s"], env=e, cwd=self.folder, stdin=subprocess.DEVNULL,
                                      stdout=subprocess.DEVNULL, stderr=self.err, preexec_fn=preexec)

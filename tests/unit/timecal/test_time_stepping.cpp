@@ -117,7 +117,8 @@ TEST(StatusText, UnitsAndPlurals) {
         {7, 2, "Updating: 2 Sidereal Days"},
         {8, -60, "Updating: -60 Lunar Days"},
     };
-    for (const auto& c : cases) EXPECT_STREQ(update_status_text(c.mode, c.rate), c.text);
+    char buffer[UPDATE_STATUS_TEXT_SIZE];
+    for (const auto& c : cases) EXPECT_STREQ(update_status_text(c.mode, c.rate, buffer), c.text);
 }
 
 TEST(DateLine, LocalDaylightAndSiderealForms) {

@@ -15,6 +15,7 @@
 
 #include "platform/escp_interpreter.h"
 #include "platform/page_drawing.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -82,8 +83,13 @@ pc::PrintedPage square_inch_page() {
     return printer.page();
 }
 
+// A file of the test's own folder (removed, empty, when the tests end).
 std::string scratch(const std::string& name) {
-    return "/tmp/telura-page-" + std::to_string(getpid()) + "-" + name;
+    static const struct Folder {
+        std::string path = make_scratch_dir("telura-page");
+        ~Folder() { rmdir(path.c_str()); }
+    } folder;
+    return folder.path + "/" + name;
 }
 
 TEST(PageDrawing, PngPutsEachDotAtItsPlaceCentredOnTheLetterPage) {

@@ -9,14 +9,11 @@
 #include <string>
 
 #include "platform/screenshot.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
-std::string temp_folder() {
-    char name[] = "/tmp/telura-shots-XXXXXX";
-    const char* made = mkdtemp(name);
-    return made ? std::string(made) + "/" : std::string();
-}
+std::string temp_folder() { return make_scratch_dir("telura-shots") + "/"; }
 
 }  // namespace
 

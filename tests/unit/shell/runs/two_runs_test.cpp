@@ -49,8 +49,14 @@ public:
         const std::string dir = folder_ + "/" + std::to_string(++count_);
         std::filesystem::create_directories(dir);
         std::ofstream(dir + "/script") << run.script;
+        // The shipped catalogue in a data folder of the run's own: never a
+        // setup file a user keeps in the checkout's data folder.
+        std::filesystem::create_directories(dir + "/data");
+        for (const char* name : {"starfile", "cometfil"})
+            std::filesystem::copy_file(std::string(TELURA_SOURCE_DIR) + "/data/" + name,
+                                       dir + "/data/" + name);
         std::vector<std::string> entries = {
-            "TELURA=" + std::string(TELURA_SOURCE_DIR) + "/data/", "TELURA_VIDEO=headless",
+            "TELURA=" + dir + "/data/", "TELURA_VIDEO=headless",
             "TELURA_INPUT=" + dir + "/script", "TELURA_SCREENS=" + dir, "TELURA_TRACE=" + dir + "/trace",
             "TELURA_CLOCK=1992-07-04 20:30:00", "XDG_CONFIG_HOME=" + dir};
         std::vector<char*> envp;
