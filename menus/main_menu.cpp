@@ -101,8 +101,8 @@ namespace {
 // The main menu screen over the settings it changes.
 class MainMenu {
 public:
-    MainMenu(MenuSetup& settings, const Ephemeris& ephemeris)
-        : settings_(settings), ephemeris_(ephemeris) {}
+    MainMenu(MenuSetup& settings, const SetupFolder& folder, const Ephemeris& ephemeris)
+        : settings_(settings), folder_(folder), ephemeris_(ephemeris) {}
 
     int run() {
         selected_entry = -1;
@@ -262,9 +262,9 @@ private:
             draw_entry(6, true);
             break;
         case 7: run_form(9, 7, 58, 16, FORM_TITLE, [&] { map_bounds_form(settings_); }); break;
-        case 8: run_form(5, 8, 76, 14, "", [&] { save_setup_file(settings_); }); break;
+        case 8: run_form(5, 8, 76, 14, "", [&] { save_setup_file(settings_, folder_); }); break;
         case 9:
-            run_form(5, 7, 76, 14, "", [&] { restore_setup_file(settings_, false); });
+            run_form(5, 7, 76, 14, "", [&] { restore_setup_file(settings_, folder_, false); });
             draw_main_menu();
             draw_entry(9, true);
             break;
@@ -307,6 +307,7 @@ private:
 
 
     MenuSetup& settings_;
+    const SetupFolder& folder_;
     const Ephemeris& ephemeris_;
     // The label texts; the placeholders of entries 4, 5 and 6 take the values.
     std::string labels[10] = {"Time",    "Stars",      "Planets",         "Location",
@@ -318,7 +319,7 @@ private:
 
 }  // namespace
 
-int run_main_menu(MenuSetup& settings, const Ephemeris& ephemeris) {
-    MainMenu menu(settings, ephemeris);
+int run_main_menu(MenuSetup& settings, const SetupFolder& folder, const Ephemeris& ephemeris) {
+    MainMenu menu(settings, folder, ephemeris);
     return menu.run();
 }
