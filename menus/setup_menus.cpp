@@ -122,7 +122,7 @@ void time_form(MenuSetup& s, int left, int right) {
     close_time_form(s);
 }
 
-void stars_form(MenuSetup& s) {
+void stars_form(MenuSetup& s, double dimmest_loaded) {
     at(4, 2);
     pc::cprintf("Display Stars  :%s", yes_no(s.stars_on));
     at(4, 4);
@@ -154,7 +154,7 @@ void stars_form(MenuSetup& s) {
           {29, 12, [&] { return edit_real(s.magnitude_cutoff[1], 6); }},
           {29, 14, [&] { return edit_real(s.magnitude_cutoff[2], 6); }}});
 
-    close_stars_form(s, dimmest_star_magnitude);
+    close_stars_form(s, dimmest_loaded);
 }
 
 void planets_form(MenuSetup& s, int left, int right) {

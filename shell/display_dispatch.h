@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "catalogue/catalogue.h"
 #include "ephemeris/ephemeris.h"
 #include "menus/menu_setup.h"
 #include "services/civil_time.h"
@@ -22,6 +23,7 @@
 struct ProgramState {
     MenuSetup setup;
     std::unique_ptr<Ephemeris> ephemeris;      // chosen at start-up, places every object
+    Catalogue catalogue;                       // the stars and comets loaded at start-up
     SkyDisplayState sky;                       // sidereal date line, whole-sky map
     OrbitScales orbit_scales;                  // of the two Solar Orbits views
     MoonView moon_view = initial_moon_view();  // Jupiter's Moons zoom, tilt, orbit paths

@@ -83,7 +83,7 @@ void start_program(int argc, char* argv[], const Environment& environment, Progr
     setup_dir = folders.setup_dir;
     setup_dir_made_on_save = folders.source == DataSource::Catalogue;
 
-    star_file_path = program_dir + "starfile";
+    const std::string star_path = program_dir + "starfile";
     comet_file_path = program_dir + "cometfil";
     setup_file_path = setup_dir + setup.setup_name + ".mnu";
 
@@ -121,9 +121,9 @@ void start_program(int argc, char* argv[], const Environment& environment, Progr
     show_start_screen(setup);
     if (multitasker_version != 0) multitasker_end_critical();
 
-    star_list = load_star_file(*program.ephemeris, comet_file_path.c_str(), star_file_path.c_str(),
-                               stars_loaded, setup.quick_start != 0, setup.star_magnitude_limit,
-                               setup.star_count_limit);
+    load_catalogue(*program.ephemeris, comet_file_path.c_str(), star_path.c_str(),
+                   setup.quick_start != 0, setup.star_magnitude_limit, setup.star_count_limit,
+                   program.catalogue);
     close_graphics();
     if (multitasker_version == 0) pc::text_mode();
 
@@ -203,7 +203,7 @@ void run_display(int key, ProgramState& program) {
 void run_main_loop(ProgramState& program) {
     MenuSetup& setup = program.setup;
     for (;;) {
-        const int key = run_main_menu(setup, *program.ephemeris);
+        const int key = run_main_menu(setup, *program.ephemeris, program.catalogue);
         if (key == -1) {
             cursor_show(true);
             pc::clrscr();
@@ -214,7 +214,7 @@ void run_main_loop(ProgramState& program) {
         if (key >= 1 && key <= 3) {
             pc::gotoxy(35, 12);
             pc::cputs(" Standyby ...");
-            classify_stars(star_list, setup.magnitude_cutoff[0], setup.magnitude_cutoff[1],
+            classify_stars(program.catalogue.star_list, setup.magnitude_cutoff[0], setup.magnitude_cutoff[1],
                            setup.magnitude_cutoff[2], setup.stars_on);
         }
         run_display(key, program);
