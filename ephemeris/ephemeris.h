@@ -55,6 +55,17 @@ public:
                                 double& out_dec) const = 0;
     virtual void star_catalogue_place(double ra, double dec, DayNumber day_number, double& out_ra,
                                       double& out_dec) const = 0;
+    // The star file's record `record_index` (a star or deep-sky object at
+    // `ra`, `dec` in the file) at its place of the moment for the observer:
+    // the precise ephemeris reduces its full-precision record where it has
+    // one; otherwise, as star_sky_place.
+    virtual void catalogue_star_place(int record_index, double ra, double dec,
+                                      const Observer& observer, DayNumber day_number,
+                                      double& out_ra, double& out_dec) const {
+        (void)record_index;
+        (void)observer;
+        star_sky_place(ra, dec, day_number, out_ra, out_dec);
+    }
 
     // The orbit views: a planet's (BodyId 1..9, the Earth too) heliocentric
     // ecliptic longitude (0..360) and distance from the Sun, its height above

@@ -1,6 +1,7 @@
 #include "menus/setup_menus.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -15,6 +16,96 @@
 
 namespace {
 
+
+// One field of a setup form, the one place its position, kind and width are
+// written: the label stands at (x, y), the value follows it (so the editor
+// works at x plus the label's length) and the suffix follows the value. A
+// field with a range is checked against it when its form closes.
+struct FormField {
+    int x, y;
+    const char* label;
+    const char* format;                          // the value as drawn
+    FieldKind kind;                              // integer, real, yes/no or sign
+    int width;                                   // the editor's
+    int16_t& (*whole)(MenuSetup&) = nullptr;     // integer and yes/no fields
+    double& (*real)(MenuSetup&) = nullptr;       // real fields
+    char& (*sign)(MenuSetup&) = nullptr;         // sign fields
+    const char* suffix = "";
+    bool magnitude_only = false;                 // the sign typed is dropped
+    double low = 0.0, high = 0.0;                // the range a closing checks
+
+    int value_x() const { return x + static_cast<int>(std::strlen(label)); }
+};
+
+FormField whole_field(int x, int y, const char* label, const char* format, int width,
+                      int16_t& (*value)(MenuSetup&), const char* suffix = "") {
+    FormField f{x, y, label, format, FIELD_INTEGER, width};
+    f.whole = value;
+    f.suffix = suffix;
+    return f;
+}
+
+FormField ranged(FormField f, double low, double high) {
+    f.low = low;
+    f.high = high;
+    return f;
+}
+
+FormField magnitude_field(FormField f) {
+    f.magnitude_only = true;
+    return f;
+}
+
+FormField real_field(int x, int y, const char* label, const char* format, int width,
+                     double& (*value)(MenuSetup&)) {
+    FormField f{x, y, label, format, FIELD_REAL, width};
+    f.real = value;
+    return f;
+}
+
+FormField yes_no_field(int x, int y, const char* label, int16_t& (*value)(MenuSetup&)) {
+    FormField f{x, y, label, "%s", FIELD_YES_NO, 3};
+    f.whole = value;
+    return f;
+}
+
+FormField sign_field(int x, int y, const char* label, char& (*value)(MenuSetup&)) {
+    FormField f{x, y, label, "%c", FIELD_SIGN, 1};
+    f.sign = value;
+    return f;
+}
+
+const char* yes_no(int16_t value) { return value ? "Yes" : "No "; }
+
+void at(int x, int y) { pc::gotoxy(x, y); }
+
+// The label, the value in its format and the suffix.
+void draw_field(const FormField& f, MenuSetup& s) {
+    at(f.x, f.y);
+    pc::cprintf("%s", f.label);
+    switch (f.kind) {
+        case FIELD_REAL: pc::cprintf(f.format, f.real(s)); break;
+        case FIELD_YES_NO: pc::cprintf(f.format, yes_no(f.whole(s))); break;
+        case FIELD_SIGN: pc::cprintf(f.format, f.sign(s)); break;
+        default: pc::cprintf(f.format, f.whole(s)); break;
+    }
+    pc::cprintf("%s", f.suffix);
+}
+
+// Edits the field at its value's cell; the key that ended the editor.
+int edit_field(const FormField& f, MenuSetup& s) {
+    at(f.value_x(), f.y);
+    switch (f.kind) {
+        case FIELD_REAL: return edit_real(f.real(s), f.width);
+        case FIELD_YES_NO: return edit_yes_no(f.whole(s));
+        case FIELD_SIGN: return edit_sign(f.sign(s));
+        default: break;
+    }
+    int16_t& value = f.whole(s);
+    const int ended = edit_integer(value, f.width);
+    if (f.magnitude_only) value = static_cast<int16_t>(std::abs(value));
+    return ended;
+}
 
 struct Field {
     int x, y;
@@ -34,15 +125,117 @@ void walk(const std::vector<Field>& fields, const std::function<bool()>& advance
     cursor_show(false);
 }
 
-const char* yes_no(int16_t value) { return value ? "Yes" : "No "; }
+// A form's fields drawn, then walked in the order of the table.
+template <std::size_t N>
+void run_fields(const FormField (&fields)[N], MenuSetup& s,
+                const std::function<bool()>& advance = [] { return true; }) {
+    std::vector<Field> walked;
+    for (const FormField& f : fields) {
+        draw_field(f, s);
+        walked.push_back({f.value_x(), f.y, [&f, &s] { return edit_field(f, s); }});
+    }
+    walk(walked, advance);
+}
 
-void at(int x, int y) { pc::gotoxy(x, y); }
+// The fields of the forms.
+const FormField UPDATE_MODE = whole_field(4, 2, "Update Mode :", "%d", 1,
+                                          [](MenuSetup& s) -> int16_t& { return s.update_mode; },
+                                          "   (Value must be non-Zero to access lower fields)");
+const FormField UPDATE_RATE =
+    ranged(whole_field(4, 12, "Update Rate :", "%+02d", 3,
+                       [](MenuSetup& s) -> int16_t& { return s.update_rate; }, "      ( -60 to 60 )"),
+           -60, 60);
+const FormField TIME_FIELDS[] = {
+    UPDATE_MODE,
+    UPDATE_RATE,
+    whole_field(4, 14, "Hours   :", "%02d", 2, [](MenuSetup& s) -> int16_t& { return s.local_hour; }),
+    whole_field(4, 15, "Minutes :", "%02d", 2, [](MenuSetup& s) -> int16_t& { return s.local_minute; }),
+    whole_field(4, 16, "Seconds :", "%02d", 2,
+                [](MenuSetup& s) -> int16_t& { return s.universal_time.second; }),
+    whole_field(15, 14, "                 Month :", "%02d", 2,
+                [](MenuSetup& s) -> int16_t& { return s.local_month; }),
+    whole_field(15, 15, "                 Day   :", "%02d", 2,
+                [](MenuSetup& s) -> int16_t& { return s.local_day; }),
+    whole_field(15, 16, "                 Year  :", "%02d", 4,
+                [](MenuSetup& s) -> int16_t& { return s.local_year; }),
+};
+
+const FormField STARS_FIELDS[] = {
+    yes_no_field(4, 2, "Display Stars  :", [](MenuSetup& s) -> int16_t& { return s.stars_on; }),
+    yes_no_field(4, 4, "Enlarged Stars :", [](MenuSetup& s) -> int16_t& { return s.enlarged_stars; }),
+    real_field(4, 10, "First Magnitude Cutoff  :", "%+6.2lf", 6,
+               [](MenuSetup& s) -> double& { return s.magnitude_cutoff[0]; }),
+    real_field(4, 12, "Second Magnitude Cutoff :", "%+6.2lf", 6,
+               [](MenuSetup& s) -> double& { return s.magnitude_cutoff[1]; }),
+    real_field(4, 14, "Third Magnitude Cutoff  :", "%+6.2lf", 6,
+               [](MenuSetup& s) -> double& { return s.magnitude_cutoff[2]; }),
+};
+
+template <int Body>
+int16_t& body_flag(MenuSetup& s) { return s.body_on[Body]; }
+
+const FormField PLANET_FIELDS[] = {
+    yes_no_field(13, 3, "Sun     :", body_flag<0>),
+    yes_no_field(13, 4, "Moon    :", body_flag<10>),
+    yes_no_field(13, 5, "Comets  :", [](MenuSetup& s) -> int16_t& { return s.comets_on; }),
+    yes_no_field(13, 7, "Mercury :", body_flag<1>),
+    yes_no_field(13, 8, "Venus   :", body_flag<2>),
+    yes_no_field(13, 9, "Earth   :", body_flag<3>),
+    yes_no_field(13, 10, "Mars    :", body_flag<4>),
+    yes_no_field(13, 11, "Jupiter :", body_flag<5>),
+    yes_no_field(13, 12, "Saturn  :", body_flag<6>),
+    yes_no_field(13, 13, "Uranus  :", body_flag<7>),
+    yes_no_field(13, 14, "Neptune :", body_flag<8>),
+    yes_no_field(13, 15, "Pluto   :", body_flag<9>),
+};
+
+const FormField LONGITUDE = ranged(real_field(9, 2, "Observers Longitude :", "%+6.1lf", 6,
+                                              [](MenuSetup& s) -> double& { return s.longitude; }),
+                                   -180.0, 180.0);
+const FormField LATITUDE = ranged(real_field(9, 5, "Observers Latitude  :", "%+6.1lf", 6,
+                                             [](MenuSetup& s) -> double& { return s.latitude; }),
+                                  -89.9, 89.9);
+const FormField TIME_ZONE = ranged(whole_field(9, 8, "Observers Time Zone :", "%+2d", 3,
+                                               [](MenuSetup& s) -> int16_t& { return s.time_zone; }),
+                                   -12, 11);
+// The rule is shown as its number and edited by edit_rule: a number outside
+// the range is refused.
+const FormField DST_RULE_FIELD = ranged(FormField{9, 10, "Daylight Saving Rule:", "%d", FIELD_INTEGER, 1},
+                                        DST_US, DST_DISABLED);
+
+const FormField ZENITH_ANGLE = ranged(real_field(4, 5, "Zenith View Angle :", "%04.1lf", 4,
+                                                 [](MenuSetup& s) -> double& { return s.zenith_angle; }),
+                                      0.0, 89.9);
+
+const FormField MAP_FIELDS[] = {
+    whole_field(4, 2, "Center Right Asc   :", "%02d", 2,
+                [](MenuSetup& s) -> int16_t& { return s.map_ra_hours; }),
+    whole_field(26, 2, "h ", "%02d", 2, [](MenuSetup& s) -> int16_t& { return s.map_ra_minutes; },
+                "m"),
+    // The hemisphere lives only in the sign field.
+    sign_field(4, 4, "Center Declination :", [](MenuSetup& s) -> char& { return s.map_dec_sign; }),
+    magnitude_field(whole_field(25, 4, "", "%02d", 2,
+                                [](MenuSetup& s) -> int16_t& { return s.map_dec_degrees; })),
+    magnitude_field(whole_field(27, 4, "d ", "%02d", 2,
+                                [](MenuSetup& s) -> int16_t& { return s.map_dec_minutes; }, "m")),
+    whole_field(4, 7, "Window Width       :", "%02d", 2,
+                [](MenuSetup& s) -> int16_t& { return s.map_width_hours; }),
+    whole_field(26, 7, "h ", "%02d", 2, [](MenuSetup& s) -> int16_t& { return s.map_width_minutes; },
+                "m"),
+};
+
+const FormField SIZE_FIELDS[] = {
+    whole_field(14, 3, "Object A :", "%2d", 2, [](MenuSetup& s) -> int16_t& { return s.size_object_a; }),
+    whole_field(26, 3, "     Object B :", "%2d", 2,
+                [](MenuSetup& s) -> int16_t& { return s.size_object_b; }),
+};
 
 }  // namespace
 
 void close_time_form(MenuSetup& s) {
-    if (s.update_rate > 60) s.update_rate = 60;
-    if (s.update_rate < -60) s.update_rate = -60;
+    const auto high = static_cast<int16_t>(UPDATE_RATE.high), low = static_cast<int16_t>(UPDATE_RATE.low);
+    if (s.update_rate > high) s.update_rate = high;
+    if (s.update_rate < low) s.update_rate = low;
     CivilTime& t = s.universal_time;
     const bool local_in_range = s.local_month >= 1 && s.local_month <= 12 && s.local_day >= 1 &&
                                 s.local_day <= month_length(s.local_month, s.local_year) &&
@@ -74,23 +267,23 @@ void close_stars_form(MenuSetup& s, double dimmest_loaded) {
         if (m[i] < -9.0) m[i] = -9.0;
 }
 
+// Values outside their fields' ranges are marked far outside, for the check
+// before the next display to report.
 void close_location_form(MenuSetup& s) {
-    if (s.longitude > 180.0) s.longitude = 999.0;
-    if (s.longitude < -180.0) s.longitude = -999.0;
-    if (s.latitude < -89.9) s.latitude = -99.9;
-    if (s.latitude > 89.9) s.latitude = 99.9;
-    if (s.time_zone > 11) s.time_zone = 99;
-    if (s.time_zone < -12) s.time_zone = -99;
+    if (s.longitude > LONGITUDE.high) s.longitude = 999.0;
+    if (s.longitude < LONGITUDE.low) s.longitude = -999.0;
+    if (s.latitude < LATITUDE.low) s.latitude = -99.9;
+    if (s.latitude > LATITUDE.high) s.latitude = 99.9;
+    if (s.time_zone > TIME_ZONE.high) s.time_zone = 99;
+    if (s.time_zone < TIME_ZONE.low) s.time_zone = -99;
 }
 
 void close_view_angle_form(MenuSetup& s) {
-    if (s.zenith_angle > 89.9) s.zenith_angle = 89.0;
-    if (s.zenith_angle < 0.0) s.zenith_angle = 0.0;
+    if (s.zenith_angle > ZENITH_ANGLE.high) s.zenith_angle = 89.0;
+    if (s.zenith_angle < ZENITH_ANGLE.low) s.zenith_angle = ZENITH_ANGLE.low;
 }
 
 void time_form(MenuSetup& s, int left, int right) {
-    at(4, 2);
-    pc::cprintf("Update Mode :%d   (Value must be non-Zero to access lower fields)", s.update_mode);
     at(4, 4);
     pc::cprintf("0 - System Clock Mode (Use System Clock)");
     at(4, 5);
@@ -100,104 +293,59 @@ void time_form(MenuSetup& s, int left, int right) {
     at(4, 7);
     pc::cprintf("7 -Increment by Sidereal Day          8 -Increment by Lunar Day");
     center_text(0, right - left, "Following Values used ONLY for Non 'System Clock' Mode", 10);
-    at(4, 12);
-    pc::cprintf("Update Rate :%+02d      ( -60 to 60 )", s.update_rate);
-    at(4, 14);
-    pc::cprintf("Hours   :%02d                 Month :%02d", s.local_hour, s.local_month);
-    at(4, 15);
-    pc::cprintf("Minutes :%02d                 Day   :%02d", s.local_minute, s.local_day);
-    at(4, 16);
-    pc::cprintf("Seconds :%02d                 Year  :%02d", s.universal_time.second, s.local_year);
 
-    walk({{17, 2, [&] { return edit_integer(s.update_mode, 1); }},
-          {17, 12, [&] { return edit_integer(s.update_rate, 3); }},
-          {13, 14, [&] { return edit_integer(s.local_hour, 2); }},
-          {13, 15, [&] { return edit_integer(s.local_minute, 2); }},
-          {13, 16, [&] { return edit_integer(s.universal_time.second, 2); }},
-          {39, 14, [&] { return edit_integer(s.local_month, 2); }},
-          {39, 15, [&] { return edit_integer(s.local_day, 2); }},
-          {39, 16, [&] { return edit_integer(s.local_year, 4); }}},
-         [&] { return s.update_mode != 0; });
+    run_fields(TIME_FIELDS, s, [&] { return s.update_mode != 0; });
 
     close_time_form(s);
 }
 
 void stars_form(MenuSetup& s, double dimmest_loaded) {
-    at(4, 2);
-    pc::cprintf("Display Stars  :%s", yes_no(s.stars_on));
-    at(4, 4);
-    pc::cprintf("Enlarged Stars :%s", yes_no(s.enlarged_stars));
     at(11, 6);
     pc::cprintf("The following values defines star Brightness/Size");
     at(4, 8);
     pc::cprintf("Maximum Magnitude       :-INFINITY");
     at(36, 9);
     pc::cprintf("<--- This Range is Bright/Large");
-    at(4, 10);
-    pc::cprintf("First Magnitude Cutoff  :%+6.2lf", s.magnitude_cutoff[0]);
     at(36, 11);
     pc::cprintf("<--- This Range is Medium/Medium");
-    at(4, 12);
-    pc::cprintf("Second Magnitude Cutoff :%+6.2lf", s.magnitude_cutoff[1]);
     at(36, 13);
     pc::cprintf("<--- This Range is Dim/Small");
-    at(4, 14);
-    pc::cprintf("Third Magnitude Cutoff  :%+6.2lf", s.magnitude_cutoff[2]);
     at(36, 15);
     pc::cprintf("<--- This Range is Black/Off");
     at(4, 16);
     pc::cprintf("Minimum Magnitude       :+INFINITY");
 
-    walk({{20, 2, [&] { return edit_yes_no(s.stars_on); }},
-          {20, 4, [&] { return edit_yes_no(s.enlarged_stars); }},
-          {29, 10, [&] { return edit_real(s.magnitude_cutoff[0], 6); }},
-          {29, 12, [&] { return edit_real(s.magnitude_cutoff[1], 6); }},
-          {29, 14, [&] { return edit_real(s.magnitude_cutoff[2], 6); }}});
+    run_fields(STARS_FIELDS, s);
 
     close_stars_form(s, dimmest_loaded);
 }
 
 void planets_form(MenuSetup& s, int left, int right) {
-    struct Row { int y; const char* label; int16_t* field; };
-    const Row rows[12] = {{3, "Sun     :%s", &s.body_on[0]},  {4, "Moon    :%s", &s.body_on[10]},
-                          {5, "Comets  :%s", &s.comets_on},   {7, "Mercury :%s", &s.body_on[1]},
-                          {8, "Venus   :%s", &s.body_on[2]},  {9, "Earth   :%s", &s.body_on[3]},
-                          {10, "Mars    :%s", &s.body_on[4]}, {11, "Jupiter :%s", &s.body_on[5]},
-                          {12, "Saturn  :%s", &s.body_on[6]}, {13, "Uranus  :%s", &s.body_on[7]},
-                          {14, "Neptune :%s", &s.body_on[8]}, {15, "Pluto   :%s", &s.body_on[9]}};
     center_text(0, right - left, "Mark the Bodies to be Displayed", 2);
-    std::vector<Field> fields;
-    for (const Row& r : rows) {
-        at(13, r.y);
-        pc::cprintf(r.label, yes_no(*r.field));
-        int16_t* field = r.field;
-        fields.push_back({22, r.y, [field] { return edit_yes_no(*field); }});
-    }
-    walk(fields);
+    run_fields(PLANET_FIELDS, s);
 }
 
 // The rule of the Location form: a number 0..3; any other leaves the rule
 // as it was, shown again in the field.
 int edit_rule(MenuSetup& s) {
+    const FormField& f = DST_RULE_FIELD;
     int16_t typed = s.dst_rule;
-    const int key = edit_integer(typed, 1);
-    if (typed >= DST_US && typed <= DST_DISABLED) {
+    const int key = edit_integer(typed, f.width);
+    if (typed >= f.low && typed <= f.high) {
         s.dst_rule = static_cast<DstRule>(typed);
     } else {
         beep(1);
-        pc::gotoxy(30, 10);
-        pc::cprintf("%d", s.dst_rule);
+        at(f.value_x(), f.y);
+        pc::cprintf(f.format, s.dst_rule);
     }
     return key;
 }
 
 void location_form(MenuSetup& s) {
-    at(9, 2);
-    pc::cprintf("Observers Longitude :%+6.1lf", s.longitude);
+    draw_field(LONGITUDE, s);
     at(10, 3);
     pc::cprintf("+West -East  ( +180 to -180 )");
-    at(9, 5);
-    pc::cprintf("Observers Latitude  :%+6.1lf", s.latitude);
+    draw_field(LATITUDE, s);
     at(10, 6);
     pc::cprintf("+North -South  ( +89.9 to -89.9 )");
     bool named = false;
@@ -213,12 +361,13 @@ void location_form(MenuSetup& s) {
         at(10, 9);
         pc::cprintf("%.26s on %d/%02d/%04d", s.zone_name, local.month, local.day, full_year(local.year));
     } else {
-        pc::cprintf("Observers Time Zone :%+2d", s.time_zone);
+        draw_field(TIME_ZONE, s);
         at(10, 9);
         pc::cprintf("Range  ( 11 to -12 )");
     }
-    at(9, 10);
-    pc::cprintf("Daylight Saving Rule:%d", s.dst_rule);
+    at(DST_RULE_FIELD.x, DST_RULE_FIELD.y);
+    pc::cprintf("%s", DST_RULE_FIELD.label);
+    pc::cprintf(DST_RULE_FIELD.format, s.dst_rule);
     at(10, 11);
     pc::cprintf("0 U.S. 1 Europe 2 Australia 3 None");
     at(3, 12);
@@ -231,11 +380,13 @@ void location_form(MenuSetup& s) {
         pc::cprintf("%s", examples[i]);
     }
 
-    std::vector<Field> fields = {{30, 2, [&] { return edit_real(s.longitude, 6); }},
-                                 {30, 5, [&] { return edit_real(s.latitude, 6); }}};
+    auto walked = [&s](const FormField& f) {
+        return Field{f.value_x(), f.y, [&f, &s] { return edit_field(f, s); }};
+    };
+    std::vector<Field> fields = {walked(LONGITUDE), walked(LATITUDE)};
     // The whole-hour field only when no zone is named.
-    if (!named) fields.push_back({30, 8, [&] { return edit_integer(s.time_zone, 3); }});
-    fields.push_back({30, 10, [&] { return edit_rule(s); }});
+    if (!named) fields.push_back(walked(TIME_ZONE));
+    fields.push_back({DST_RULE_FIELD.value_x(), DST_RULE_FIELD.y, [&] { return edit_rule(s); }});
     walk(fields);
 
     close_location_form(s);
@@ -246,37 +397,13 @@ void view_angle_form(MenuSetup& s) {
     pc::cprintf("Only bodies whose altitude is above this");
     at(4, 3);
     pc::cprintf("value will be seen on the Zenith Display");
-    at(4, 5);
-    pc::cprintf("Zenith View Angle :%04.1lf", s.zenith_angle);
-
-    walk({{23, 5, [&] { return edit_real(s.zenith_angle, 4); }}});
+    const FormField fields[] = {ZENITH_ANGLE};
+    run_fields(fields, s);
 
     close_view_angle_form(s);
 }
 
-void map_bounds_form(MenuSetup& s) {
-    at(4, 2);
-    pc::cprintf("Center Right Asc   :%02dh %02dm", s.map_ra_hours, s.map_ra_minutes);
-    at(4, 4);
-    pc::cprintf("Center Declination :%c%02dd %02dm", s.map_dec_sign, s.map_dec_degrees,
-                s.map_dec_minutes);
-    at(4, 7);
-    pc::cprintf("Window Width       :%02dh %02dm", s.map_width_hours, s.map_width_minutes);
-
-    // The hemisphere lives only in the sign field.
-    auto magnitude = [](int16_t& field) {
-        const int ended = edit_integer(field, 2);
-        field = static_cast<int16_t>(std::abs(field));
-        return ended;
-    };
-    walk({{24, 2, [&] { return edit_integer(s.map_ra_hours, 2); }},
-          {28, 2, [&] { return edit_integer(s.map_ra_minutes, 2); }},
-          {24, 4, [&] { return edit_sign(s.map_dec_sign); }},
-          {25, 4, [&] { return magnitude(s.map_dec_degrees); }},
-          {29, 4, [&] { return magnitude(s.map_dec_minutes); }},
-          {24, 7, [&] { return edit_integer(s.map_width_hours, 2); }},
-          {28, 7, [&] { return edit_integer(s.map_width_minutes, 2); }}});
-}
+void map_bounds_form(MenuSetup& s) { run_fields(MAP_FIELDS, s); }
 
 void orbit_type_form(MenuSetup& s, int left, int right) {
     center_text(0, right - left, "SELECT SOLAR ORBIT TYPE", 1);
@@ -306,8 +433,6 @@ void orbit_type_form(MenuSetup& s, int left, int right) {
 void object_sizes_form(MenuSetup& s, int left, int right) {
     const int width = right - left;
     center_text(0, width, "SELECT TWO OBJECTS TO COMPARE", 1);
-    at(14, 3);
-    pc::cprintf("Object A :%2d     Object B :%2d", s.size_object_a, s.size_object_b);
     const char* const lines[] = {"0-Sun      1-Mercury    2-Venus      3-Earth",
                                  "4-Mars     5-Jupiter    6-Saturn     7-Uranus",
                                  "8-Neptune  9-Pluto     10-Moon"};
@@ -328,6 +453,5 @@ void object_sizes_form(MenuSetup& s, int left, int right) {
         pc::cprintf("%s", moons[i]);
     }
 
-    walk({{24, 3, [&] { return edit_integer(s.size_object_a, 2); }},
-          {41, 3, [&] { return edit_integer(s.size_object_b, 2); }}});
+    run_fields(SIZE_FIELDS, s);
 }

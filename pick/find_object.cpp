@@ -70,8 +70,10 @@ bool object_shown(const FindChoice& choice, const PickContext& context) {
 void equatorial_position(const Ephemeris& ephemeris, const Observer& observer,
                          const FindChoice& choice, DayNumber day, double& ra, double& dec) {
     if (choice.code == STAR_CODE) {
-        ephemeris.star_sky_place(star_ra_hours(choice.star.ra_code),
-                                 star_dec_degrees(choice.star.dec_code), day, ra, dec);
+        ephemeris.catalogue_star_place(static_cast<int>(choice.record_number),
+                                       star_ra_hours(choice.star.ra_code),
+                                       star_dec_degrees(choice.star.dec_code), observer, day, ra,
+                                       dec);
         return;
     }
     double phase = 0.0;

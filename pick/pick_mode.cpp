@@ -153,7 +153,8 @@ PickedObject choose_object(const PickContext& c, const PickedObject& point) {
     if (choice == 1) {
         o.kind = PICKED_STAR;
         o.star = star;
-        ephemeris.star_sky_place(star_ra_hours(*star), star_dec_degrees(*star), day, o.ra, o.dec);
+        ephemeris.catalogue_star_place(star->record_index, star_ra_hours(*star),
+                                       star_dec_degrees(*star), observer, day, o.ra, o.dec);
         o.magnitude = star_magnitude(*star);
     } else if (choice == 2) {
         o.kind = PICKED_BODY;

@@ -26,7 +26,6 @@ namespace pc {
 namespace {
 
 PlatformSettings settings_in_force;
-bool trace_open = false;
 HostStopHandler host_stop_handler = nullptr;
 
 void on_interrupt(int) { request_break(); }
@@ -51,15 +50,12 @@ bool start_headless(const std::string& path, std::string& why) {
 // What every start does first: a fresh PC with no screen yet, the clock,
 // the trace and the mouse of the settings.
 bool start_common(const PlatformSettings& settings, std::string& why) {
-    if (trace_open) close_trace();
-    trace_open = false;
     settings_in_force = settings;
     reset_input();
     reset_screen();
     set_backend(make_headless_backend("", why));
     if (!init_clocks(settings, why)) return false;
-    if (!open_trace(settings.trace, why)) return false;
-    trace_open = true;
+    if (!open_trace(settings.trace, why)) return false;   // closes the trace of a run before
     printer_attach(settings.printer);
     set_mouse_installed(settings.mouse);
     reset_mouse_model();
@@ -110,7 +106,6 @@ void exit(int status) {
     trace("exit " + std::to_string(code));
     backend().close();
     close_trace();
-    trace_open = false;
     std::fflush(nullptr);
     throw RunEnd{code};
 }

@@ -16,7 +16,10 @@
 // The comet file's check of each orbit finds its moments among the instants kept.
 static_assert(ORBIT_CHECK_MOMENTS < PreciseEphemeris::INSTANTS_KEPT);
 
-PreciseEphemeris::PreciseEphemeris() : comets_(comet_frame(CATALOGUE_EQUINOX)) {}
+PreciseEphemeris::PreciseEphemeris(const std::vector<AstrometricStar>& stars)
+    : comets_(comet_frame(CATALOGUE_EQUINOX)) {
+    precise_stars_.set_catalogue(stars);
+}
 
 const PreciseInstant& PreciseEphemeris::instant(DayNumber d) const {
     // The one asked last is tried first; the oldest gives way to a new one.
@@ -98,6 +101,27 @@ void PreciseEphemeris::comet_sky_place(const CometRecord& comet, const Observer&
 void PreciseEphemeris::star_sky_place(double ra, double dec, DayNumber d, double& out_ra,
                                       double& out_dec) const {
     star_place(star_transform(d), ra, dec, out_ra, out_dec);
+}
+
+void PreciseEphemeris::catalogue_star_place(int record_index, double ra, double dec,
+                                            const Observer& observer, DayNumber d,
+                                            double& out_ra, double& out_dec) const {
+    if (record_index < 0 || static_cast<std::size_t>(record_index) >= precise_stars_.size()) {
+        star_place(star_transform(d), ra, dec, out_ra, out_dec);
+        return;
+    }
+    if (!precise_filled_ || precise_day_ != d || precise_observer_.latitude != observer.latitude ||
+        precise_observer_.longitude != observer.longitude ||
+        precise_observer_.height != observer.height) {
+        StarReductionContext context;
+        make_star_reduction_context(instant(d), &observer, context);
+        precise_stars_.reduce(context, precise_ra_, precise_dec_);
+        precise_day_ = d;
+        precise_observer_ = observer;
+        precise_filled_ = true;
+    }
+    out_ra = precise_ra_[record_index];
+    out_dec = precise_dec_[record_index];
 }
 
 void PreciseEphemeris::star_catalogue_place(double ra, double dec, DayNumber d, double& out_ra,

@@ -10,10 +10,13 @@
 #include "precise/precise_frame.h"
 #include "precise/precise_planets.h"
 #include "precise/precise_stars.h"
+#include "precise/star_reduction.h"
 
 class PreciseEphemeris final : public Ephemeris {
 public:
-    PreciseEphemeris();
+    // `stars`: the star file's objects at full precision, in its order
+    // (none: every star from its star-file place).
+    explicit PreciseEphemeris(const std::vector<AstrometricStar>& stars = {});
 
     const char* name() const override { return "Precise (ERFA)"; }
     bool moves_stars() const override { return true; }
@@ -26,6 +29,9 @@ public:
     void star_sky_place(double ra, double dec, DayNumber day_number, double& out_ra,
                         double& out_dec) const override;
     void star_catalogue_place(double ra, double dec, DayNumber day_number, double& out_ra,
+                              double& out_dec) const override;
+    void catalogue_star_place(int record_index, double ra, double dec, const Observer& observer,
+                              DayNumber day_number, double& out_ra,
                               double& out_dec) const override;
 
     void body_orbit_place(int body, DayNumber day_number, double& longitude,
@@ -66,6 +72,13 @@ private:
     mutable EarthNode earth_;
     mutable PreciseInstant instants_[INSTANTS_KEPT];
     mutable int instants_filled_ = 0, last_instant_ = 0, next_instant_ = 0;
+    // The full-precision catalogue, reduced whole once per moment and
+    // observer, the places kept for every star of the frames that follow.
+    StarReducer precise_stars_;
+    mutable std::vector<double> precise_ra_, precise_dec_;
+    mutable DayNumber precise_day_ = 0.0;
+    mutable Observer precise_observer_;
+    mutable bool precise_filled_ = false;
     mutable StarTransform stars_;
     mutable DayNumber stars_day_ = 0.0;
     mutable bool stars_filled_ = false;

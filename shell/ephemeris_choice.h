@@ -3,6 +3,7 @@
 // classical one is the default.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "ephemeris/ephemeris.h"
 
@@ -11,5 +12,9 @@ struct Environment;
 // What --precise does: asks for the precise ephemeris.
 void request_precise_ephemeris();
 
-// The ephemeris of the run, from --precise and TELURA_EPHEMERIS.
-std::unique_ptr<Ephemeris> choose_ephemeris(const Environment& environment);
+// The ephemeris of the run, from --precise and TELURA_EPHEMERIS. The precise
+// one takes the precise star file of the catalogue in `data_dir`; one that is
+// missing or does not match the star file there is named on the error output
+// in one line, and the stars keep the star file's places.
+std::unique_ptr<Ephemeris> choose_ephemeris(const Environment& environment,
+                                            const std::string& data_dir);

@@ -77,7 +77,7 @@ void start_program(int argc, char* argv[], const Environment& environment, Progr
     pc::set_break_handler(on_ctrl_break);
     install_display_hooks(program.hooks);
     const DataFolders folders = find_data_folders(environment);
-    program.ephemeris = choose_ephemeris(environment);
+    program.ephemeris = choose_ephemeris(environment, folders.data_dir);
     setenv("TZ", "", 1);   // the observer's zone is the setup's, never the system's
     program_dir = folders.data_dir;
     setup_dir = folders.setup_dir;

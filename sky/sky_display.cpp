@@ -187,7 +187,8 @@ private:
             double ra = s->ra_hours, dec = s->dec_degrees;
             double sin_dec = s->sin_dec, cos_dec = s->cos_dec;
             if (precise)
-                ephemeris_.star_sky_place(s->ra_hours, s->dec_degrees, moment_.day_number, ra, dec);
+                ephemeris_.catalogue_star_place(s->record_index, s->ra_hours, s->dec_degrees,
+                                                observer_place_, moment_.day_number, ra, dec);
             if (horizontal && (dec < lowest || dec > highest)) continue;
             if (precise && horizontal) {
                 const double d = dec * RAD_PER_DEG;

@@ -3,7 +3,10 @@
 // every star from its packed codes, in the same process:
 //   - the default stars (magnitude cutoffs 1.75, 3.1, 4.2), no comets;
 //   - all stars (third cutoff 99: every object of the star file is drawn);
-//   - all stars and every comet of cometfil.all.
+//   - all stars and every comet of cometfil.all;
+// and the Horizon of all stars with the precise ephemeris (its stars from the
+// precise star file) against the classical one, at the frozen moment and
+// with the time stepped a minute every frame.
 // The bare loop runs once plain and once with each star's sine and cosine of
 // declination taken from a table. A display's frame is measured as the
 // difference between a run of 1 + FRAMES frames and a run of 1 frame (both
@@ -29,7 +32,9 @@
 #include "ephemeris/classical_ephemeris.h"
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/displayed_moment.h"
+#include "catalogue/precise_star_file.h"
 #include "platform/backend.h"
+#include "precise/precise_ephemeris.h"
 #include "platform/pc_system.h"
 #include "menus/menu_setup.h"
 #include "shell/environment.h"
@@ -124,7 +129,9 @@ double time_bare(const std::vector<BareStar>& stars, const BareObserver& o,
 
 // Milliseconds of `frames` frames of a display and of its start, run with the
 // headless backend and an input script that leaves after them.
-double time_display(SkyDisplayKind kind, const MenuSetup& setup, int frames) {
+// The classical ephemeris and the setup's update mode unless others are given.
+double time_display(SkyDisplayKind kind, const MenuSetup& setup, int frames,
+                    const Ephemeris* ephemeris = &classical, int update_mode = -1) {
     std::string why;
     if (!pc::start_headless_script("frames " + std::to_string(frames) + "\nkey esc\n", why)) {
         std::fprintf(stderr, "bench_frames: %s\n", why.c_str());
@@ -132,7 +139,7 @@ double time_display(SkyDisplayKind kind, const MenuSetup& setup, int frames) {
     }
     SkyDisplayParams params;
     params.kind = kind;
-    params.ephemeris = &classical;
+    params.ephemeris = ephemeris;
     params.catalogue = &catalogue;
     params.body_on = setup.body_on;
     params.longitude = setup.longitude;
@@ -140,7 +147,8 @@ double time_display(SkyDisplayKind kind, const MenuSetup& setup, int frames) {
     params.zone = zone_of(setup);
     params.time = setup.universal_time;
     params.trails_on = setup.trails_on;
-    params.update_mode = setup.update_mode;
+    params.update_mode =
+        update_mode < 0 ? setup.update_mode : static_cast<int16_t>(update_mode);
     params.update_rate = setup.update_rate;
     params.enlarged_stars = setup.enlarged_stars;
     params.comets_on = setup.comets_on;
@@ -212,7 +220,11 @@ int main(int argc, char** argv) {
     }
 
     catalogue.star_file_path = dir + "/starfile";
-    catalogue.star_list = read_star_file(catalogue.star_file_path.c_str(), catalogue.stars_loaded, NO_MAGNITUDE_LIMIT, 32767);
+    StarMagnitudes magnitudes;
+    catalogue.star_list = read_star_file(catalogue.star_file_path.c_str(), catalogue.stars_loaded,
+                                         NO_MAGNITUDE_LIMIT, 32767, nullptr, nullptr, &magnitudes);
+    catalogue.brightest_star_magnitude = magnitudes.brightest;
+    catalogue.dimmest_star_magnitude = magnitudes.dimmest;
     const std::string comet_path = dir + "/cometfil.all";
     int16_t comet_count = 0;
     CometRecord* all_comets = load_comet_file(comet_path.c_str(), comet_count, classical);
@@ -239,6 +251,18 @@ int main(int argc, char** argv) {
     const char* const kind_names[] = {"Horizon", "Zenith", "Sky Map"};
     const double default_third_cutoff = setup.magnitude_cutoff[2];
 
+    std::vector<AstrometricStar> precise_stars;
+    std::string why;
+    int16_t records = 0;
+    for (const StarRecord* s = catalogue.star_list->next; s; s = s->next)
+        records = std::max<int16_t>(records, s->record_index + 1);
+    if (!read_precise_star_file(dir + "/" + PRECISE_STAR_FILE_NAME, records, precise_stars, why))
+        std::fprintf(stderr, "bench_frames: %s/%s %s\n", dir.c_str(), PRECISE_STAR_FILE_NAME,
+                     why.c_str());
+    const PreciseEphemeris precise(precise_stars);
+    // Classical and precise, frozen and stepped a minute a frame (mode 2).
+    std::vector<double> horizon_runs[2][2][2];
+
     std::vector<double> bare_plain, bare_pre, places;
     std::vector<double> long_runs[3][3], short_runs[3][3];
     int drawn[3] = {0, 0, 0};
@@ -261,6 +285,19 @@ int main(int argc, char** argv) {
                 short_runs[c][k].push_back(time_display(kinds[k], setup, 1));
             }
         }
+        setup.magnitude_cutoff[2] = 99.0;
+        setup.comets_on = 0;
+        catalogue.comet_list = nullptr;
+        classify_stars(catalogue.star_list, setup.magnitude_cutoff[0], setup.magnitude_cutoff[1],
+                       setup.magnitude_cutoff[2], 1);
+        for (int e = 0; e < 2; ++e)
+            for (int stepped = 0; stepped < 2; ++stepped) {
+                const Ephemeris* ephemeris = e ? static_cast<const Ephemeris*>(&precise) : &classical;
+                horizon_runs[e][stepped][0].push_back(
+                    time_display(SKY_HORIZON, setup, 1 + frames, ephemeris, stepped ? 2 : 0));
+                horizon_runs[e][stepped][1].push_back(
+                    time_display(SKY_HORIZON, setup, 1, ephemeris, stepped ? 2 : 0));
+            }
         setup.magnitude_cutoff[2] = default_third_cutoff;
     }
     close_graphics();
@@ -300,6 +337,16 @@ int main(int argc, char** argv) {
                     (per_frame[2][k] - per_frame[1][k]) * 1000.0 / comet_count,
                     (per_frame[2][k] - per_frame[1][k]) * 1000.0 / comet_count - place,
                     k < 2 ? ", " : "\n");
+    double horizon[2][2];
+    for (int e = 0; e < 2; ++e)
+        for (int stepped = 0; stepped < 2; ++stepped)
+            horizon[e][stepped] =
+                (median(horizon_runs[e][stepped][0]) - median(horizon_runs[e][stepped][1])) / frames;
+    std::printf("Horizon, all stars, classical and precise (%zu full-precision stars): "
+                "frozen moment %.3f and %.3f ms (%.2f times; aim 1.5),\n  a minute a frame "
+                "%.3f and %.3f ms (%.2f times; aim 3)\n",
+                precise_stars.size(), horizon[0][0], horizon[1][0], horizon[1][0] / horizon[0][0],
+                horizon[0][1], horizon[1][1], horizon[1][1] / horizon[0][1]);
     std::remove((scratch + "/script").c_str());
     rmdir(scratch.c_str());
     return 0;

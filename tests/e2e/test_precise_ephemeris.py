@@ -93,6 +93,24 @@ class PreciseEphemerisTest(unittest.TestCase):
         self.assertLessEqual(abs(found[0][0] - x), 1)
         self.assertLessEqual(abs(found[0][1] - y), 1)
 
+    def test_a_missing_or_damaged_precise_star_file_is_named_once(self):
+        with open(os.path.join(telura_run.DATA, "starprec")) as f:
+            shipped = f.read()
+        present = run(SCRIPT, args=["--precise"], files={"starprec": shipped})
+        self.assertEqual((present.status, present.stderr), (0, ""))
+        classical = run(SCRIPT)
+        self.assertEqual((classical.status, classical.stderr), (0, ""))
+        for files, why in (({}, "cannot be opened"),
+                           ({"starprec": shipped[:shipped.index("\n4000 ") + 1]}, "ends early"),
+                           ({"starprec": shipped.replace("\n2485 101.", "\n2485 x01.")},
+                            "damaged at line 2485")):
+            r = run(SCRIPT, args=["--precise"], files=files)
+            self.assertEqual(r.status, 0, r.stderr)
+            self.assertRegex(r.stderr, r"^telura: \S*/starprec %s: the stars keep the places "
+                                       r"of the star file\n$" % why)
+            # The stars are still drawn and listed from the star file.
+            self.assertEqual(r.text("pos"), present.text("pos"))
+
     def test_unknown_environment_value_keeps_the_classical_ephemeris(self):
         r = run(SCRIPT, env={"TELURA_EPHEMERIS": "exact"})
         self.assertEqual(r.status, 0, r.stderr)

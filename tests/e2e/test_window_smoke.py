@@ -1,6 +1,7 @@
 """The real window on a virtual X display (Xvfb): the probe program opens it,
 the screenshot shows its text screen, keys typed into the window reach it, its
 graphics screen shows, and Esc ends it. Skipped when Xvfb is not installed."""
+import contextlib
 import os
 import shutil
 import subprocess
@@ -103,29 +104,18 @@ class WindowSmoke(unittest.TestCase):
             shutil.rmtree(folder, ignore_errors=True)
 
 
-    def test_telura_shows_its_main_menu_and_ends_on_esc_y(self):
-        if not shutil.which("xdotool"):
-            self.skipTest("xdotool is not installed: keys were not typed into the window")
+    @contextlib.contextmanager
+    def telura(self):
+        """telura in the window with the program's own catalogue, setup files
+        in a folder of the test: (process, trace path); ended when left."""
         folder = tempfile.mkdtemp(prefix="telura-window-")
         trace = os.path.join(folder, "trace")
-        # The program's own catalogue, with setup files in a folder of the test.
         env = self.env(TELURA_TRACE=trace, TELURA_CLOCK="1992-07-04 20:30:00",
                        XDG_CONFIG_HOME=os.path.join(folder, "config"))
         p = subprocess.Popen([telura_run.BINARY, "-s"], env=env, cwd=folder, stdin=subprocess.DEVNULL,
                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         try:
-            seen = self.wait_for((0, 0, 170))                 # the menu's blue background
-            self.assertIn(bytes((0, 0, 170)), seen, "the window shows no main menu")
-            self.assertIn(bytes((255, 255, 255)), seen, "the main menu has no white text")
-            self.xdotool("search", "--sync", "--name", "TELURA", "windowfocus", "--sync")
-            self.xdotool("search", "--name", "TELURA", "key", "Escape")
-            time.sleep(0.5)
-            self.xdotool("search", "--name", "TELURA", "key", "y")
-            self.assertEqual(p.wait(timeout=30), 0, p.stderr.read().decode(errors="replace"))
-            with open(trace) as f:
-                lines = f.read().splitlines()
-            self.assertEqual(lines[0], "graphics 640x480x16 640 x 480 VGA")
-            self.assertEqual(lines[-1], "exit 0")
+            yield p, trace
         finally:
             if p.poll() is None:
                 p.kill()
@@ -133,19 +123,33 @@ class WindowSmoke(unittest.TestCase):
             p.stderr.close()
             shutil.rmtree(folder, ignore_errors=True)
 
+    def end_with_esc_y(self, p):
+        self.xdotool("search", "--sync", "--name", "TELURA", "windowfocus", "--sync")
+        self.xdotool("search", "--name", "TELURA", "key", "Escape")
+        time.sleep(0.5)
+        self.xdotool("search", "--name", "TELURA", "key", "y")
+        self.assertEqual(p.wait(timeout=30), 0, p.stderr.read().decode(errors="replace"))
+
+    def test_telura_shows_its_main_menu_and_ends_on_esc_y(self):
+        if not shutil.which("xdotool"):
+            self.skipTest("xdotool is not installed: keys were not typed into the window")
+        with self.telura() as (p, trace):
+            seen = self.wait_for((0, 0, 170))                 # the menu's blue background
+            self.assertIn(bytes((0, 0, 170)), seen, "the window shows no main menu")
+            self.assertIn(bytes((255, 255, 255)), seen, "the main menu has no white text")
+            self.end_with_esc_y(p)
+            with open(trace) as f:
+                lines = f.read().splitlines()
+            self.assertEqual(lines[0], "graphics 640x480x16 640 x 480 VGA")
+            self.assertEqual(lines[-1], "exit 0")
+
     def test_window_smaller_than_the_picture(self):
         # No window manager holds the window to its least size: any client
         # can make it 1 x 1, 640 x 1 or 1 x 480. Nothing is drawn outside it,
         # the program goes on, and the picture comes back when it grows.
         if not shutil.which("xdotool"):
             self.skipTest("xdotool is not installed: the window was not resized")
-        folder = tempfile.mkdtemp(prefix="telura-window-")
-        trace = os.path.join(folder, "trace")
-        env = self.env(TELURA_TRACE=trace, TELURA_CLOCK="1992-07-04 20:30:00",
-                       XDG_CONFIG_HOME=os.path.join(folder, "config"))
-        p = subprocess.Popen([telura_run.BINARY, "-s"], env=env, cwd=folder, stdin=subprocess.DEVNULL,
-                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        try:
+        with self.telura() as (p, _):
             self.assertIn(bytes((0, 0, 170)), self.wait_for((0, 0, 170)), "the window shows no main menu")
             for w, h in ((1, 1), (640, 1), (1, 480), (3, 2), (5, 4)):
                 self.xdotool("search", "--name", "TELURA", "windowsize", str(w), str(h))
@@ -154,17 +158,7 @@ class WindowSmoke(unittest.TestCase):
                                   (w, h, p.stderr.read().decode(errors="replace") if p.poll() is not None else ""))
             self.xdotool("search", "--name", "TELURA", "windowsize", "800", "600")
             self.assertIn(bytes((0, 0, 170)), self.wait_for((0, 0, 170)), "no picture after growing again")
-            self.xdotool("search", "--sync", "--name", "TELURA", "windowfocus", "--sync")
-            self.xdotool("search", "--name", "TELURA", "key", "Escape")
-            time.sleep(0.5)
-            self.xdotool("search", "--name", "TELURA", "key", "y")
-            self.assertEqual(p.wait(timeout=30), 0, p.stderr.read().decode(errors="replace"))
-        finally:
-            if p.poll() is None:
-                p.kill()
-                p.wait()
-            p.stderr.close()
-            shutil.rmtree(folder, ignore_errors=True)
+            self.end_with_esc_y(p)
 
 
 class MissingDisplay(unittest.TestCase):

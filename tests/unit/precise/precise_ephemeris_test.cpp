@@ -91,3 +91,51 @@ TEST(Ephemerides, EachGivesItsOwnAnswerWhenAskedInTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PreciseEphemeris, CatalogueStarsComeFromTheirFullPrecisionRecords) {
+    // Barnard's star (its full-precision record, 10" a year) and a record
+    // the precise catalogue lacks.
+    const AstrometricStar barnard{269.45207511, 4.69339088, -798.58, 10328.12, 548.31, -110.5};
+    const PreciseEphemeris precise({barnard});
+    const PreciseEphemeris without;
+    Observer barnaul, quito;
+    barnaul.latitude = 53.36;
+    barnaul.longitude = -83.76;
+    quito.latitude = -0.22;
+    quito.longitude = 78.51;
+    const DayNumber d = day_number_of(10, 1, 2044, 22, 0, 0);
+    const double file_ra = 17.9633, file_dec = 4.66;
+    for (const Observer& o : {barnaul, quito, barnaul}) {
+        // The place the reduction gives for this observer and moment, even
+        // after another observer's frame (a cache keyed by the day alone
+        // would keep the first observer's diurnal aberration).
+        StarReductionContext c;
+        make_star_reduction_context(precise.instant(d), &o, c);
+        double want_ra, want_dec, ra, dec;
+        reduce_star(c, barnard, want_ra, want_dec);
+        precise.catalogue_star_place(0, file_ra, file_dec, o, d, ra, dec);
+        EXPECT_DOUBLE_EQ(ra, want_ra);
+        EXPECT_DOUBLE_EQ(dec, want_dec);
+        // 44 years of proper motion: 7.6' north of its J2000 place.
+        EXPECT_NEAR(dec, 4.69339088 + 10.32812 * 44.75 / 3600.0, 0.01);
+    }
+    // Records beyond the precise catalogue, and an ephemeris without one,
+    // take the star file's place to the date.
+    for (const PreciseEphemeris* e : {&precise, &without}) {
+        double ra, dec, want_ra, want_dec;
+        e->catalogue_star_place(e == &precise ? 1 : 0, file_ra, file_dec, barnaul, d, ra, dec);
+        e->star_sky_place(file_ra, file_dec, d, want_ra, want_dec);
+        EXPECT_EQ(ra, want_ra);
+        EXPECT_EQ(dec, want_dec);
+    }
+    // The classical ephemeris draws every star as catalogued.
+    const ClassicalEphemeris classical;
+    double ra, dec;
+    classical.catalogue_star_place(0, file_ra, file_dec, barnaul, d, ra, dec);
+    EXPECT_EQ(ra, file_ra);
+    EXPECT_EQ(dec, file_dec);
+}
+
+}  // namespace
