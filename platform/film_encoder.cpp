@@ -150,7 +150,10 @@ struct FilmEncoder::Impl {
     AVStream* stream = nullptr;
     AVFrame* canvas = nullptr;                   // indexed, the film's size
     AVFrame* converted = nullptr;                // the codec's pixels, when not indexed
-    SwsContext* scaler = nullptr;
+    SwsContext* scaler = nullptr;                // indexed to the codec's pixels
+    SwsContext* palette_scaler = nullptr;        // the palette to Y, U and V
+    uint32_t lut_colours[256] = {};
+    uint8_t lut[3][256] = {};                    // Y, U, V of each entry of lut_colours
     AVPacket* packet = nullptr;
     int64_t last_time = -1;
     bool header_written = false;
@@ -165,6 +168,7 @@ struct FilmEncoder::Impl {
         av_frame_free(&canvas);
         av_frame_free(&converted);
         sws_freeContext(scaler);
+        sws_freeContext(palette_scaler);
         av_packet_free(&packet);
     }
 
@@ -188,22 +192,34 @@ struct FilmEncoder::Impl {
         }
     }
 
-    // The picture into the indexed frame, and its palette as the frame's.
-    void lay_out(const FilmPicture& p) {
+    // The picture to show: its indices at its own size, and the film's
+    // palette (8-bit, with the index the black border takes).
+    struct Shown {
+        const uint8_t* pixels = nullptr;
+        int width = 0, height = 0;
+        uint32_t colours[256] = {};              // 0xAARRGGBB
+        int black = 0;
+        FilmPlacement at{1, 0, 0};
+    };
+
+    Shown shown_of(const FilmPicture& p) {
+        Shown s;
         const uint8_t(*dac)[3] = p.palette;
-        int entries = p.entries, w = p.width, h = p.height;
-        const uint8_t* pixels = p.pixels.data();
+        int entries = p.entries;
+        s.pixels = p.pixels.data();
+        s.width = p.width;
+        s.height = p.height;
         if (p.text) {
             draw_text_cells(p.chars, p.attrs, text_pixels);
             dac = EGA_PALETTE;
             entries = 16;
-            w = TEXT_PICTURE_W;
-            h = TEXT_PICTURE_H;
-            pixels = text_pixels.data();
+            s.width = TEXT_PICTURE_W;
+            s.height = TEXT_PICTURE_H;
+            s.pixels = text_pixels.data();
+        } else if (p.pixels.size() < static_cast<size_t>(std::max(p.width, 0)) * std::max(p.height, 0)) {
+            s.width = s.height = 0;
         }
-        if (!p.text && p.pixels.size() < static_cast<size_t>(std::max(w, 0)) * std::max(h, 0)) w = h = 0;
         entries = std::clamp(entries, 1, 256);
-        auto* colours = reinterpret_cast<uint32_t*>(canvas->data[1]);
         int black = -1;
         for (int i = 0; i < 256; ++i) {
             uint32_t r = 0, g = 0, b = 0;
@@ -213,27 +229,94 @@ struct FilmEncoder::Impl {
                 b = (dac[i][2] & 63) * 255 / 63;
                 if (black < 0 && r == 0 && g == 0 && b == 0) black = i;
             }
-            colours[i] = 0xFF000000u | r << 16 | g << 8 | b;
+            s.colours[i] = 0xFF000000u | r << 16 | g << 8 | b;
         }
         // The border: a black of the palette, else a free entry made black.
-        if (black < 0) black = entries < 256 ? entries : 0;
-        FilmPlacement at = film_placement(w, h);
-        const int k = at.factor;
-        for (int y = 0; y < FILM_HEIGHT; ++y) {
-            uint8_t* line = canvas->data[0] + static_cast<size_t>(y) * canvas->linesize[0];
-            int sy = (y - at.y) / k;
-            if (w <= 0 || y < at.y || sy >= h) {
-                std::memset(line, black, FILM_WIDTH);
-                continue;
+        s.black = black >= 0 ? black : entries < 256 ? entries : 0;
+        s.at = film_placement(s.width, s.height);
+        return s;
+    }
+
+    // One plane of the frame (`width` x `height`, each value `value[index]`):
+    // the picture enlarged `factor` times from (`x0`, `y0`), the rest border.
+    // Each picture row is made once and copied to the rows that repeat it.
+    template <typename Value>
+    static void enlarge(const Shown& s, const Value* value, int factor, int x0, int y0, uint8_t* plane,
+                        int linesize, int width, int height) {
+        const Value border = value[s.black];
+        auto line = [&](int y) { return reinterpret_cast<Value*>(plane + static_cast<size_t>(y) * linesize); };
+        const int top = s.width > 0 ? std::min(y0, height) : height;
+        const int rows = s.width > 0 ? std::min(s.height, (height - top) / factor) : 0;
+        for (int y = 0; y < top; ++y) std::fill_n(line(y), width, border);
+        const int columns = std::min(s.width, (width - x0) / factor);
+        for (int sy = 0; sy < rows; ++sy) {
+            const uint8_t* src = s.pixels + static_cast<size_t>(sy) * s.width;
+            Value* first = line(top + sy * factor);
+            Value* out = std::fill_n(first, x0, border);
+            switch (factor) {
+                case 1:
+                    for (int x = 0; x < columns; ++x) *out++ = value[src[x]];
+                    break;
+                case 2:
+                    for (int x = 0; x < columns; ++x, out += 2) out[0] = out[1] = value[src[x]];
+                    break;
+                default:
+                    for (int x = 0; x < columns; ++x, out += factor) {
+                        const Value v = value[src[x]];
+                        for (int j = 0; j < factor; ++j) out[j] = v;
+                    }
             }
-            const uint8_t* src = pixels + static_cast<size_t>(sy) * w;
-            std::memset(line, black, at.x);
-            uint8_t* out = line + at.x;
-            int x = 0;
-            for (; x < w && at.x + (x + 1) * k <= FILM_WIDTH; ++x)
-                for (int j = 0; j < k; ++j) *out++ = src[x];
-            std::memset(out, black, static_cast<size_t>(line + FILM_WIDTH - out));
+            std::fill(out, first + width, border);
+            for (int r = 1; r < factor; ++r) std::memcpy(line(top + sy * factor + r), first, sizeof(Value) * width);
         }
+        for (int y = top + rows * factor; y < height; ++y) std::fill_n(line(y), width, border);
+    }
+
+    // The picture as the frame the codec takes.
+    AVFrame* frame_of(const FilmPicture& picture) {
+        const Shown s = shown_of(picture);
+        const int k = s.at.factor;
+        if (info_of(kind).pixels == AV_PIX_FMT_BGR0) {          // exact colours, one word a pixel
+            uint32_t value[256];
+            for (int i = 0; i < 256; ++i) value[i] = s.colours[i] & 0xFFFFFFu;
+            enlarge(s, value, k, s.at.x, s.at.y, converted->data[0], converted->linesize[0], FILM_WIDTH,
+                    FILM_HEIGHT);
+            return converted;
+        }
+        if (scaler && k % 2 == 0) {
+            // An even factor: every enlarged pixel is whole in the halved
+            // colour planes, so each plane takes the palette's own values
+            // (converted by swscale once a palette).
+            if (std::memcmp(s.colours, lut_colours, sizeof lut_colours) != 0) convert_palette(s.colours);
+            enlarge(s, lut[0], k, s.at.x, s.at.y, converted->data[0], converted->linesize[0], FILM_WIDTH,
+                    FILM_HEIGHT);
+            for (int c = 1; c < 3; ++c)
+                enlarge(s, lut[c], k / 2, s.at.x / 2, s.at.y / 2, converted->data[c], converted->linesize[c],
+                        FILM_WIDTH / 2, FILM_HEIGHT / 2);
+            return converted;
+        }
+        std::memcpy(canvas->data[1], s.colours, sizeof s.colours);
+        uint8_t index[256];
+        for (int i = 0; i < 256; ++i) index[i] = static_cast<uint8_t>(i);
+        enlarge(s, index, k, s.at.x, s.at.y, canvas->data[0], canvas->linesize[0], FILM_WIDTH, FILM_HEIGHT);
+        if (!scaler) return canvas;
+        sws_scale(scaler, canvas->data, canvas->linesize, 0, FILM_HEIGHT, converted->data, converted->linesize);
+        return converted;
+    }
+
+    // The Y, U and V values of every palette entry, by swscale.
+    void convert_palette(const uint32_t (&colours)[256]) {
+        std::memcpy(lut_colours, colours, sizeof lut_colours);
+        alignas(64) uint8_t indices[2][256];
+        alignas(64) uint8_t planes[3][2][256];
+        for (int r = 0; r < 2; ++r)
+            for (int i = 0; i < 256; ++i) indices[r][i] = static_cast<uint8_t>(i);
+        const uint8_t* src[4] = {indices[0], reinterpret_cast<const uint8_t*>(lut_colours), nullptr, nullptr};
+        const int src_stride[4] = {256, 0, 0, 0};
+        uint8_t* dst[4] = {planes[0][0], planes[1][0], planes[2][0], nullptr};
+        const int dst_stride[4] = {256, 256, 256, 0};
+        sws_scale(palette_scaler, src, src_stride, 0, 2, dst, dst_stride);
+        for (int c = 0; c < 3; ++c) std::memcpy(lut[c], planes[c][0], 256);
     }
 };
 
@@ -289,7 +372,9 @@ bool FilmEncoder::open(const std::string& path, FilmKind kind, const FilmOptions
     c->thread_count = 4;
     switch (kind) {
         case FilmKind::MP4:
-            av_opt_set(c->priv_data, "preset", options.live ? "superfast" : "veryfast", 0);
+            // Fast enough that a headless run pays a few milliseconds a
+            // frame and a window keeps its pace (tools/bench_recording.sh).
+            av_opt_set(c->priv_data, "preset", "ultrafast", 0);
             av_opt_set(c->priv_data, "crf", "20", 0);
             // A window's frames come at uneven times, each shown until the
             // next: frames in their own order keep every time where it was
@@ -326,17 +411,22 @@ bool FilmEncoder::open(const std::string& path, FilmKind kind, const FilmOptions
     if (av_frame_get_buffer(m.canvas, 0) < 0) return fail("no memory for the film " + path);
     if (info.pixels != AV_PIX_FMT_PAL8) {
         m.converted = av_frame_alloc();
-        m.scaler = sws_getContext(FILM_WIDTH, FILM_HEIGHT, AV_PIX_FMT_PAL8, FILM_WIDTH, FILM_HEIGHT, info.pixels,
-                                  SWS_POINT, nullptr, nullptr, nullptr);
-        if (!m.converted || !m.scaler) return fail("no memory for the film " + path);
+        if (!m.converted) return fail("no memory for the film " + path);
         m.converted->format = info.pixels;
         m.converted->width = FILM_WIDTH;
         m.converted->height = FILM_HEIGHT;
         if (av_frame_get_buffer(m.converted, 0) < 0) return fail("no memory for the film " + path);
-        if (info.pixels == AV_PIX_FMT_YUV420P) {
-            const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
-            sws_setColorspaceDetails(m.scaler, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
-        }
+    }
+    if (info.pixels == AV_PIX_FMT_YUV420P) {
+        m.scaler = sws_getContext(FILM_WIDTH, FILM_HEIGHT, AV_PIX_FMT_PAL8, FILM_WIDTH, FILM_HEIGHT, info.pixels,
+                                  SWS_POINT, nullptr, nullptr, nullptr);
+        m.palette_scaler = sws_getContext(256, 2, AV_PIX_FMT_PAL8, 256, 2, AV_PIX_FMT_YUV444P, SWS_POINT, nullptr,
+                                          nullptr, nullptr);
+        if (!m.scaler || !m.palette_scaler) return fail("no memory for the film " + path);
+        const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
+        for (SwsContext* to_yuv : {m.scaler, m.palette_scaler})
+            sws_setColorspaceDetails(to_yuv, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
+        m.lut_colours[0] = 1;                    // not a palette: the first one is converted
     }
     if (options.repeatable) m.format->flags |= AVFMT_FLAG_BITEXACT;
     r = avio_open(&m.format->pb, path.c_str(), AVIO_FLAG_WRITE);
@@ -362,23 +452,12 @@ bool FilmEncoder::add(const FilmPicture& picture, int64_t time, std::string& why
         return false;
     }
     Impl& m = *impl_;
-    if (av_frame_make_writable(m.canvas) < 0) {
+    if (av_frame_make_writable(m.canvas) < 0 || (m.converted && av_frame_make_writable(m.converted) < 0)) {
         why = "no memory for the film " + m.path;
         m.failed = true;
         return false;
     }
-    m.lay_out(picture);
-    AVFrame* frame = m.canvas;
-    if (m.scaler) {
-        if (av_frame_make_writable(m.converted) < 0) {
-            why = "no memory for the film " + m.path;
-            m.failed = true;
-            return false;
-        }
-        sws_scale(m.scaler, m.canvas->data, m.canvas->linesize, 0, FILM_HEIGHT, m.converted->data,
-                  m.converted->linesize);
-        frame = m.converted;
-    }
+    AVFrame* frame = m.frame_of(picture);
     m.last_time = std::max(time, m.last_time + 1);
     frame->pts = m.last_time;
     int r = avcodec_send_frame(m.codec, frame);

@@ -111,7 +111,7 @@ void ScreenRecorder::stop(double now) {
     }
     std::string why;
     bool whole = film_.stop(why);
-    tell(FilmEnd{path_, true, whole ? "" : why});
+    tell(FilmEnd{path_, true, whole ? "" : why, film_.dropped()});
 }
 
 void ScreenRecorder::check() {
@@ -126,7 +126,11 @@ void ScreenRecorder::tell(const FilmEnd& end) {
     if (!end.kept) {
         std::fprintf(stderr, "telura: no film: %s\n", end.why.c_str());
     } else if (end.why.empty()) {
-        std::fprintf(stderr, "telura: film %s\n", end.path.c_str());
+        if (end.dropped > 0)
+            std::fprintf(stderr, "telura: film %s (%ld pictures left out: the encoder fell behind)\n",
+                         end.path.c_str(), end.dropped);
+        else
+            std::fprintf(stderr, "telura: film %s\n", end.path.c_str());
         trace("film " + end.path);
     } else {
         std::fprintf(stderr, "telura: the film %s ended early (%s); the part recorded plays\n", end.path.c_str(),

@@ -27,6 +27,7 @@ struct FilmEnd {
     std::string path;
     bool kept = false;
     std::string why;                             // empty: the film is complete
+    long dropped = 0;                            // pictures left out as the encoder fell behind
 };
 
 class ScreenRecorder {

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Makes the README's pictures in docs/ from headless runs of telura: the main
 menu (a text screen, drawn here with the program's own 8x16 font and colours),
-a sky display and the Solar Orbits display (graphics dumps, as they are).
+a sky display and the Solar Orbits display (graphics dumps, as they are), and
+a time-lapse of the inner planets (the program's own animated picture, as its
+`record` line writes it).
 
     python3 tools/make_screenshots.py [--binary build/telura] [--out docs]
 
@@ -29,6 +31,19 @@ PICTURES = [
     ("solar-orbits.png", "key tab\nkey enter\ntype 4\nkey enter\ntype 2\nkey enter\nkey esc\n"
      "key tab\nkey tab\nkey tab\nkey tab\nkey enter\n"
      "key 4\nkey esc\nframes 200\ndump shot\nkey esc\nkey esc\nkey y\n", False),
+]
+
+# Each animated picture: its file, the frames a second, and the script that
+# records it (into "film.gif").
+ZOOM_TO_2_AU = "key" + " +" * 19 + "\n"
+FILMS = [
+    # A day a frame with trails on, zoomed in to 2 AU: Mercury, Venus and the
+    # Earth go round, Mars comes in at the edge.
+    ("solar-orbits-time-lapse.gif", 20,
+     "key tab\nkey enter\ntype 4\nkey enter\ntype 1\nkey enter\nkey esc\n"
+     "key tab\nkey tab\nkey tab\nkey tab\nkey enter\n"
+     "key 4\nkey esc\nframes 2\n" + ZOOM_TO_2_AU + "frames 25\n"
+     "record film.gif\nframes 240\nrecord stop\nkey esc\nkey esc\nkey y\n"),
 ]
 
 
@@ -111,25 +126,33 @@ def main():
     os.makedirs(catalogue)
     for name in ("starfile", "cometfil"):
         shutil.copy(os.path.join(TOP, "data", name), catalogue)
+    def run(name, script, **extra):
+        script_path = os.path.join(work, "script")
+        with open(script_path, "w") as f:
+            f.write(script)
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith("TELURA") and k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        env.update(TELURA_VIDEO="headless", TELURA_INPUT=script_path, TELURA_SCREENS=work,
+                   TELURA=catalogue + "/", TELURA_CLOCK=CLOCK,
+                   XDG_CONFIG_HOME=os.path.join(work, "config"), **extra)
+        r = subprocess.run([args.binary, "-s"], env=env, cwd=work, capture_output=True,
+                           timeout=300)
+        if r.returncode != 0:
+            sys.exit("telura ended with status %d for %s: %s" % (r.returncode, name, r.stderr.decode()))
+
     try:
         for name, script, text in PICTURES:
-            script_path = os.path.join(work, "script")
-            with open(script_path, "w") as f:
-                f.write(script)
-            env = {k: v for k, v in os.environ.items()
-                   if not k.startswith("TELURA") and k not in ("DISPLAY", "WAYLAND_DISPLAY")}
-            env.update(TELURA_VIDEO="headless", TELURA_INPUT=script_path, TELURA_SCREENS=work,
-                       TELURA=catalogue + "/", TELURA_CLOCK=CLOCK,
-                       XDG_CONFIG_HOME=os.path.join(work, "config"))
-            r = subprocess.run([args.binary, "-s"], env=env, cwd=work, capture_output=True,
-                               timeout=300)
-            if r.returncode != 0:
-                sys.exit("telura ended with status %d for %s: %s" % (r.returncode, name, r.stderr.decode()))
+            run(name, script)
             out = os.path.join(args.out, name)
             if text:
                 render_text_dump(os.path.join(work, "shot"), out)
             else:
                 shutil.copyfile(os.path.join(work, "shot.png"), out)
+            print(out)
+        for name, fps, script in FILMS:
+            run(name, script, TELURA_FPS=str(fps))
+            out = os.path.join(args.out, name)
+            shutil.copyfile(os.path.join(work, "film.gif"), out)
             print(out)
     finally:
         shutil.rmtree(work, ignore_errors=True)

@@ -28,7 +28,9 @@ def mutable_symbols(archive):
         section, name = m.group(2), m.group(3).replace(".hidden ", "").strip()
         if section.startswith(".data.rel.ro") or not WRITABLE.match(section):
             continue
-        if name in RUNTIME or name.endswith("_handler"):
+        # AddressSanitizer's one-definition indicators: a writable byte beside
+        # every global, constant tables too, in a sanitizer build.
+        if name in RUNTIME or name.startswith("__odr_asan") or name.endswith("_handler"):
             continue
         found.add(name)
     return sorted(found)

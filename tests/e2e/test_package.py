@@ -48,7 +48,8 @@ class DebianPackage(unittest.TestCase):
         self.assertEqual(field("Version"), "16.10")
         self.assertEqual(field("Section"), "science")
         depends = field("Depends")
-        for library in ("libsdl2-2.0-0", "libpng16-16", "libc6"):
+        for library in ("libsdl2-2.0-0", "libpng16-16", "libc6", "libavcodec59", "libavformat59",
+                        "libswscale6"):
             self.assertIn(library, depends)
         listing = tool("dpkg-deb", "-c", self.deb).stdout.decode()
         paths = ["./usr/bin/telura", "./usr/share/telura/starfile", "./usr/share/telura/cometfil",

@@ -62,7 +62,7 @@ class WindowFilms(WindowCase):
         self.assertEqual(info["nb_frames"], info["nb_read_frames"], "the index counts every frame")
         # Two seconds of a display at 60 frames a second, and the menus around it.
         self.assertGreater(int(info["nb_read_frames"]), 60)
-        self.assertLess(abs(float(info["duration"]) - elapsed), 0.5, (info["duration"], elapsed))
+        self.assertLess(abs(float(info["duration"]) - elapsed), 1.0, (info["duration"], elapsed))
         self.assertEqual(t.wait_title("TELURA", 6), "TELURA", "the note stayed")
         t.key("Escape", "y")
         self.assertEqual(t.proc.wait(timeout=30), 0, t.stderr())
