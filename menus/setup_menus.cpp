@@ -304,7 +304,7 @@ void time_form(MenuSetup& s, int left, int right) {
     close_time_form(s);
 }
 
-void stars_form(MenuSetup& s) {
+void stars_form(MenuSetup& s, double dimmest_loaded) {
     at(11, 6);
     pc::cprintf("The following values defines star Brightness/Size");
     at(4, 8);
@@ -322,7 +322,7 @@ void stars_form(MenuSetup& s) {
 
     run_fields(STARS_FIELDS, s);
 
-    close_stars_form(s, dimmest_star_magnitude);
+    close_stars_form(s, dimmest_loaded);
 }
 
 void planets_form(MenuSetup& s, int left, int right) {
