@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "catalogue/comet_file.h"
-#include "catalogue/star_file.h"
 #include "platform/console.h"
 #include "services/colours.h"
 #include "services/console_services.h"
@@ -233,7 +231,8 @@ void show_help_displays() {
     }
 }
 
-void show_program_info(const MenuSetup& settings, const Ephemeris& ephemeris) {
+void show_program_info(const MenuSetup& settings, const Ephemeris& ephemeris,
+                       const Catalogue& catalogue) {
     static const char* const COPROCESSORS[4] = {"NONE", "8087", "80287", "80387"};
     // Every processor this program runs on computes in hardware floating point,
     // as a 387-class coprocessor does.
@@ -264,17 +263,17 @@ void show_program_info(const MenuSetup& settings, const Ephemeris& ephemeris) {
     line(10);
     pc::cprintf("Expanded Memory       :%s", settings.no_expanded_memory ? "DISABLED" : "NONE");
     line(11);
-    pc::cprintf("Comets Loaded         :%d", comets_loaded);
+    pc::cprintf("Comets Loaded         :%d", catalogue.comets_loaded);
     line(12);
-    pc::cprintf("Stars Loaded          :%d", stars_loaded);
+    pc::cprintf("Stars Loaded          :%d", catalogue.stars_loaded);
     line(13);
-    if (brightest_star_magnitude < 99.0)
-        pc::cprintf("Brightest Star Loaded :%+1.2f", brightest_star_magnitude);
+    if (catalogue.brightest_star_magnitude < 99.0)
+        pc::cprintf("Brightest Star Loaded :%+1.2f", catalogue.brightest_star_magnitude);
     else
         pc::cprintf("Brightest Star Loaded :Nothing Loaded");
     line(14);
-    if (dimmest_star_magnitude > -99.0)
-        pc::cprintf("Dimmest Star Loaded   :%+1.2f", dimmest_star_magnitude);
+    if (catalogue.dimmest_star_magnitude > -99.0)
+        pc::cprintf("Dimmest Star Loaded   :%+1.2f", catalogue.dimmest_star_magnitude);
     else
         pc::cprintf("Dimmest Star Loaded   :Nothing Loaded");
     line(15);

@@ -1,8 +1,10 @@
 #include "menus/setup_menus.h"
 
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "catalogue/star_file.h"
@@ -202,6 +204,9 @@ const FormField TIME_ZONE = ranged(whole_field(9, 8, "Observers Time Zone :", "%
 // the range is refused.
 const FormField DST_RULE_FIELD = ranged(FormField{9, 10, "Daylight Saving Rule:", "%d", FIELD_INTEGER, 1},
                                         DST_US, DST_DISABLED);
+// A zone of the time zone database by name, drawn and edited by the form's
+// own code (its value is text): "none" when the whole-hour zone holds.
+const FormField ZONE_NAME_FIELD = FormField{9, 7, "Zone Name:", "%s", FIELD_COMMENT, 30};
 
 const FormField ZENITH_ANGLE = ranged(real_field(4, 5, "Zenith View Angle :", "%04.1lf", 4,
                                                  [](MenuSetup& s) -> double& { return s.zenith_angle; }),
@@ -299,7 +304,7 @@ void time_form(MenuSetup& s, int left, int right) {
     close_time_form(s);
 }
 
-void stars_form(MenuSetup& s) {
+void stars_form(MenuSetup& s, double dimmest_loaded) {
     at(11, 6);
     pc::cprintf("The following values defines star Brightness/Size");
     at(4, 8);
@@ -317,7 +322,7 @@ void stars_form(MenuSetup& s) {
 
     run_fields(STARS_FIELDS, s);
 
-    close_stars_form(s, dimmest_star_magnitude);
+    close_stars_form(s, dimmest_loaded);
 }
 
 void planets_form(MenuSetup& s, int left, int right) {
@@ -341,6 +346,62 @@ int edit_rule(MenuSetup& s) {
     return key;
 }
 
+bool zone_is_named(const MenuSetup& s) {
+    CivilZone zone;
+    return s.zone_name[0] && load_named_zone(s.zone_name, zone);
+}
+
+// Rows 8 and 9 of the Location form: the whole-hour zone and its range, or
+// the zone by name, its offset east of Greenwich at the moment set and that
+// moment's local date.
+void show_zone_rows(MenuSetup& s) {
+    bool named = false;
+    const CivilZone zone = civil_zone_of(s.time_zone, s.dst_rule, s.zone_name, &named);
+    for (int y : {8, 9}) {
+        at(1, y);
+        pc::clreol();
+    }
+    at(TIME_ZONE.x, TIME_ZONE.y);
+    if (named) {
+        const CivilOffset offset = civil_offset_at(zone, s.universal_time);
+        const CivilTime local = local_of_gmt(zone, s.universal_time);
+        pc::cprintf("%sUTC%s%s", TIME_ZONE.label, offset_text(offset.seconds_east).c_str(),
+                    offset.dst ? " DST" : "");
+        at(10, 9);
+        pc::cprintf("on %d/%02d/%04d, by the zone's own law", local.month, local.day,
+                    full_year(local.year));
+    } else {
+        draw_field(TIME_ZONE, s);
+        at(10, 9);
+        pc::cprintf("Range  ( 11 to -12 )");
+    }
+}
+
+// The zone by name: nothing typed keeps it, "none" is the whole-hour zone, a
+// name the time zone database does not know is refused on the top row.
+int edit_zone_name(MenuSetup& s) {
+    char typed[sizeof s.zone_name] = "";
+    const int key = edit_comment(typed, ZONE_NAME_FIELD.width);
+    std::string name = typed;
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    at(1, 1);
+    pc::clreol();
+    CivilZone zone;
+    if (name == "none" || name == "None" || name == "NONE") {
+        s.zone_name[0] = '\0';
+    } else if (!name.empty() && load_named_zone(name, zone)) {
+        std::snprintf(s.zone_name, sizeof s.zone_name, "%s", name.c_str());
+    } else if (!name.empty()) {
+        beep(1);
+        at(3, 1);
+        pc::cprintf("Unknown time zone '%.30s'", name.c_str());
+    }
+    at(ZONE_NAME_FIELD.value_x(), ZONE_NAME_FIELD.y);
+    pc::cprintf("%-*s", ZONE_NAME_FIELD.width, s.zone_name[0] ? s.zone_name : "none");
+    show_zone_rows(s);
+    return key;
+}
+
 void location_form(MenuSetup& s) {
     draw_field(LONGITUDE, s);
     at(10, 3);
@@ -348,23 +409,9 @@ void location_form(MenuSetup& s) {
     draw_field(LATITUDE, s);
     at(10, 6);
     pc::cprintf("+North -South  ( +89.9 to -89.9 )");
-    bool named = false;
-    const CivilZone zone = civil_zone_of(s.time_zone, s.dst_rule, s.zone_name, &named);
-    at(9, 8);
-    if (named) {
-        // A zone by name: its offset east of Greenwich at the moment set, and
-        // that moment's local date.
-        const CivilOffset offset = civil_offset_at(zone, s.universal_time);
-        const CivilTime local = local_of_gmt(zone, s.universal_time);
-        pc::cprintf("Observers Time Zone :UTC%s%s", offset_text(offset.seconds_east).c_str(),
-                    offset.dst ? " DST" : "");
-        at(10, 9);
-        pc::cprintf("%.26s on %d/%02d/%04d", s.zone_name, local.month, local.day, full_year(local.year));
-    } else {
-        draw_field(TIME_ZONE, s);
-        at(10, 9);
-        pc::cprintf("Range  ( 11 to -12 )");
-    }
+    at(ZONE_NAME_FIELD.x, ZONE_NAME_FIELD.y);
+    pc::cprintf("%s%.30s", ZONE_NAME_FIELD.label, s.zone_name[0] ? s.zone_name : "none");
+    show_zone_rows(s);
     at(DST_RULE_FIELD.x, DST_RULE_FIELD.y);
     pc::cprintf("%s", DST_RULE_FIELD.label);
     pc::cprintf(DST_RULE_FIELD.format, s.dst_rule);
@@ -383,11 +430,13 @@ void location_form(MenuSetup& s) {
     auto walked = [&s](const FormField& f) {
         return Field{f.value_x(), f.y, [&f, &s] { return edit_field(f, s); }};
     };
-    std::vector<Field> fields = {walked(LONGITUDE), walked(LATITUDE)};
-    // The whole-hour field only when no zone is named.
-    if (!named) fields.push_back(walked(TIME_ZONE));
-    fields.push_back({DST_RULE_FIELD.value_x(), DST_RULE_FIELD.y, [&] { return edit_rule(s); }});
-    walk(fields);
+    // The fields of earlier builds first, in their order, then the zone by
+    // name; the whole-hour field is passed over while a zone is named.
+    const Field zone_field = walked(TIME_ZONE);
+    walk({walked(LONGITUDE), walked(LATITUDE),
+          {zone_field.x, zone_field.y, [&] { return zone_is_named(s) ? KEY_TAB : zone_field.edit(); }},
+          {DST_RULE_FIELD.value_x(), DST_RULE_FIELD.y, [&] { return edit_rule(s); }},
+          {ZONE_NAME_FIELD.value_x(), ZONE_NAME_FIELD.y, [&] { return edit_zone_name(s); }}});
 
     close_location_form(s);
 }

@@ -30,8 +30,8 @@ int tell(const char* text1, const char* text2, const char* text3) {
     return std::tolower(static_cast<unsigned char>(answer[0]));
 }
 
-bool star_loaded(long record_number) {
-    for (const StarRecord* s = star_list ? star_list->next : nullptr; s; s = s->next)
+bool star_loaded(const StarList* stars, long record_number) {
+    for (const StarRecord* s = stars ? stars->next : nullptr; s; s = s->next)
         if (s->record_index == record_number) return true;
     return false;
 }
@@ -50,7 +50,7 @@ bool object_shown(const FindChoice& choice, const PickContext& context) {
             tell(text, "are currently turned OFF", "Press any Key");
             return false;
         }
-        if (!star_loaded(choice.record_number)) {
+        if (!star_loaded(catalogue_of(context).star_list, choice.record_number)) {
             tell("Selected object was not", "loaded from starfile", "Press any Key");
             return false;
         }
@@ -111,7 +111,7 @@ int16_t find_object(PickContext& context) {
 
     FindChoice choice;
     // Esc at the entry gives up before anything is searched.
-    if (pattern[0]) search_matches(pattern, choice, ask_is_this_it);
+    if (pattern[0]) search_matches(catalogue_of(context), pattern, choice, ask_is_this_it);
     if (choice.code < 0) {
         tell("Nothing found", "Press any Key", nullptr);
         return 0;

@@ -123,6 +123,8 @@ PickedObject choose_object(const PickContext& c, const PickedObject& point) {
     const DayNumber day = c.moment.day_number;
     const Ephemeris& ephemeris = *c.ephemeris;
     const Observer observer = observer_of(c);
+    const Catalogue& catalogue = catalogue_of(c);
+    CometRecord* const comets = c.comets_on ? catalogue.comet_list : nullptr;
     double star_distance = ORBIT_NO_STAR, body_distance, comet_distance;
     StarRecord* star = nullptr;
     PickPosition body_data, comet_data;
@@ -132,16 +134,16 @@ PickedObject choose_object(const PickContext& c, const PickedObject& point) {
         body = nearest_orbit_body(ephemeris, observer, c.body_on, c.orbit_scale, day,
                                   point.orbit_longitude, point.orbit_radius, body_distance,
                                   body_data);
-        comet = nearest_orbit_comet(ephemeris, observer, c.comets_on, c.orbit_scale,
+        comet = nearest_orbit_comet(ephemeris, observer, comets, c.orbit_scale,
                                     point.orbit_longitude, point.orbit_radius, day,
                                     comet_distance, comet_data);
     } else {
         double catalogue_ra, catalogue_dec;   // the stars are searched in their own frame
         ephemeris.star_catalogue_place(point.ra, point.dec, day, catalogue_ra, catalogue_dec);
-        star = nearest_star(catalogue_ra, catalogue_dec, star_distance);
+        star = nearest_star(catalogue.star_list, catalogue_ra, catalogue_dec, star_distance);
         body = nearest_body(ephemeris, observer, c.body_on, day, point.ra, point.dec, body_distance,
                             body_data);
-        comet = nearest_comet(ephemeris, observer, c.comets_on, point.ra, point.dec, day,
+        comet = nearest_comet(ephemeris, observer, comets, point.ra, point.dec, day,
                               comet_distance, comet_data);
     }
     PickedObject o = point;
@@ -207,7 +209,8 @@ void show_panel(const PickContext& c, const PickedObject& o) {
     if (open_info_panel(left, 0, PANEL_WIDTH, PANEL_HEIGHT, 0, 0, PANEL_FRAME) != 0) return;
     StarFileRecord record{};
     const bool have_record =
-        o.kind == PICKED_STAR && read_star_record(o.star->record_index, record) == 0;
+        o.kind == PICKED_STAR &&
+        read_star_record(catalogue_of(c).star_file_path, o.star->record_index, record) == 0;
     InfoRow rows[INFO_ROWS_MAX];
     const int n = build_info_rows(o, c.view, have_record ? &record : nullptr,
                                   info_panel.char_height, info_panel.char_width, rows);

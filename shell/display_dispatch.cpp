@@ -20,6 +20,7 @@ void show_sky_display(int16_t kind, ProgramState& program, CivilTime time) {
     SkyDisplayParams params;
     params.kind = static_cast<SkyDisplayKind>(kind);
     params.ephemeris = program.ephemeris.get();
+    params.catalogue = &program.catalogue;
     params.body_on = s.body_on;
     params.longitude = s.longitude;
     params.latitude = s.latitude;
@@ -52,6 +53,7 @@ void show_solar_orbits(ProgramState& program, CivilTime time) {
     const MenuSetup& s = program.setup;
     OrbitDisplayParams params;
     params.ephemeris = program.ephemeris.get();
+    params.catalogue = &program.catalogue;
     params.body_on = s.body_on;
     params.trails_on = s.trails_on;
     params.zone = zone_of(s);

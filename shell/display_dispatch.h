@@ -8,8 +8,10 @@
 
 #include <memory>
 
+#include "catalogue/catalogue.h"
 #include "ephemeris/ephemeris.h"
 #include "menus/menu_setup.h"
+#include "menus/setup_files.h"
 #include "services/civil_time.h"
 #include "sky/display_hooks.h"
 #include "tables/text_tables.h"
@@ -22,6 +24,8 @@
 struct ProgramState {
     MenuSetup setup;
     std::unique_ptr<Ephemeris> ephemeris;      // chosen at start-up, places every object
+    Catalogue catalogue;                       // the stars and comets loaded at start-up
+    SetupFolder setup_folder;                  // where Menu Save and Restore go
     SkyDisplayState sky;                       // sidereal date line, whole-sky map
     OrbitScales orbit_scales;                  // of the two Solar Orbits views
     MoonView moon_view = initial_moon_view();  // Jupiter's Moons zoom, tilt, orbit paths

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "catalogue/catalogue.h"
 #include "ephemeris/displayed_moment.h"
 #include "ephemeris/ephemeris.h"
 #include "sky/projections.h"
@@ -15,6 +16,7 @@ enum PickView : int16_t { PICK_HORIZON = 0, PICK_ZENITH = 1, PICK_SKY_MAP = 2, P
 // may change the view (its direction, zenith angle or window) and says so.
 struct PickContext {
     const Ephemeris* ephemeris = nullptr;   // the display's own
+    const Catalogue* catalogue = nullptr;   // the stars and comets searched
     int16_t view = PICK_HORIZON;
     SkyView sky;                          // of the sky displays
     double latitude = 0, longitude = 0;
@@ -25,6 +27,12 @@ struct PickContext {
     int16_t orbit_scale = 0;              // of the Solar Orbits top view
     int16_t printer_passes = 1;
 };
+
+// The catalogue a context hands over, or an empty one when it hands none.
+inline const Catalogue& catalogue_of(const PickContext& context) {
+    static const Catalogue none;
+    return context.catalogue ? *context.catalogue : none;
+}
 
 struct DisplayHooks {
     void (*pick_mode)(const PickContext& context) = nullptr;

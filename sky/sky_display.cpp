@@ -49,6 +49,11 @@ public:
         style_.enlarged = params.enlarged_stars != 0;
         style_.symbol_set = params.symbol_set;
         style_.faintest = params.third_cutoff;
+        if (params.catalogue) {
+            stars_ = params.catalogue->star_list;
+            comets_ = params.catalogue->comet_list;
+            style_.brightest = params.catalogue->brightest_star_magnitude;
+        }
     }
 
     int16_t run() {
@@ -85,9 +90,9 @@ private:
         redraw_ = false;
         first_after_redraw_ = true;
         for (BodyMark& b : bodies_) b = BodyMark{};
-        for (StarRecord* s = star_list ? star_list->next : nullptr; s; s = s->next)
+        for (StarRecord* s = stars_ ? stars_->next : nullptr; s; s = s->next)
             s->screen_x = -1;
-        for (CometRecord* c = comet_list; c; c = c->next) c->screen_x = -1;
+        for (CometRecord* c = comets_; c; c = c->next) c->screen_x = -1;
         switch (p_.kind) {
             case SKY_HORIZON:
                 clear_graphics();
@@ -169,7 +174,7 @@ private:
     bool move_stars_on() {
         const double lowest = p_.latitude - 90.0, highest = p_.latitude + 90.0;
         long leave_out = 0;
-        for (StarRecord* s = star_list ? star_list->next : nullptr; s; s = s->next) {
+        for (StarRecord* s = stars_ ? stars_->next : nullptr; s; s = s->next) {
             if (redraw_) break;
             if (s->star_class == SYMBOL_STAR_CLASS_4) continue;
             if (leave_out > 0) {
@@ -202,7 +207,7 @@ private:
     }
 
     void move_comets() {
-        for (CometRecord* c = comet_list; c; c = c->next) {
+        for (CometRecord* c = comets_; c; c = c->next) {
             double ra, dec;
             ephemeris_.comet_sky_place(*c, observer_place_, moment_.day_number, ra, dec);
             const Symbol comet{c->comet_kind, 0, 0.0};
@@ -292,6 +297,7 @@ private:
     PickContext pick_context() const {
         PickContext context;
         context.ephemeris = &ephemeris_;
+        context.catalogue = p_.catalogue;
         context.view = p_.kind;
         context.sky = view_;
         context.latitude = p_.latitude;
@@ -339,6 +345,8 @@ private:
     Observer observer_place_;
     SkyView& view_;             // the caller's, which it reads back
     SymbolStyle style_;
+    StarList* stars_ = nullptr;      // the catalogue's lists
+    CometRecord* comets_ = nullptr;
     MapLabels labels_;
     DateLine date_line_;
     bool redraw_ = true, first_after_redraw_ = false;

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "catalogue/catalogue.h"
 #include "ephemeris/ephemeris.h"
 #include "services/civil_time.h"
 #include "sky/display_hooks.h"
@@ -19,13 +20,14 @@ struct SkyDisplayState {
     FullMapView full_map;
 };
 
-// What the main loop hands over; the stars are the catalogue's star_list.
+// What the main loop hands over; the stars and comets are the catalogue's.
 // After the display `view` and `kept` hold what the user made of them (the
 // Horizon's direction, the zenith angle find lowered, the Sky Map's window),
 // for the caller to keep.
 struct SkyDisplayParams {
     SkyDisplayKind kind = SKY_HORIZON;
     const Ephemeris* ephemeris = nullptr;   // what places every object
+    const Catalogue* catalogue = nullptr;   // the stars and comets drawn
     const int16_t* body_on = nullptr;    // 11 flags by BodyId
     double longitude = 0, latitude = 0;
     CivilZone zone;                      // the observer's civil time

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "ephemeris/ephemeris.h"
+#include "catalogue/catalogue.h"
 #include "ephemeris/ephemeris.h"
 #include "services/civil_time.h"
 #include "timecal/civil_zone.h"
@@ -15,6 +15,7 @@
 // views' scales as the user left them, for the caller to keep.
 struct OrbitDisplayParams {
     const Ephemeris* ephemeris = nullptr; // what places every object
+    const Catalogue* catalogue = nullptr; // the comets drawn and picked
     const int16_t* body_on = nullptr;     // 11 flags by BodyId
     int16_t trails_on = 0;                // initial setting; the view toggles its own copy
     CivilZone zone;                       // the observer's civil time

@@ -70,7 +70,9 @@ class ScratchPrintSystem:
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         end = time.time() + 20
         while time.time() < end and self.proc.poll() is None:
-            if subprocess.run(["lpstat", "-r"], env=self.env, capture_output=True).returncode == 0:
+            # lpstat -r ends with status 0 either way: its answer is the text.
+            r = subprocess.run(["lpstat", "-r"], env=self.env, capture_output=True, text=True)
+            if r.returncode == 0 and r.stdout.strip() == "scheduler is running":
                 break
             time.sleep(0.1)
         self.admin("lpadmin", "-p", "Keep", "-v", "keep:" + self.kept, "-E", "-m", "raw")

@@ -64,6 +64,7 @@ struct Find : ::testing::Test {
         FixtureList list({0, 1, 2, 3, 5, 6, 7, 8});   // record 4 was not loaded
         PickContext context;
         context.ephemeris = &classical_ephemeris();
+        context.catalogue = &test_catalogue();
         context.view = kind;
         context.sky = {azimuth, zenith_angle, window};
         context.latitude = LATITUDE;
