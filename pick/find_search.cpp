@@ -34,7 +34,9 @@ bool name_matches(const char* name, const char* pattern) {
     return match_pattern(small, pattern);
 }
 
-void show_searching() { show_find_box("Searching ...", "Press ESC to abort", nullptr, 0, nullptr, 0); }
+void show_searching(InfoPanel& box) {
+    show_find_box(box, "Searching ...", "Press ESC to abort", nullptr, 0, nullptr, 0);
+}
 
 // Returns false when the search has to stop.
 bool search_comets(const CometRecord* comets, const char* pattern, FindChoice& choice,
@@ -67,8 +69,9 @@ bool search_bodies(const char* pattern, FindChoice& choice, int (*confirm)(const
     return true;
 }
 
+// The search box is up while the file is read, and down while an offer is made.
 void search_stars(const std::string& star_path, const char* pattern, FindChoice& choice,
-                  int (*confirm)(const char*)) {
+                  int (*confirm)(const char*), InfoPanel& box) {
     StarFileReader file(star_path.c_str());
     char last_name[sizeof choice.star.name] = "";
     char last_constellation[sizeof choice.star.constellation] = "";
@@ -94,7 +97,7 @@ void search_stars(const std::string& star_path, const char* pattern, FindChoice&
         std::strcpy(last_constellation, record.constellation);
         char text[64];
         std::snprintf(text, sizeof text, "%s in %s", record.name, record.constellation);
-        close_find_box();
+        close_find_box(box);
         const int answer = confirm(text);
         if (answer == 1) {
             choice.code = STAR_CODE;
@@ -106,7 +109,7 @@ void search_stars(const std::string& star_path, const char* pattern, FindChoice&
             choice.code = -2;
             break;
         }
-        show_searching();
+        show_searching(box);
     }
 }
 
@@ -118,7 +121,8 @@ void search_matches(const Catalogue& catalogue, const char* pattern, FindChoice&
     bool going = search_comets(catalogue.comet_list, pattern, choice, confirm);
     if (going && choice.code == -1) going = search_bodies(pattern, choice, confirm);
     if (choice.code != -1) return;
-    show_searching();
-    if (going) search_stars(catalogue.star_file_path, pattern, choice, confirm);
-    close_find_box();
+    InfoPanel box;
+    show_searching(box);
+    if (going) search_stars(catalogue.star_file_path, pattern, choice, confirm, box);
+    close_find_box(box);
 }

@@ -8,11 +8,12 @@
 #include "solar/object_sizes.h"
 #include "solar/solar_orbits.h"
 
-int16_t create_pick_cursor() { return pick_cursor_create(); }
+int16_t create_pick_cursor(ProgramState& program) { return pick_cursor_create(program.pick_cursor); }
 
-void install_display_hooks(DisplayHooks& hooks) {
-    hooks.pick_mode = run_pick_mode;
-    hooks.find_object = find_object;
+void install_display_hooks(ProgramState& program) {
+    PickCursor& cursor = program.pick_cursor;
+    program.hooks.pick_mode = [&cursor](const PickContext& context) { run_pick_mode(cursor, context); };
+    program.hooks.find_object = [&cursor](PickContext& context) { return find_object(cursor, context); };
 }
 
 void show_sky_display(int16_t kind, ProgramState& program, CivilTime time) {

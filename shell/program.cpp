@@ -73,7 +73,7 @@ void start_program(int argc, char* argv[], const Environment& environment, Progr
     break_count = 0;
     multitasker_version = multitasker_query_version();
     pc::set_break_handler(on_ctrl_break);
-    install_display_hooks(program.hooks);
+    install_display_hooks(program);
     const DataFolders folders = find_data_folders(environment);
     program.ephemeris = choose_ephemeris(environment, folders.data_dir);
     setenv("TZ", "", 1);   // the observer's zone is the setup's, never the system's
@@ -110,7 +110,7 @@ void start_program(int argc, char* argv[], const Environment& environment, Progr
         std::fputs("The graphics screen could not be opened.\n", stderr);
         exit_program(-1);
     }
-    create_pick_cursor();
+    create_pick_cursor(program);
     if (multitasker_version != 0) multitasker_begin_critical();
     show_start_screen(setup);
     if (multitasker_version != 0) multitasker_end_critical();

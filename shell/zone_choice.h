@@ -20,5 +20,6 @@ void choose_requested_zone(MenuSetup& s);
 
 // A zone name that came with the setup file but that the database does not
 // know (the database changed): one line on the error output, and the
-// whole-hour zone for the run.
+// whole-hour zone for the run. Also one line when the rule's own zone is
+// missing from the database (no tzdata installed).
 void report_unknown_saved_zone(MenuSetup& s);

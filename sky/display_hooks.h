@@ -4,6 +4,7 @@
 // key do nothing.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "catalogue/catalogue.h"
 #include "ephemeris/displayed_moment.h"
@@ -34,9 +35,11 @@ inline const Catalogue& catalogue_of(const PickContext& context) {
     return context.catalogue ? *context.catalogue : none;
 }
 
+// The program's pick mode and find, with what they keep between uses (the
+// pick cursor) bound in.
 struct DisplayHooks {
-    void (*pick_mode)(const PickContext& context) = nullptr;
+    std::function<void(const PickContext& context)> pick_mode;
     // The find dialog of the sky displays (view 0 Horizon, 1 Zenith, 2 Sky
     // Map): 0 nothing chosen, 1 the cursor placed, 2 the view changed too.
-    int16_t (*find_object)(PickContext& context) = nullptr;
+    std::function<int16_t(PickContext& context)> find_object;
 };

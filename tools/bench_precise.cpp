@@ -4,6 +4,8 @@
 // day of rise and set searches. Prints the minimum and the median of many
 // runs; the aim for the eleven bodies is 50 microseconds.
 #include <cstdio>
+
+#include <erfa.h>
 #include <vector>
 
 #include "tools/bench_timing.h"
@@ -11,6 +13,7 @@
 #include "precise/precise_planets.h"
 #include "precise/precise_rise_set.h"
 #include "precise/precise_stars.h"
+#include "precise/elp82b.h"
 #include "precise/vsop87.h"
 
 namespace {
@@ -60,6 +63,19 @@ int main() {
     });
     std::printf("VSOP87 series of Mercury to Neptune, position and velocity: %.2f us (median %.2f us)\n",
                 vsop.min, vsop.median);
+    Figures elp = measure(200, 50, [&](int i) {
+        double pos[3];
+        elp82b_geocentric(1234.5 + i * 1.37, pos);
+        sink = pos[0];
+    });
+    std::printf("ELP 2000-82B series of the Moon, position: %.2f us (median %.2f us)\n", elp.min,
+                elp.median);
+    Figures earth = measure(200, 50, [&](int i) {
+        double pvh[2][3], pvb[2][3];
+        eraEpv00(2451545.0, 1234.5 + i * 1.37, pvh, pvb);
+        sink = pvh[0][0];
+    });
+    std::printf("eraEpv00, the Earth: %.2f us (median %.2f us)\n", earth.min, earth.median);
 
     PreciseInstant instant;
     make_precise_instant(4569.5, instant);

@@ -20,6 +20,11 @@ the distance target. The script then checks the truncated series against the
 complete ones at moments through 1900-2100 and writes the largest difference
 it saw, in arc seconds seen from the Earth, into the table's header.
 
+The velocity serves the light time only, where an error of v in it moves the
+planet by v / c as seen from the Earth whatever its distance: each series is
+written in the order of its terms' contributions to the rate, largest first,
+with the number of them the rate needs to stay within 0.02" that way.
+
 Only the Python 3 standard library is used; the same files give the same
 bytes.
 
@@ -81,6 +86,23 @@ def truncate(series, budget):
             for power, terms in enumerate(series)]
 
 
+# The rate budget: 0.02" times the speed of light, in AU a millennium.
+RATE_BUDGET = 0.02 * ARCSEC * 173.1446326846693 * 365250.0
+
+
+def rate_order(terms, budget):
+    """The terms by decreasing |A C|, and how many of them the rate needs."""
+    ordered = sorted(terms, key=lambda t: (-abs(t[0] * t[2]), t[1], t[2]))
+    squares, needed = 0.0, len(ordered)
+    for k in range(len(ordered) - 1, -1, -1):
+        term = ordered[k][0] * ordered[k][2]
+        if 3.0 * math.sqrt(squares + term * term) > budget:
+            break
+        squares += term * term
+        needed = k
+    return ordered, needed
+
+
 def evaluate(series, t):
     return sum(sum(a * math.cos(b + c * t) for a, b, c in terms) * t ** power
                for power, terms in enumerate(series))
@@ -110,7 +132,7 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--vsop", default="/usr/share/kstars",
                         help="folder of the VSOP87B files PLANET.{L,B,R}n.vsop")
-    parser.add_argument("--out", default=os.path.join(REPO, "ephemeris", "vsop87_series.cpp"))
+    parser.add_argument("--out", default=os.path.join(REPO, "precise", "vsop87_series.cpp"))
     parser.add_argument("--moments", type=int, default=400,
                         help="moments of the check against the complete series")
     args = parser.parse_args(argv)
@@ -141,17 +163,20 @@ def main(argv=None):
         series_refs = []
         for v, variable in enumerate(VARIABLES):
             refs = []
+            # Radians of L and B a millennium move the planet by r times them.
+            budget = RATE_BUDGET / (farthest if variable != "R" else 1.0)
             for power, terms in enumerate(kept[v]):
                 label = "%s_%s%d" % (name.upper(), variable, power)
                 if terms:
+                    terms, needed = rate_order(terms, budget)
                     out.append("constexpr Vsop87Term %s[] = {\n%s\n};" % (
                         label, "\n".join("    {%s, %s, %s}," % (number(a), number(b), number(c))
                                          for a, b, c in terms)))
-                    refs.append("{%s, %d}" % (label, len(terms)))
+                    refs.append("{%s, %d, %d}" % (label, len(terms), needed))
                 else:
-                    refs.append("{nullptr, 0}")
+                    refs.append("{nullptr, 0, 0}")
             while len(refs) < 6:
-                refs.append("{nullptr, 0}")
+                refs.append("{nullptr, 0, 0}")
             series_refs.append("{%s}" % ", ".join(refs))
         tables.append("    {{%s}}," % ",\n      ".join(series_refs))
 

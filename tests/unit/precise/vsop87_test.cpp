@@ -4,7 +4,8 @@
 // tools/de405.py; TDB, here taken for TT). Each must lie within the planet's
 // target as seen from the Earth at its closest (Uranus and Neptune use most
 // of theirs: VSOP87 itself drifts from DE405 there), and the velocity must
-// be the rate of the position.
+// be the rate of the position to what the light time needs of it (an error
+// v moves the planet by v/c: 1.7e-5 AU a day is 0.02").
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -75,7 +76,7 @@ TEST(Vsop87, VelocityIsTheRateOfThePositionAndOtherBodiesAreRefused) {
         vsop87_heliocentric(p.body, tt - h, before);
         vsop87_heliocentric(p.body, tt + h, after);
         for (int i = 0; i < 3; ++i)
-            EXPECT_NEAR(pv[1][i], (after[0][i] - before[0][i]) / (2 * h), 1e-8) << p.body;
+            EXPECT_NEAR(pv[1][i], (after[0][i] - before[0][i]) / (2 * h), 1.7e-5) << p.body;
     }
     double pv[2][3];
     for (int body : {0, 3, 9, 10, -1}) EXPECT_FALSE(vsop87_heliocentric(body, 0.0, pv)) << body;
