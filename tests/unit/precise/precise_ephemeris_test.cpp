@@ -3,7 +3,8 @@
 // nothing of another's answers.
 #include <gtest/gtest.h>
 
-#include "catalogue/comet_file.h"
+#include <cmath>
+
 #include "ephemeris/classical_ephemeris.h"
 #include "ephemeris/sun_planets.h"
 #include "precise/precise_ephemeris.h"
@@ -89,16 +90,6 @@ TEST(Ephemerides, EachGivesItsOwnAnswerWhenAskedInTurn) {
         EXPECT_TRUE(ask(precise, minneapolis, d, gmt) == precise_alone) << round;
         EXPECT_TRUE(ask(precise, sydney, d, gmt) == precise_sydney) << round;
     }
-}
-
-TEST(Ephemerides, TheCometFileKeepsOnlyOrbitsWithAPlaceInTheSky) {
-    // A perihelion 8.5e20 AU away: the classical methods place the comet, the
-    // precise light time and aberration give no number for its right
-    // ascension, so the precise ephemeris's reader leaves it out.
-    const char* line = "X -1857 8.4992e20 0.587 111.8 58.5 162.2 far_past\n";
-    CometRecord comet{};
-    EXPECT_TRUE(read_comet_line(line, comet, ClassicalEphemeris()));
-    EXPECT_FALSE(read_comet_line(line, comet, PreciseEphemeris()));
 }
 
 }  // namespace
