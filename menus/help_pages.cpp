@@ -50,8 +50,9 @@ const char* const EXIT_CHORD = "( L-R )";
 
 using Page = std::vector<Piece>;
 
-const std::vector<Page>& pages() {
-    static const std::vector<Page> all = {
+// Built when the help is shown.
+std::vector<Page> pages() {
+    return {
         {text(LIGHT_GREEN, "\n\n\r                          Mouse Button Notation\n\r"),
          text(LIGHT_GREEN, "\n\n  The display descriptions which will follow, show the Mouse Buttons used\n\r"),
          text(LIGHT_GREEN, "  to activate features on each display type.  The following notation is used\n\r"),
@@ -185,7 +186,6 @@ const std::vector<Page>& pages() {
          text(CYAN, "             resolution limits would not allow true scaling.\n\r"),
          text(LIGHT_GREY, "\n\r")},
     };
-    return all;
 }
 
 void write(int colour, const char* t) {

@@ -39,7 +39,7 @@ struct FormField {
     int value_x() const { return x + static_cast<int>(std::strlen(label)); }
 };
 
-FormField whole_field(int x, int y, const char* label, const char* format, int width,
+constexpr FormField whole_field(int x, int y, const char* label, const char* format, int width,
                       int16_t& (*value)(MenuSetup&), const char* suffix = "") {
     FormField f{x, y, label, format, FIELD_INTEGER, width};
     f.whole = value;
@@ -47,31 +47,31 @@ FormField whole_field(int x, int y, const char* label, const char* format, int w
     return f;
 }
 
-FormField ranged(FormField f, double low, double high) {
+constexpr FormField ranged(FormField f, double low, double high) {
     f.low = low;
     f.high = high;
     return f;
 }
 
-FormField magnitude_field(FormField f) {
+constexpr FormField magnitude_field(FormField f) {
     f.magnitude_only = true;
     return f;
 }
 
-FormField real_field(int x, int y, const char* label, const char* format, int width,
+constexpr FormField real_field(int x, int y, const char* label, const char* format, int width,
                      double& (*value)(MenuSetup&)) {
     FormField f{x, y, label, format, FIELD_REAL, width};
     f.real = value;
     return f;
 }
 
-FormField yes_no_field(int x, int y, const char* label, int16_t& (*value)(MenuSetup&)) {
+constexpr FormField yes_no_field(int x, int y, const char* label, int16_t& (*value)(MenuSetup&)) {
     FormField f{x, y, label, "%s", FIELD_YES_NO, 3};
     f.whole = value;
     return f;
 }
 
-FormField sign_field(int x, int y, const char* label, char& (*value)(MenuSetup&)) {
+constexpr FormField sign_field(int x, int y, const char* label, char& (*value)(MenuSetup&)) {
     FormField f{x, y, label, "%c", FIELD_SIGN, 1};
     f.sign = value;
     return f;
@@ -140,14 +140,14 @@ void run_fields(const FormField (&fields)[N], MenuSetup& s,
 }
 
 // The fields of the forms.
-const FormField UPDATE_MODE = whole_field(4, 2, "Update Mode :", "%d", 1,
+constexpr FormField UPDATE_MODE = whole_field(4, 2, "Update Mode :", "%d", 1,
                                           [](MenuSetup& s) -> int16_t& { return s.update_mode; },
                                           "   (Value must be non-Zero to access lower fields)");
-const FormField UPDATE_RATE =
+constexpr FormField UPDATE_RATE =
     ranged(whole_field(4, 12, "Update Rate :", "%+02d", 3,
                        [](MenuSetup& s) -> int16_t& { return s.update_rate; }, "      ( -60 to 60 )"),
            -60, 60);
-const FormField TIME_FIELDS[] = {
+constexpr FormField TIME_FIELDS[] = {
     UPDATE_MODE,
     UPDATE_RATE,
     whole_field(4, 14, "Hours   :", "%02d", 2, [](MenuSetup& s) -> int16_t& { return s.local_hour; }),
@@ -162,7 +162,7 @@ const FormField TIME_FIELDS[] = {
                 [](MenuSetup& s) -> int16_t& { return s.local_year; }),
 };
 
-const FormField STARS_FIELDS[] = {
+constexpr FormField STARS_FIELDS[] = {
     yes_no_field(4, 2, "Display Stars  :", [](MenuSetup& s) -> int16_t& { return s.stars_on; }),
     yes_no_field(4, 4, "Enlarged Stars :", [](MenuSetup& s) -> int16_t& { return s.enlarged_stars; }),
     real_field(4, 10, "First Magnitude Cutoff  :", "%+6.2lf", 6,
@@ -176,7 +176,7 @@ const FormField STARS_FIELDS[] = {
 template <int Body>
 int16_t& body_flag(MenuSetup& s) { return s.body_on[Body]; }
 
-const FormField PLANET_FIELDS[] = {
+constexpr FormField PLANET_FIELDS[] = {
     yes_no_field(13, 3, "Sun     :", body_flag<0>),
     yes_no_field(13, 4, "Moon    :", body_flag<10>),
     yes_no_field(13, 5, "Comets  :", [](MenuSetup& s) -> int16_t& { return s.comets_on; }),
@@ -191,28 +191,28 @@ const FormField PLANET_FIELDS[] = {
     yes_no_field(13, 15, "Pluto   :", body_flag<9>),
 };
 
-const FormField LONGITUDE = ranged(real_field(9, 2, "Observers Longitude :", "%+6.1lf", 6,
+constexpr FormField LONGITUDE = ranged(real_field(9, 2, "Observers Longitude :", "%+6.1lf", 6,
                                               [](MenuSetup& s) -> double& { return s.longitude; }),
                                    -180.0, 180.0);
-const FormField LATITUDE = ranged(real_field(9, 5, "Observers Latitude  :", "%+6.1lf", 6,
+constexpr FormField LATITUDE = ranged(real_field(9, 5, "Observers Latitude  :", "%+6.1lf", 6,
                                              [](MenuSetup& s) -> double& { return s.latitude; }),
                                   -89.9, 89.9);
-const FormField TIME_ZONE = ranged(whole_field(9, 8, "Observers Time Zone :", "%+2d", 3,
+constexpr FormField TIME_ZONE = ranged(whole_field(9, 8, "Observers Time Zone :", "%+2d", 3,
                                                [](MenuSetup& s) -> int16_t& { return s.time_zone; }),
                                    -12, 11);
 // The rule is shown as its number and edited by edit_rule: a number outside
 // the range is refused.
-const FormField DST_RULE_FIELD = ranged(FormField{9, 10, "Daylight Saving Rule:", "%d", FIELD_INTEGER, 1},
+constexpr FormField DST_RULE_FIELD = ranged(FormField{9, 10, "Daylight Saving Rule:", "%d", FIELD_INTEGER, 1},
                                         DST_US, DST_DISABLED);
 // A zone of the time zone database by name, drawn and edited by the form's
 // own code (its value is text): "none" when the whole-hour zone holds.
 const FormField ZONE_NAME_FIELD = FormField{9, 7, "Zone Name:", "%s", FIELD_COMMENT, 30};
 
-const FormField ZENITH_ANGLE = ranged(real_field(4, 5, "Zenith View Angle :", "%04.1lf", 4,
+constexpr FormField ZENITH_ANGLE = ranged(real_field(4, 5, "Zenith View Angle :", "%04.1lf", 4,
                                                  [](MenuSetup& s) -> double& { return s.zenith_angle; }),
                                       0.0, 89.9);
 
-const FormField MAP_FIELDS[] = {
+constexpr FormField MAP_FIELDS[] = {
     whole_field(4, 2, "Center Right Asc   :", "%02d", 2,
                 [](MenuSetup& s) -> int16_t& { return s.map_ra_hours; }),
     whole_field(26, 2, "h ", "%02d", 2, [](MenuSetup& s) -> int16_t& { return s.map_ra_minutes; },
@@ -229,7 +229,7 @@ const FormField MAP_FIELDS[] = {
                 "m"),
 };
 
-const FormField SIZE_FIELDS[] = {
+constexpr FormField SIZE_FIELDS[] = {
     whole_field(14, 3, "Object A :", "%2d", 2, [](MenuSetup& s) -> int16_t& { return s.size_object_a; }),
     whole_field(26, 3, "     Object B :", "%2d", 2,
                 [](MenuSetup& s) -> int16_t& { return s.size_object_b; }),

@@ -14,11 +14,6 @@ void set_zone_name(MenuSetup& s, const std::string& name) {
 }
 }  // namespace
 
-bool known_zone_name(const std::string& name) {
-    CivilZone zone;
-    return name.size() < sizeof MenuSetup{}.zone_name && load_named_zone(name, zone);
-}
-
 const char* request_zone(const char* name) {
     static const char UNKNOWN[] = "unknown time zone";
     const std::string value = name ? name : "";

@@ -9,9 +9,6 @@
 
 struct Environment;
 
-// Whether the time zone database knows `name` (the check of TELURA_TZ).
-bool known_zone_name(const std::string& name);
-
 // What --zone=NAME does: keeps the name for choose_requested_zone; the fault
 // of a name the database does not know, else null.
 const char* request_zone(const char* name);

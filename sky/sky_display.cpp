@@ -173,6 +173,7 @@ private:
     template <bool horizontal, bool precise>
     bool move_stars_on() {
         const double lowest = p_.latitude - 90.0, highest = p_.latitude + 90.0;
+        const MapWindow& window = view_.map_window;
         long leave_out = 0;
         for (StarRecord* s = stars_ ? stars_->next : nullptr; s; s = s->next) {
             if (redraw_) break;
@@ -197,9 +198,13 @@ private:
             }
             const Symbol star{s->star_class, 0, s->magnitude};
             if (s->screen_x != -1) redraw_symbol_at({s->screen_x, s->screen_y}, star, style_);
+            if (!horizontal && !inside_map_window(ra, dec, window)) {
+                s->screen_x = s->screen_y = -1;
+                continue;
+            }
             const ScreenPoint at = horizontal
                                        ? place_horizontal(star, ra, sin_dec, cos_dec)
-                                       : project_sky_map(ra, dec, view_.map_window, star, style_);
+                                       : project_sky_map(ra, dec, window, star, style_);
             s->screen_x = at.x;
             s->screen_y = at.y;
         }
