@@ -117,6 +117,8 @@ class DefaultQueue(unittest.TestCase):
         if missing:
             raise unittest.SkipTest("not installed: %s (no print system to print to)" % ", ".join(missing))
         os.environ["PATH"] = os.environ.get("PATH", "") + ":/usr/sbin:/sbin"
+        if len(os.path.join(tempfile.gettempdir(), "telura-cups-12345678", "cups.sock")) > 100:
+            raise unittest.SkipTest("TMPDIR is too long a path for the scheduler's socket")
         cls.cups = ScratchPrintSystem()
 
     @classmethod
