@@ -2,9 +2,9 @@
 // (Chapront-Touze and Chapront), as the libnova source carries its tables; do
 // not edit. Terms kept, and the largest difference from the complete series
 // through 1900-2100:
-//   longitude   743 of 20560 terms; at most 0.134" from the complete series
-//   latitude    329 of  7684 terms; at most 0.113" from the complete series
-//   distance    811 of  9628 terms; at most 0.045km from the complete series
+//   longitude   743 of 20560 terms; at most 0.164" from the complete series
+//   latitude    329 of  7684 terms; at most 0.199" from the complete series
+//   distance    811 of  9628 terms; at most 0.081km from the complete series
 #include "precise/elp82b_series.h"
 
 namespace {

@@ -300,19 +300,11 @@ private:
 
     // What pick mode and find are handed of this display.
     PickContext pick_context() const {
-        PickContext context;
-        context.ephemeris = &ephemeris_;
-        context.catalogue = p_.catalogue;
+        PickContext context = pick_context_of(p_);
         context.view = p_.kind;
         context.sky = view_;
-        context.latitude = p_.latitude;
-        context.longitude = p_.longitude;
         context.moment = moment_;
-        context.body_on = p_.body_on;
-        context.stars_on = p_.stars_on;
-        context.comets_on = p_.comets_on;
         context.style = style_;
-        context.printer_passes = p_.printer_passes;
         return context;
     }
 

@@ -102,18 +102,11 @@ int16_t run_orbit_view(OrbitView view, OrbitDisplayParams& params) {
 
         if (top && pick_requested) {
             pick_requested = false;
-            PickContext context{};
-            context.ephemeris = &ephemeris;
-            context.catalogue = params.catalogue;
-            context.latitude = params.latitude;   // where the picked body is seen from
-            context.longitude = params.longitude;
+            PickContext context = pick_context_of(params);
             context.view = PICK_ORBIT_TOP;
             context.moment = moment;
-            context.body_on = params.body_on;
-            context.comets_on = params.comets_on;
             context.style = style;
             context.orbit_scale = params.scales.top;
-            context.printer_passes = params.printer_passes;
             if (params.hooks && params.hooks->pick_mode) params.hooks->pick_mode(context);
         }
         if (update_mode != 0 && step_time_or_hold(time, update_mode, update_rate, time_held))

@@ -177,7 +177,8 @@ class WindowCase(unittest.TestCase):
 
     def env(self, **extra):
         e = self.base_env()
-        e.update(TELURA_VIDEO="sdl", TELURA_SOUND="off", **extra)
+        e.update(TELURA_VIDEO="sdl", TELURA_SOUND="off", TELURA_PRINTER="none")   # never the host's printers
+        e.update(extra)
         return e
 
     def xdotool(self, *args):
