@@ -12,9 +12,6 @@
 #include "platform/decimal_numbers.h"
 #include "platform/regular_file.h"
 
-CometRecord* comet_list = nullptr;
-int16_t comets_loaded = 0;
-
 namespace {
 
 // Reads one line of at most COMET_LINE_MAX characters into `line`; the rest

@@ -1,14 +1,12 @@
 // The comet file: one comet a line, periodic ("P" or "p") or parabolic (any
-// other letter); "*" starts a comment. Read once at start-up into comet_list.
+// other letter); "*" starts a comment. Read once at start-up into the
+// catalogue's comet list (catalogue.h).
 #pragma once
 #include <cstdint>
 
 #include "ephemeris/comet_record.h"
 
 class Ephemeris;
-
-extern CometRecord* comet_list;    // head of the list, null when empty
-extern int16_t comets_loaded;
 
 constexpr int COMET_LINE_MAX = 132;   // characters of a line, its line end included
 constexpr int COMET_NAME_MAX = 21;

@@ -12,11 +12,6 @@
 #include "ephemeris/angles.h"
 #include "platform/regular_file.h"
 
-StarRecord* star_list = nullptr;
-int16_t stars_loaded = 0;
-std::string star_file_path;
-float brightest_star_magnitude = 99.0f;
-float dimmest_star_magnitude = -99.0f;
 
 namespace {
 
@@ -30,10 +25,11 @@ void* take_reserve() {
 }  // namespace
 
 StarList* read_star_file(const char* star_path, int16_t& star_count, double magnitude_limit,
-                         int16_t count_limit, StarLoadCallback progress, void* context) {
+                         int16_t count_limit, StarLoadCallback progress, void* context,
+                         StarMagnitudes* magnitudes) {
     void* reserve = take_reserve();
-    brightest_star_magnitude = 99.0f;
-    dimmest_star_magnitude = -99.0f;
+    StarMagnitudes range;
+    if (magnitudes) *magnitudes = range;
     star_count = 0;
     StarList* head = new (std::nothrow) StarList{};
     if (!head) {
@@ -87,8 +83,9 @@ StarList* read_star_file(const char* star_path, int16_t& star_count, double magn
         tail->next = node;
         tail = node;
         const float mf = static_cast<float>(m);
-        if (mf > dimmest_star_magnitude) dimmest_star_magnitude = mf;
-        if (mf < brightest_star_magnitude) brightest_star_magnitude = mf;
+        if (mf > range.dimmest) range.dimmest = mf;
+        if (mf < range.brightest) range.brightest = mf;
+        if (magnitudes) *magnitudes = range;
         ++star_count;
     }
     report(StarLoadStage::Done, version);
@@ -96,9 +93,9 @@ StarList* read_star_file(const char* star_path, int16_t& star_count, double magn
     return head;
 }
 
-int16_t read_star_record(int16_t index, void* buffer) {
+int16_t read_star_record(const std::string& star_path, int16_t index, void* buffer) {
     if (index < 0) return -1;
-    std::FILE* file = pc::open_regular_file(star_file_path.c_str(), "rb");
+    std::FILE* file = pc::open_regular_file(star_path.c_str(), "rb");
     if (!file) return -1;
     const long offset = 4L + static_cast<long>(STAR_RECORD_SIZE) * index;
     const bool read = std::fseek(file, offset, SEEK_SET) == 0 &&
@@ -107,9 +104,9 @@ int16_t read_star_record(int16_t index, void* buffer) {
     return read ? 0 : -1;
 }
 
-int16_t read_star_record(int16_t index, StarFileRecord& record) {
+int16_t read_star_record(const std::string& star_path, int16_t index, StarFileRecord& record) {
     uint8_t buffer[STAR_RECORD_SIZE];
-    if (read_star_record(index, buffer) != 0) return -1;
+    if (read_star_record(star_path, index, buffer) != 0) return -1;
     decode_star_record(buffer, record);
     return 0;
 }

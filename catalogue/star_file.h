@@ -35,12 +35,11 @@ constexpr long STAR_RECORD_LIMIT = 32768;      // record numbers 0..32767
 constexpr double NO_MAGNITUDE_LIMIT = -32767.0;
 constexpr int STAR_FILE_VERSION_EXIT = -999;
 
-// The catalogue of the run, loaded once at start-up.
-extern StarRecord* star_list;                   // head node of the star list
-extern int16_t stars_loaded;
-extern std::string star_file_path;              // where records are read back from
-extern float brightest_star_magnitude;          // 99.0 while nothing is loaded
-extern float dimmest_star_magnitude;            // -99.0 while nothing is loaded
+// The brightest and the dimmest magnitude of the stars a read kept.
+struct StarMagnitudes {
+    float brightest = 99.0f;   // 99.0 while nothing is loaded
+    float dimmest = -99.0f;    // -99.0 while nothing is loaded
+};
 
 // What the reader reports as it goes, for the progress lines of the start-up
 // screen. FileMissing: the file cannot be opened (nothing follows). Reading:
@@ -57,16 +56,17 @@ using StarLoadCallback = void (*)(const StarLoadProgress& progress, void* contex
 // Reads the star file into a new star list: the stars at or above
 // magnitude_limit, at most count_limit of them. Returns the head node (null
 // only without memory for it). A version outside the accepted range raises
-// CatalogueFault::StarFileVersion and leaves the list empty.
+// CatalogueFault::StarFileVersion and leaves the list empty. With magnitudes,
+// the range of the stars kept goes there.
 StarList* read_star_file(const char* star_path, int16_t& star_count, double magnitude_limit,
                          int16_t count_limit, StarLoadCallback progress = nullptr,
-                         void* context = nullptr);
+                         void* context = nullptr, StarMagnitudes* magnitudes = nullptr);
 
-// Reads record `index` of the star file at star_file_path into a buffer of
+// Reads record `index` of the star file at `star_path` into a buffer of
 // STAR_RECORD_SIZE bytes: 0, or -1 when the file cannot be opened or holds no
 // such record.
-int16_t read_star_record(int16_t index, void* buffer);
-int16_t read_star_record(int16_t index, StarFileRecord& record);
+int16_t read_star_record(const std::string& star_path, int16_t index, void* buffer);
+int16_t read_star_record(const std::string& star_path, int16_t index, StarFileRecord& record);
 
 // Before a sky display: the brightness class of every star by the three
 // magnitude cutoffs (14, not drawn, for all when stars_on is 0), no symbol

@@ -32,7 +32,11 @@ set_property(TARGET PkgConfig::CAIRO APPEND PROPERTY INTERFACE_INCLUDE_DIRECTORI
              "${TELURA_WEB_PREFIX}/include/cairo")
 telura_web_library(PkgConfig::ERFA erfa)
 telura_web_library(cctz::cctz cctz)
-set(TELURA_PLATFORM_LIBRARIES PkgConfig::SDL2 PNG::PNG PkgConfig::CAIRO m)
+# What the desktop build links and a browser has none of: empty.
+foreach(none PkgConfig::X11 Cups::Cups Paper::Paper Threads::Threads)
+  add_library(${none} INTERFACE IMPORTED GLOBAL)
+endforeach()
+set(TELURA_FILMS OFF)
 
 # The page's program: telura.js and telura.wasm, with the catalogue and the
 # zones of the time zone database in its files (/usr/share/telura and

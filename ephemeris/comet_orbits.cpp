@@ -224,11 +224,14 @@ bool comet_orbit_is_usable(const CometRecord& c, const Ephemeris& ephemeris) {
     const Observer observer;   // at 0 degrees north, 0 degrees west
     for (int i = 0; i < ORBIT_CHECK_MOMENTS; ++i) {
         const DayNumber d = first + (last - first) * i / (ORBIT_CHECK_MOMENTS - 1);
-        double lon, lat, phase, sun, earth, h_lon, radius, height, h_lat;
+        double lon, lat, phase, sun, earth, h_lon, radius, height, h_lat, ra, dec;
         comet_position(c, d, lon, lat, phase);
         ephemeris.comet_distances(c, observer, d, sun, earth);
+        // A place in the sky as well: an orbit far enough out gives distances
+        // but no direction once the light time is allowed for.
+        ephemeris.comet_sky_place(c, observer, d, ra, dec);
         comet_orbit_position(c, d, h_lon, radius, height, h_lat);
-        const double values[] = {lon, lat, phase, sun, earth, h_lon, radius, height, h_lat};
+        const double values[] = {lon, lat, phase, sun, earth, h_lon, radius, height, h_lat, ra, dec};
         for (double v : values)
             if (!std::isfinite(v)) return false;
         if (!(sun > 0.0 && earth > 0.0)) return false;

@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "catalogue/comet_file.h"
-#include "catalogue/star_file.h"
 #include "platform/console.h"
 #include "services/colours.h"
 #include "services/console_services.h"
@@ -52,8 +50,9 @@ const char* const EXIT_CHORD = "( L-R )";
 
 using Page = std::vector<Piece>;
 
-const std::vector<Page>& pages() {
-    static const std::vector<Page> all = {
+// Built when the help is shown.
+std::vector<Page> pages() {
+    return {
         {text(LIGHT_GREEN, "\n\n\r                          Mouse Button Notation\n\r"),
          text(LIGHT_GREEN, "\n\n  The display descriptions which will follow, show the Mouse Buttons used\n\r"),
          text(LIGHT_GREEN, "  to activate features on each display type.  The following notation is used\n\r"),
@@ -187,7 +186,6 @@ const std::vector<Page>& pages() {
          text(CYAN, "             resolution limits would not allow true scaling.\n\r"),
          text(LIGHT_GREY, "\n\r")},
     };
-    return all;
 }
 
 void write(int colour, const char* t) {
@@ -233,7 +231,8 @@ void show_help_displays() {
     }
 }
 
-void show_program_info(const MenuSetup& settings, const Ephemeris& ephemeris) {
+void show_program_info(const MenuSetup& settings, const Ephemeris& ephemeris,
+                       const Catalogue& catalogue) {
     static const char* const COPROCESSORS[4] = {"NONE", "8087", "80287", "80387"};
     // Every processor this program runs on computes in hardware floating point,
     // as a 387-class coprocessor does.
@@ -264,17 +263,17 @@ void show_program_info(const MenuSetup& settings, const Ephemeris& ephemeris) {
     line(10);
     pc::cprintf("Expanded Memory       :%s", settings.no_expanded_memory ? "DISABLED" : "NONE");
     line(11);
-    pc::cprintf("Comets Loaded         :%d", comets_loaded);
+    pc::cprintf("Comets Loaded         :%d", catalogue.comets_loaded);
     line(12);
-    pc::cprintf("Stars Loaded          :%d", stars_loaded);
+    pc::cprintf("Stars Loaded          :%d", catalogue.stars_loaded);
     line(13);
-    if (brightest_star_magnitude < 99.0)
-        pc::cprintf("Brightest Star Loaded :%+1.2f", brightest_star_magnitude);
+    if (catalogue.brightest_star_magnitude < 99.0)
+        pc::cprintf("Brightest Star Loaded :%+1.2f", catalogue.brightest_star_magnitude);
     else
         pc::cprintf("Brightest Star Loaded :Nothing Loaded");
     line(14);
-    if (dimmest_star_magnitude > -99.0)
-        pc::cprintf("Dimmest Star Loaded   :%+1.2f", dimmest_star_magnitude);
+    if (catalogue.dimmest_star_magnitude > -99.0)
+        pc::cprintf("Dimmest Star Loaded   :%+1.2f", catalogue.dimmest_star_magnitude);
     else
         pc::cprintf("Dimmest Star Loaded   :Nothing Loaded");
     line(15);

@@ -1,9 +1,11 @@
 // The help displays (key 0) and the program information window (key I).
 #pragma once
+#include "catalogue/catalogue.h"
 #include "ephemeris/ephemeris.h"
 #include "menus/menu_setup.h"
 
 void show_help_displays();           // eight pages; Esc or the Left-and-Right chord leaves
 void help_prompt();
 // Inside the window the main menu opened: the settings of the options.
-void show_program_info(const MenuSetup& settings, const Ephemeris& ephemeris);
+void show_program_info(const MenuSetup& settings, const Ephemeris& ephemeris,
+                       const Catalogue& catalogue);

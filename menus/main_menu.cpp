@@ -101,8 +101,9 @@ namespace {
 // The main menu screen over the settings it changes.
 class MainMenu {
 public:
-    MainMenu(MenuSetup& settings, const Ephemeris& ephemeris)
-        : settings_(settings), ephemeris_(ephemeris) {}
+    MainMenu(MenuSetup& settings, const SetupFolder& folder, const Ephemeris& ephemeris,
+             const Catalogue& catalogue)
+        : settings_(settings), folder_(folder), ephemeris_(ephemeris), catalogue_(catalogue) {}
 
     int run() {
         selected_entry = -1;
@@ -242,7 +243,10 @@ private:
     void act_on_entry() {
         switch (selected_entry) {
         case 0: run_form(7, 4, 77, 23, FORM_TITLE, [&] { time_form(settings_, 7, 77); }); break;
-        case 1: run_form(7, 5, 77, 23, FORM_TITLE, [&] { stars_form(settings_); }); break;
+        case 1:
+            run_form(7, 5, 77, 23, FORM_TITLE,
+                     [&] { stars_form(settings_, catalogue_.dimmest_star_magnitude); });
+            break;
         case 2: run_form(9, 5, 59, 22, FORM_TITLE, [&] { planets_form(settings_, 9, 59); }); break;
         case 3: run_form(9, 5, 59, 23, FORM_TITLE, [&] { location_form(settings_); }); break;
         case 4:
@@ -262,9 +266,9 @@ private:
             draw_entry(6, true);
             break;
         case 7: run_form(9, 7, 58, 16, FORM_TITLE, [&] { map_bounds_form(settings_); }); break;
-        case 8: run_form(5, 8, 76, 14, "", [&] { save_setup_file(settings_); }); break;
+        case 8: run_form(5, 8, 76, 14, "", [&] { save_setup_file(settings_, folder_); }); break;
         case 9:
-            run_form(5, 7, 76, 14, "", [&] { restore_setup_file(settings_, false); });
+            run_form(5, 7, 76, 14, "", [&] { restore_setup_file(settings_, folder_, false); });
             draw_main_menu();
             draw_entry(9, true);
             break;
@@ -285,7 +289,7 @@ private:
 
     void program_info() {
         MenuWindow w = open_menu_window(settings_, 8, 6, 56, 23, "");
-        show_program_info(settings_, ephemeris_);
+        show_program_info(settings_, ephemeris_, catalogue_);
         close_menu_window(settings_, w);
     }
 
@@ -307,7 +311,9 @@ private:
 
 
     MenuSetup& settings_;
+    const SetupFolder& folder_;
     const Ephemeris& ephemeris_;
+    const Catalogue& catalogue_;
     // The label texts; the placeholders of entries 4, 5 and 6 take the values.
     std::string labels[10] = {"Time",    "Stars",      "Planets",         "Location",
                               "Trails ???", "View Dir -??", "View Angle ????", "Map Bounds",
@@ -318,7 +324,8 @@ private:
 
 }  // namespace
 
-int run_main_menu(MenuSetup& settings, const Ephemeris& ephemeris) {
-    MainMenu menu(settings, ephemeris);
+int run_main_menu(MenuSetup& settings, const SetupFolder& folder, const Ephemeris& ephemeris,
+                  const Catalogue& catalogue) {
+    MainMenu menu(settings, folder, ephemeris, catalogue);
     return menu.run();
 }

@@ -1,11 +1,15 @@
 // The main menu screen: the display list, the ten setup entries, the exit
 // question, the program information and the command shell.
 #pragma once
+#include "catalogue/catalogue.h"
 #include "ephemeris/ephemeris.h"
 #include "menus/menu_setup.h"
+#include "menus/setup_files.h"
 
 // -1 exit confirmed, else the display key 0..9. The setup entries change the
-// settings; the program information names the ephemeris.
-int run_main_menu(MenuSetup& settings, const Ephemeris& ephemeris);
+// settings (Menu Save and Restore in the setup folder); the program
+// information names the ephemeris and tells what the catalogue holds.
+int run_main_menu(MenuSetup& settings, const SetupFolder& folder, const Ephemeris& ephemeris,
+                  const Catalogue& catalogue);
 int next_entry(int entry, int key);  // the entry a Tab or arrow key moves to
 int display_click_key(int x, int y); // the key of a left click on the display list, ' ' off it

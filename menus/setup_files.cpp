@@ -14,12 +14,10 @@
 #include "platform/regular_file.h"
 #include "services/colours.h"
 #include "services/console_services.h"
-#include "services/data_folder.h"
 #include "services/key_codes.h"
 #include "services/program_exit.h"
 #include "services/shown_paths.h"
 
-std::string setup_file_path;
 
 namespace {
 
@@ -95,33 +93,29 @@ void store_setup_line(MenuSetup& s, int line, const char* text, char* comment, s
     }
 }
 
-[[noreturn]] void report_changed_format() {
+[[noreturn]] void report_changed_format(const std::string& path) {
     std::fprintf(stderr, "The MENU SAVE file has changed format sinced the last\n");
     std::fprintf(stderr, "release of TELURA.  You will need to delete the file\n");
-    std::fprintf(stderr, "file  ( del %s )  and set \n", setup_file_path.c_str());
+    std::fprintf(stderr, "file  ( del %s )  and set \n", path.c_str());
     std::fprintf(stderr, "up your defaults again.\n");
     std::fflush(stderr);
     exit_program(-1);
 }
 
-void build_setup_path(const MenuSetup& settings) {
-    setup_file_path = setup_dir + settings.setup_name + ".mnu";
-}
-
 // "TEXT 'PATH' REST" from column 4 of the panel: the path shortened to end a
 // column before the panel's edge, and written in the screen's characters.
-void print_path_line(const char* text, const char* rest) {
+void print_path_line(const std::string& path, const char* text, const char* rest) {
     const int columns = pc::window_width() - 4;
     const int room = columns - static_cast<int>(std::strlen(text) + std::strlen(rest) + 2);
-    pc::cprintf("%s'%s'%s", text, shown_path(setup_file_path, room).c_str(), rest);
+    pc::cprintf("%s'%s'%s", text, shown_path(path, room).c_str(), rest);
 }
 
 // The red message of a file that cannot be opened or written, with the
 // reason (`error`, an errno value) on the line below; three beeps, a key.
-void report_open_error(const char* press_any_key, int error) {
+void report_open_error(const std::string& path, const char* press_any_key, int error) {
     pc::textcolor(RED);
     pc::gotoxy(4, 2);
-    print_path_line("Error opening ", " file");
+    print_path_line(path, "Error opening ", " file");
     if (error != 0) {
         pc::gotoxy(4, 3);
         pc::cprintf("%s", std::strerror(error));
@@ -182,8 +176,8 @@ bool read_text_line(std::FILE* file, char* destination, std::size_t size) {
     return !std::ferror(file);
 }
 
-void read_setup_line(std::FILE* file, char* destination, std::size_t size) {
-    if (!read_text_line(file, destination, size)) report_changed_format();
+void read_setup_line(std::FILE* file, char* destination, std::size_t size, const std::string& path) {
+    if (!read_text_line(file, destination, size)) report_changed_format(path);
 }
 
 int read_setup_lines(std::FILE* file, MenuSetup& s, char* comment, std::size_t size) {
@@ -224,12 +218,16 @@ int write_setup_file(const std::string& path, const MenuSetup& s, const char* co
     return saved ? 0 : -1;
 }
 
-void save_setup_file(MenuSetup& settings) {
+std::string setup_file_path(const SetupFolder& folder, const MenuSetup& settings) {
+    return folder.path + settings.setup_name + ".mnu";
+}
+
+void save_setup_file(MenuSetup& settings, const SetupFolder& folder) {
     if (!name_prompt(settings)) return;
-    build_setup_path(settings);
+    const std::string path = setup_file_path(folder, settings);
     // The user's configuration folder is made on the first save.
-    if ((setup_dir_made_on_save && !make_folders(setup_dir)) || !pc::can_replace_file(setup_file_path)) {
-        report_open_error("      Press any Key ... ", errno);
+    if ((folder.made_on_save && !make_folders(folder.path)) || !pc::can_replace_file(path)) {
+        report_open_error(path, "      Press any Key ... ", errno);
         return;
     }
     char comment[41] = "";
@@ -243,30 +241,30 @@ void save_setup_file(MenuSetup& settings) {
         pc::clrscr();
     } while (ended != KEY_RETURN);
     cursor_show(false);
-    if (write_setup_file(setup_file_path, settings, comment) != 0) {
-        report_open_error("      Press any Key ... ", errno);
+    if (write_setup_file(path, settings, comment) != 0) {
+        report_open_error(path, "      Press any Key ... ", errno);
         return;
     }
     pc::gotoxy(4, 2);
-    print_path_line("Menu Setup Saved to file ", "");
+    print_path_line(path, "Menu Setup Saved to file ", "");
     pc::gotoxy(4, 4);
     pc::cprintf("      Press any Key ... ");
     wait_key();
 }
 
-void restore_setup_file(MenuSetup& settings, bool quiet) {
+void restore_setup_file(MenuSetup& settings, const SetupFolder& folder, bool quiet) {
     if (!quiet && !name_prompt(settings)) return;
-    build_setup_path(settings);
+    const std::string path = setup_file_path(folder, settings);
     // Only a regular file is a setup file: a folder or a FIFO counts as missing.
-    std::FILE* file = pc::open_regular_file(setup_file_path.c_str(), "r");
+    std::FILE* file = pc::open_regular_file(path.c_str(), "r");
     if (!file) {
-        if (!quiet) report_open_error("     Press any Key ... ", errno);
+        if (!quiet) report_open_error(path, "     Press any Key ... ", errno);
         return;
     }
     char comment[COMMENT_SIZE] = "";
     char line[SETUP_LINE_MAX + 1];
     for (int n = 1; n <= SETUP_FILE_LINES; ++n) {
-        read_setup_line(file, line, sizeof line);
+        read_setup_line(file, line, sizeof line, path);
         store_setup_line(settings, n, line, comment, sizeof comment);
     }
     // The lines after the 31st, when the file has them: the sign of the map
@@ -279,7 +277,7 @@ void restore_setup_file(MenuSetup& settings, bool quiet) {
     settings.update_mode = 0;
     if (quiet) return;
     pc::gotoxy(4, 2);
-    print_path_line("Menu Setup Restored from file ", "");
+    print_path_line(path, "Menu Setup Restored from file ", "");
     pc::gotoxy(4, 3);
     pc::cprintf("Comment: %.41s", comment);
     pc::gotoxy(4, 5);

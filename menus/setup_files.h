@@ -11,7 +11,15 @@
 #include <string>
 #include "menus/menu_setup.h"
 
-extern std::string setup_file_path;     // the setup file of the run
+// The folder of the setup files, ending in '/': the data folder when the
+// data came from TELURA or the current folder, else the user's configuration
+// folder, which the first save makes when it is missing (made_on_save).
+struct SetupFolder {
+    std::string path;
+    bool made_on_save = false;
+};
+// The setup file of the settings' setup_name in the folder: NAME.mnu.
+std::string setup_file_path(const SetupFolder& folder, const MenuSetup& settings);
 
 constexpr int SETUP_FILE_LINES = 31;     // lines a file must have
 constexpr int SETUP_SIGN_LINE = 32;      // the sign of map_dec_degrees and map_dec_minutes
@@ -21,12 +29,12 @@ constexpr int SETUP_LAST_LINE = SETUP_ZONE_LINE;
 constexpr int SETUP_LINE_MAX = 79;       // characters kept of one line
 
 // The Menu Save dialog, in its menu window: settings.setup_name may change.
-void save_setup_file(MenuSetup& settings);
+void save_setup_file(MenuSetup& settings, const SetupFolder& folder);
 // The Restore dialog (quiet at start-up): the file's lines into the settings.
-void restore_setup_file(MenuSetup& settings, bool quiet);
-// One line into destination (size bytes); at the end of the file reports the
-// changed format and ends the program.
-void read_setup_line(std::FILE* file, char* destination, std::size_t size);
+void restore_setup_file(MenuSetup& settings, const SetupFolder& folder, bool quiet);
+// One line into destination (size bytes) of the file at `path`; at the end of
+// the file reports the changed format and ends the program.
+void read_setup_line(std::FILE* file, char* destination, std::size_t size, const std::string& path);
 
 // The file itself, without dialogs.
 bool read_text_line(std::FILE* file, char* destination, std::size_t size);   // false at the end

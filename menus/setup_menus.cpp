@@ -1,8 +1,10 @@
 #include "menus/setup_menus.h"
 
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "catalogue/star_file.h"
@@ -37,7 +39,7 @@ struct FormField {
     int value_x() const { return x + static_cast<int>(std::strlen(label)); }
 };
 
-FormField whole_field(int x, int y, const char* label, const char* format, int width,
+constexpr FormField whole_field(int x, int y, const char* label, const char* format, int width,
                       int16_t& (*value)(MenuSetup&), const char* suffix = "") {
     FormField f{x, y, label, format, FIELD_INTEGER, width};
     f.whole = value;
@@ -45,31 +47,31 @@ FormField whole_field(int x, int y, const char* label, const char* format, int w
     return f;
 }
 
-FormField ranged(FormField f, double low, double high) {
+constexpr FormField ranged(FormField f, double low, double high) {
     f.low = low;
     f.high = high;
     return f;
 }
 
-FormField magnitude_field(FormField f) {
+constexpr FormField magnitude_field(FormField f) {
     f.magnitude_only = true;
     return f;
 }
 
-FormField real_field(int x, int y, const char* label, const char* format, int width,
+constexpr FormField real_field(int x, int y, const char* label, const char* format, int width,
                      double& (*value)(MenuSetup&)) {
     FormField f{x, y, label, format, FIELD_REAL, width};
     f.real = value;
     return f;
 }
 
-FormField yes_no_field(int x, int y, const char* label, int16_t& (*value)(MenuSetup&)) {
+constexpr FormField yes_no_field(int x, int y, const char* label, int16_t& (*value)(MenuSetup&)) {
     FormField f{x, y, label, "%s", FIELD_YES_NO, 3};
     f.whole = value;
     return f;
 }
 
-FormField sign_field(int x, int y, const char* label, char& (*value)(MenuSetup&)) {
+constexpr FormField sign_field(int x, int y, const char* label, char& (*value)(MenuSetup&)) {
     FormField f{x, y, label, "%c", FIELD_SIGN, 1};
     f.sign = value;
     return f;
@@ -138,14 +140,14 @@ void run_fields(const FormField (&fields)[N], MenuSetup& s,
 }
 
 // The fields of the forms.
-const FormField UPDATE_MODE = whole_field(4, 2, "Update Mode :", "%d", 1,
+constexpr FormField UPDATE_MODE = whole_field(4, 2, "Update Mode :", "%d", 1,
                                           [](MenuSetup& s) -> int16_t& { return s.update_mode; },
                                           "   (Value must be non-Zero to access lower fields)");
-const FormField UPDATE_RATE =
+constexpr FormField UPDATE_RATE =
     ranged(whole_field(4, 12, "Update Rate :", "%+02d", 3,
                        [](MenuSetup& s) -> int16_t& { return s.update_rate; }, "      ( -60 to 60 )"),
            -60, 60);
-const FormField TIME_FIELDS[] = {
+constexpr FormField TIME_FIELDS[] = {
     UPDATE_MODE,
     UPDATE_RATE,
     whole_field(4, 14, "Hours   :", "%02d", 2, [](MenuSetup& s) -> int16_t& { return s.local_hour; }),
@@ -160,7 +162,7 @@ const FormField TIME_FIELDS[] = {
                 [](MenuSetup& s) -> int16_t& { return s.local_year; }),
 };
 
-const FormField STARS_FIELDS[] = {
+constexpr FormField STARS_FIELDS[] = {
     yes_no_field(4, 2, "Display Stars  :", [](MenuSetup& s) -> int16_t& { return s.stars_on; }),
     yes_no_field(4, 4, "Enlarged Stars :", [](MenuSetup& s) -> int16_t& { return s.enlarged_stars; }),
     real_field(4, 10, "First Magnitude Cutoff  :", "%+6.2lf", 6,
@@ -174,7 +176,7 @@ const FormField STARS_FIELDS[] = {
 template <int Body>
 int16_t& body_flag(MenuSetup& s) { return s.body_on[Body]; }
 
-const FormField PLANET_FIELDS[] = {
+constexpr FormField PLANET_FIELDS[] = {
     yes_no_field(13, 3, "Sun     :", body_flag<0>),
     yes_no_field(13, 4, "Moon    :", body_flag<10>),
     yes_no_field(13, 5, "Comets  :", [](MenuSetup& s) -> int16_t& { return s.comets_on; }),
@@ -189,25 +191,28 @@ const FormField PLANET_FIELDS[] = {
     yes_no_field(13, 15, "Pluto   :", body_flag<9>),
 };
 
-const FormField LONGITUDE = ranged(real_field(9, 2, "Observers Longitude :", "%+6.1lf", 6,
+constexpr FormField LONGITUDE = ranged(real_field(9, 2, "Observers Longitude :", "%+6.1lf", 6,
                                               [](MenuSetup& s) -> double& { return s.longitude; }),
                                    -180.0, 180.0);
-const FormField LATITUDE = ranged(real_field(9, 5, "Observers Latitude  :", "%+6.1lf", 6,
+constexpr FormField LATITUDE = ranged(real_field(9, 5, "Observers Latitude  :", "%+6.1lf", 6,
                                              [](MenuSetup& s) -> double& { return s.latitude; }),
                                   -89.9, 89.9);
-const FormField TIME_ZONE = ranged(whole_field(9, 8, "Observers Time Zone :", "%+2d", 3,
+constexpr FormField TIME_ZONE = ranged(whole_field(9, 8, "Observers Time Zone :", "%+2d", 3,
                                                [](MenuSetup& s) -> int16_t& { return s.time_zone; }),
                                    -12, 11);
 // The rule is shown as its number and edited by edit_rule: a number outside
 // the range is refused.
-const FormField DST_RULE_FIELD = ranged(FormField{9, 10, "Daylight Saving Rule:", "%d", FIELD_INTEGER, 1},
+constexpr FormField DST_RULE_FIELD = ranged(FormField{9, 10, "Daylight Saving Rule:", "%d", FIELD_INTEGER, 1},
                                         DST_US, DST_DISABLED);
+// A zone of the time zone database by name, drawn and edited by the form's
+// own code (its value is text): "none" when the whole-hour zone holds.
+const FormField ZONE_NAME_FIELD = FormField{9, 7, "Zone Name:", "%s", FIELD_COMMENT, 30};
 
-const FormField ZENITH_ANGLE = ranged(real_field(4, 5, "Zenith View Angle :", "%04.1lf", 4,
+constexpr FormField ZENITH_ANGLE = ranged(real_field(4, 5, "Zenith View Angle :", "%04.1lf", 4,
                                                  [](MenuSetup& s) -> double& { return s.zenith_angle; }),
                                       0.0, 89.9);
 
-const FormField MAP_FIELDS[] = {
+constexpr FormField MAP_FIELDS[] = {
     whole_field(4, 2, "Center Right Asc   :", "%02d", 2,
                 [](MenuSetup& s) -> int16_t& { return s.map_ra_hours; }),
     whole_field(26, 2, "h ", "%02d", 2, [](MenuSetup& s) -> int16_t& { return s.map_ra_minutes; },
@@ -224,7 +229,7 @@ const FormField MAP_FIELDS[] = {
                 "m"),
 };
 
-const FormField SIZE_FIELDS[] = {
+constexpr FormField SIZE_FIELDS[] = {
     whole_field(14, 3, "Object A :", "%2d", 2, [](MenuSetup& s) -> int16_t& { return s.size_object_a; }),
     whole_field(26, 3, "     Object B :", "%2d", 2,
                 [](MenuSetup& s) -> int16_t& { return s.size_object_b; }),
@@ -299,7 +304,7 @@ void time_form(MenuSetup& s, int left, int right) {
     close_time_form(s);
 }
 
-void stars_form(MenuSetup& s) {
+void stars_form(MenuSetup& s, double dimmest_loaded) {
     at(11, 6);
     pc::cprintf("The following values defines star Brightness/Size");
     at(4, 8);
@@ -317,7 +322,7 @@ void stars_form(MenuSetup& s) {
 
     run_fields(STARS_FIELDS, s);
 
-    close_stars_form(s, dimmest_star_magnitude);
+    close_stars_form(s, dimmest_loaded);
 }
 
 void planets_form(MenuSetup& s, int left, int right) {
@@ -341,6 +346,62 @@ int edit_rule(MenuSetup& s) {
     return key;
 }
 
+bool zone_is_named(const MenuSetup& s) {
+    CivilZone zone;
+    return s.zone_name[0] && load_named_zone(s.zone_name, zone);
+}
+
+// Rows 8 and 9 of the Location form: the whole-hour zone and its range, or
+// the zone by name, its offset east of Greenwich at the moment set and that
+// moment's local date.
+void show_zone_rows(MenuSetup& s) {
+    bool named = false;
+    const CivilZone zone = civil_zone_of(s.time_zone, s.dst_rule, s.zone_name, &named);
+    for (int y : {8, 9}) {
+        at(1, y);
+        pc::clreol();
+    }
+    at(TIME_ZONE.x, TIME_ZONE.y);
+    if (named) {
+        const CivilOffset offset = civil_offset_at(zone, s.universal_time);
+        const CivilTime local = local_of_gmt(zone, s.universal_time);
+        pc::cprintf("%sUTC%s%s", TIME_ZONE.label, offset_text(offset.seconds_east).c_str(),
+                    offset.dst ? " DST" : "");
+        at(10, 9);
+        pc::cprintf("on %d/%02d/%04d, by the zone's own law", local.month, local.day,
+                    full_year(local.year));
+    } else {
+        draw_field(TIME_ZONE, s);
+        at(10, 9);
+        pc::cprintf("Range  ( 11 to -12 )");
+    }
+}
+
+// The zone by name: nothing typed keeps it, "none" is the whole-hour zone, a
+// name the time zone database does not know is refused on the top row.
+int edit_zone_name(MenuSetup& s) {
+    char typed[sizeof s.zone_name] = "";
+    const int key = edit_comment(typed, ZONE_NAME_FIELD.width);
+    std::string name = typed;
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    at(1, 1);
+    pc::clreol();
+    CivilZone zone;
+    if (name == "none" || name == "None" || name == "NONE") {
+        s.zone_name[0] = '\0';
+    } else if (!name.empty() && load_named_zone(name, zone)) {
+        std::snprintf(s.zone_name, sizeof s.zone_name, "%s", name.c_str());
+    } else if (!name.empty()) {
+        beep(1);
+        at(3, 1);
+        pc::cprintf("Unknown time zone '%.30s'", name.c_str());
+    }
+    at(ZONE_NAME_FIELD.value_x(), ZONE_NAME_FIELD.y);
+    pc::cprintf("%-*s", ZONE_NAME_FIELD.width, s.zone_name[0] ? s.zone_name : "none");
+    show_zone_rows(s);
+    return key;
+}
+
 void location_form(MenuSetup& s) {
     draw_field(LONGITUDE, s);
     at(10, 3);
@@ -348,23 +409,9 @@ void location_form(MenuSetup& s) {
     draw_field(LATITUDE, s);
     at(10, 6);
     pc::cprintf("+North -South  ( +89.9 to -89.9 )");
-    bool named = false;
-    const CivilZone zone = civil_zone_of(s.time_zone, s.dst_rule, s.zone_name, &named);
-    at(9, 8);
-    if (named) {
-        // A zone by name: its offset east of Greenwich at the moment set, and
-        // that moment's local date.
-        const CivilOffset offset = civil_offset_at(zone, s.universal_time);
-        const CivilTime local = local_of_gmt(zone, s.universal_time);
-        pc::cprintf("Observers Time Zone :UTC%s%s", offset_text(offset.seconds_east).c_str(),
-                    offset.dst ? " DST" : "");
-        at(10, 9);
-        pc::cprintf("%.26s on %d/%02d/%04d", s.zone_name, local.month, local.day, full_year(local.year));
-    } else {
-        draw_field(TIME_ZONE, s);
-        at(10, 9);
-        pc::cprintf("Range  ( 11 to -12 )");
-    }
+    at(ZONE_NAME_FIELD.x, ZONE_NAME_FIELD.y);
+    pc::cprintf("%s%.30s", ZONE_NAME_FIELD.label, s.zone_name[0] ? s.zone_name : "none");
+    show_zone_rows(s);
     at(DST_RULE_FIELD.x, DST_RULE_FIELD.y);
     pc::cprintf("%s", DST_RULE_FIELD.label);
     pc::cprintf(DST_RULE_FIELD.format, s.dst_rule);
@@ -383,11 +430,13 @@ void location_form(MenuSetup& s) {
     auto walked = [&s](const FormField& f) {
         return Field{f.value_x(), f.y, [&f, &s] { return edit_field(f, s); }};
     };
-    std::vector<Field> fields = {walked(LONGITUDE), walked(LATITUDE)};
-    // The whole-hour field only when no zone is named.
-    if (!named) fields.push_back(walked(TIME_ZONE));
-    fields.push_back({DST_RULE_FIELD.value_x(), DST_RULE_FIELD.y, [&] { return edit_rule(s); }});
-    walk(fields);
+    // The fields of earlier builds first, in their order, then the zone by
+    // name; the whole-hour field is passed over while a zone is named.
+    const Field zone_field = walked(TIME_ZONE);
+    walk({walked(LONGITUDE), walked(LATITUDE),
+          {zone_field.x, zone_field.y, [&] { return zone_is_named(s) ? KEY_TAB : zone_field.edit(); }},
+          {DST_RULE_FIELD.value_x(), DST_RULE_FIELD.y, [&] { return edit_rule(s); }},
+          {ZONE_NAME_FIELD.value_x(), ZONE_NAME_FIELD.y, [&] { return edit_zone_name(s); }}});
 
     close_location_form(s);
 }

@@ -4,7 +4,8 @@
 #include "menus/menu_setup.h"
 
 void time_form(MenuSetup& s, int left, int right);
-void stars_form(MenuSetup& s);
+// dimmest_loaded: the dimmest magnitude of the stars loaded.
+void stars_form(MenuSetup& s, double dimmest_loaded);
 void planets_form(MenuSetup& s, int left, int right);
 void location_form(MenuSetup& s);
 void view_angle_form(MenuSetup& s);

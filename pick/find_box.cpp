@@ -69,8 +69,8 @@ void read_entry(int limit, int16_t w, int16_t h, char* answer) {
 
 }  // namespace
 
-void show_find_box(const char* text1, const char* text2, const char* text3, int mode,
-                   char* answer, size_t answer_size) {
+void show_find_box(InfoPanel& box, const char* text1, const char* text2, const char* text3,
+                   int mode, char* answer, size_t answer_size) {
     const char* texts[3] = {text1, text2, text3};
     int rows = 3;
     int columns = std::max(mode, 0) + 3;
@@ -85,7 +85,7 @@ void show_find_box(const char* text1, const char* text2, const char* text3, int 
     const int height = std::min(2 * rows * h + 4, static_cast<int>(graphics.max_y));
     // Without memory for the picture under it the box has no frame and its
     // texts stay on the display.
-    open_info_panel(5, 5, static_cast<int16_t>(width), static_cast<int16_t>(height), 0, 0,
+    open_info_panel(box, 5, 5, static_cast<int16_t>(width), static_cast<int16_t>(height), 0, 0,
                     FRAME_COLOUR);
     for (int i = 0; i < 3; ++i)
         if (texts[i]) box_text(2 * w, static_cast<int16_t>((4 + 2 * i) * h), texts[i], TEXT_COLOUR);
@@ -104,13 +104,14 @@ void show_find_box(const char* text1, const char* text2, const char* text3, int 
     }
 }
 
-void close_find_box() { close_info_panel(); }
+void close_find_box(InfoPanel& box) { close_info_panel(box); }
 
 int ask_is_this_it(const char* text) {
     for (;;) {
         char answer[2] = {};
-        show_find_box("Is this it?", text, "(Y / N / Q)", 1, answer, sizeof answer);
-        close_find_box();
+        InfoPanel box;
+        show_find_box(box, "Is this it?", text, "(Y / N / Q)", 1, answer, sizeof answer);
+        close_find_box(box);
         const int key = std::tolower(static_cast<unsigned char>(answer[0]));
         if (key == 'y') return 1;
         if (key == 'n') return 0;

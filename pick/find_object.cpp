@@ -25,13 +25,14 @@ constexpr int16_t STAR_CODE = 11;
 // A box of up to three texts that waits for one key; returns it in small letters.
 int tell(const char* text1, const char* text2, const char* text3) {
     char answer[2] = {};
-    show_find_box(text1, text2, text3, 1, answer, sizeof answer);
-    close_find_box();
+    InfoPanel box;
+    show_find_box(box, text1, text2, text3, 1, answer, sizeof answer);
+    close_find_box(box);
     return std::tolower(static_cast<unsigned char>(answer[0]));
 }
 
-bool star_loaded(long record_number) {
-    for (const StarRecord* s = star_list ? star_list->next : nullptr; s; s = s->next)
+bool star_loaded(const StarList* stars, long record_number) {
+    for (const StarRecord* s = stars ? stars->next : nullptr; s; s = s->next)
         if (s->record_index == record_number) return true;
     return false;
 }
@@ -50,7 +51,7 @@ bool object_shown(const FindChoice& choice, const PickContext& context) {
             tell(text, "are currently turned OFF", "Press any Key");
             return false;
         }
-        if (!star_loaded(choice.record_number)) {
+        if (!star_loaded(catalogue_of(context).star_list, choice.record_number)) {
             tell("Selected object was not", "loaded from starfile", "Press any Key");
             return false;
         }
@@ -93,25 +94,26 @@ bool above_horizon(double alt) {
 
 }  // namespace
 
-int16_t find_object(PickContext& context) {
+int16_t find_object(PickCursor& cursor, PickContext& context) {
     const int16_t kind = context.view;
     const DisplayedMoment& moment = context.moment;
     SkyView& sky = context.sky;
     double& horizon_azimuth = sky.horizon_azimuth;
     const Ephemeris& ephemeris = *context.ephemeris;
-    pick_cursor_place(static_cast<int16_t>(graphics.max_x - 10), 150);
+    pick_cursor_place(cursor, static_cast<int16_t>(graphics.max_x - 10), 150);
     if (mouse_present) mouse_motion();
     beep(1);
 
     char pattern[PATTERN_MAX + 1] = {};
-    show_find_box("Enter Pattern (*,? are wild)", "ie. *12? would", "match abc123", PATTERN_MAX,
+    InfoPanel box;
+    show_find_box(box, "Enter Pattern (*,? are wild)", "ie. *12? would", "match abc123", PATTERN_MAX,
                   pattern, sizeof pattern);
-    close_find_box();
+    close_find_box(box);
     for (char* p = pattern; *p; ++p) *p = static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
 
     FindChoice choice;
     // Esc at the entry gives up before anything is searched.
-    if (pattern[0]) search_matches(pattern, choice, ask_is_this_it);
+    if (pattern[0]) search_matches(catalogue_of(context), pattern, choice, ask_is_this_it);
     if (choice.code < 0) {
         tell("Nothing found", "Press any Key", nullptr);
         return 0;
@@ -172,6 +174,6 @@ int16_t find_object(PickContext& context) {
     } else {
         return 0;
     }
-    pick_cursor_place(at.x, at.y);
+    pick_cursor_place(cursor, at.x, at.y);
     return changed ? 2 : 1;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "pick/find_box.h"
+#include "pick/pick_cursor.h"
 #include "pick/find_view.h"
 #include "pick/name_pattern.h"
 #include "sky/display_hooks.h"
@@ -12,4 +13,4 @@
 // Returns 0 when nothing was chosen or shown, 1 when the cursor was placed on
 // the object, 2 when context.sky was also changed (the Horizon's direction,
 // the zenith angle or the map window) for the display to take over.
-int16_t find_object(PickContext& context);
+int16_t find_object(PickCursor& cursor, PickContext& context);

@@ -34,11 +34,14 @@ bool name_matches(const char* name, const char* pattern) {
     return match_pattern(small, pattern);
 }
 
-void show_searching() { show_find_box("Searching ...", "Press ESC to abort", nullptr, 0, nullptr, 0); }
+void show_searching(InfoPanel& box) {
+    show_find_box(box, "Searching ...", "Press ESC to abort", nullptr, 0, nullptr, 0);
+}
 
 // Returns false when the search has to stop.
-bool search_comets(const char* pattern, FindChoice& choice, int (*confirm)(const char*)) {
-    for (const CometRecord* c = comet_list; c; c = c->next) {
+bool search_comets(const CometRecord* comets, const char* pattern, FindChoice& choice,
+                   int (*confirm)(const char*)) {
+    for (const CometRecord* c = comets; c; c = c->next) {
         if (!name_matches(c->comet_name, pattern)) continue;
         char text[48];
         std::snprintf(text, sizeof text, "Comet %s", c->comet_name);
@@ -66,8 +69,10 @@ bool search_bodies(const char* pattern, FindChoice& choice, int (*confirm)(const
     return true;
 }
 
-void search_stars(const char* pattern, FindChoice& choice, int (*confirm)(const char*)) {
-    StarFileReader file(star_file_path.c_str());
+// The search box is up while the file is read, and down while an offer is made.
+void search_stars(const std::string& star_path, const char* pattern, FindChoice& choice,
+                  int (*confirm)(const char*), InfoPanel& box) {
+    StarFileReader file(star_path.c_str());
     char last_name[sizeof choice.star.name] = "";
     char last_constellation[sizeof choice.star.constellation] = "";
     bool offered = false;
@@ -92,7 +97,7 @@ void search_stars(const char* pattern, FindChoice& choice, int (*confirm)(const 
         std::strcpy(last_constellation, record.constellation);
         char text[64];
         std::snprintf(text, sizeof text, "%s in %s", record.name, record.constellation);
-        close_find_box();
+        close_find_box(box);
         const int answer = confirm(text);
         if (answer == 1) {
             choice.code = STAR_CODE;
@@ -104,18 +109,20 @@ void search_stars(const char* pattern, FindChoice& choice, int (*confirm)(const 
             choice.code = -2;
             break;
         }
-        show_searching();
+        show_searching(box);
     }
 }
 
 }  // namespace
 
-void search_matches(const char* pattern, FindChoice& choice, int (*confirm)(const char*)) {
+void search_matches(const Catalogue& catalogue, const char* pattern, FindChoice& choice,
+                    int (*confirm)(const char*)) {
     choice = FindChoice{};
-    bool going = search_comets(pattern, choice, confirm);
+    bool going = search_comets(catalogue.comet_list, pattern, choice, confirm);
     if (going && choice.code == -1) going = search_bodies(pattern, choice, confirm);
     if (choice.code != -1) return;
-    show_searching();
-    if (going) search_stars(pattern, choice, confirm);
-    close_find_box();
+    InfoPanel box;
+    show_searching(box);
+    if (going) search_stars(catalogue.star_file_path, pattern, choice, confirm, box);
+    close_find_box(box);
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "catalogue/catalogue.h"
 #include "catalogue/star_file.h"
 
 struct CometRecord;
@@ -20,4 +21,7 @@ struct FindChoice {
 
 // `confirm` answers one offer: 1 yes, 0 no, -2 give up (ask_is_this_it).
 // Names are compared in small letters; every box opened here is closed again.
-void search_matches(const char* pattern, FindChoice& choice, int (*confirm)(const char* text));
+// The comets are those of the catalogue's list, the stars those of its star
+// file.
+void search_matches(const Catalogue& catalogue, const char* pattern, FindChoice& choice,
+                    int (*confirm)(const char* text));

@@ -5,8 +5,6 @@
 #include "platform/graphics_device.h"
 #include "sky/graphics_layer.h"
 
-InfoPanel info_panel;
-
 namespace {
 PanelViewport current_viewport() {
     int l, t, r, b;
@@ -67,9 +65,11 @@ void draw_panel_text(int16_t x, int16_t y, const char* text, int16_t colour) {
     draw_text(x, y, text, panel_text_style(colour));
 }
 
-int16_t open_info_panel(int16_t left, int16_t top, int16_t width, int16_t height,
+InfoPanel::~InfoPanel() { std::free(saved); }
+
+int16_t open_info_panel(InfoPanel& panel, int16_t left, int16_t top, int16_t width, int16_t height,
                         int16_t char_height, int16_t char_width, int16_t colour) {
-    if (info_panel.saved) close_info_panel();   // at most one panel at a time
+    if (panel.saved) close_info_panel(panel);
     if (char_width == 0) measure_text("A", panel_text_style(colour), char_height, char_width);
     // A panel reaching past the screen keeps its place; only its on-screen
     // part is saved, cleared and restored.
@@ -80,14 +80,14 @@ int16_t open_info_panel(int16_t left, int16_t top, int16_t width, int16_t height
     uint8_t* buffer = size ? static_cast<uint8_t*>(std::malloc(size)) : nullptr;
     if (!buffer) return -1;
 
-    info_panel.outer_viewport = current_viewport();
+    panel.outer_viewport = current_viewport();
     pc::gr_set_viewport(0, 0, graphics.max_x, graphics.max_y, true);
     pc::gr_get_image(l, t, r, b, buffer);
-    info_panel.saved = buffer;
-    info_panel.panel_viewport = {l, t, r, b, true};
-    info_panel.char_height = char_height;
-    info_panel.char_width = char_width;
-    make_current(info_panel.panel_viewport);
+    panel.saved = buffer;
+    panel.panel_viewport = {l, t, r, b, true};
+    panel.char_height = char_height;
+    panel.char_width = char_width;
+    make_current(panel.panel_viewport);
     pc::gr_clear_viewport();
     // Coordinates inside the panel count from its own corner, even when that
     // corner had to be moved onto the screen.
@@ -95,19 +95,19 @@ int16_t open_info_panel(int16_t left, int16_t top, int16_t width, int16_t height
     return 0;
 }
 
-void close_info_panel() {
-    if (!info_panel.saved) return;
-    make_current(info_panel.panel_viewport);
-    pc::gr_put_image(0, 0, info_panel.saved, pc::COPY_PUT);
-    make_current(info_panel.outer_viewport);
-    std::free(info_panel.saved);
-    info_panel.saved = nullptr;
+void close_info_panel(InfoPanel& panel) {
+    if (!panel.saved) return;
+    make_current(panel.panel_viewport);
+    pc::gr_put_image(0, 0, panel.saved, pc::COPY_PUT);
+    make_current(panel.outer_viewport);
+    std::free(panel.saved);
+    panel.saved = nullptr;
 }
 
-void info_panel_viewport_off() {
-    if (info_panel.saved) make_current(info_panel.outer_viewport);
+void info_panel_viewport_off(const InfoPanel& panel) {
+    if (panel.saved) make_current(panel.outer_viewport);
 }
 
-void info_panel_viewport_on() {
-    if (info_panel.saved) make_current(info_panel.panel_viewport);
+void info_panel_viewport_on(const InfoPanel& panel) {
+    if (panel.saved) make_current(panel.panel_viewport);
 }

@@ -123,6 +123,8 @@ PickedObject choose_object(const PickContext& c, const PickedObject& point) {
     const DayNumber day = c.moment.day_number;
     const Ephemeris& ephemeris = *c.ephemeris;
     const Observer observer = observer_of(c);
+    const Catalogue& catalogue = catalogue_of(c);
+    CometRecord* const comets = c.comets_on ? catalogue.comet_list : nullptr;
     double star_distance = ORBIT_NO_STAR, body_distance, comet_distance;
     StarRecord* star = nullptr;
     PickPosition body_data, comet_data;
@@ -132,16 +134,16 @@ PickedObject choose_object(const PickContext& c, const PickedObject& point) {
         body = nearest_orbit_body(ephemeris, observer, c.body_on, c.orbit_scale, day,
                                   point.orbit_longitude, point.orbit_radius, body_distance,
                                   body_data);
-        comet = nearest_orbit_comet(ephemeris, observer, c.comets_on, c.orbit_scale,
+        comet = nearest_orbit_comet(ephemeris, observer, comets, c.orbit_scale,
                                     point.orbit_longitude, point.orbit_radius, day,
                                     comet_distance, comet_data);
     } else {
         double catalogue_ra, catalogue_dec;   // the stars are searched in their own frame
         ephemeris.star_catalogue_place(point.ra, point.dec, day, catalogue_ra, catalogue_dec);
-        star = nearest_star(catalogue_ra, catalogue_dec, star_distance);
+        star = nearest_star(catalogue.star_list, catalogue_ra, catalogue_dec, star_distance);
         body = nearest_body(ephemeris, observer, c.body_on, day, point.ra, point.dec, body_distance,
                             body_data);
-        comet = nearest_comet(ephemeris, observer, c.comets_on, point.ra, point.dec, day,
+        comet = nearest_comet(ephemeris, observer, comets, point.ra, point.dec, day,
                               comet_distance, comet_data);
     }
     PickedObject o = point;
@@ -185,9 +187,9 @@ PickedObject choose_object(const PickContext& c, const PickedObject& point) {
     return o;
 }
 
-void mark_and_point_at(const PickContext& c, PickedObject& o) {
+void mark_and_point_at(PickCursor& cursor, const PickContext& c, PickedObject& o) {
     ScreenPoint at;
-    pick_cursor_hide();
+    pick_cursor_hide(cursor);
     if (o.kind == PICKED_STAR) {
         at = mark_object(c, o, {o.star->star_class, 0, o.magnitude});
         o.star->screen_x = at.x;
@@ -196,24 +198,26 @@ void mark_and_point_at(const PickContext& c, PickedObject& o) {
         at = mark_object(c, o, {o.body_id, static_cast<int16_t>(o.phase), 0.0});
     }
     // An object just outside the picture has no point to go to: the cursor stays.
-    if (at.x >= 0 && at.y >= 0) pick_cursor_place(at.x, at.y);
-    pick_cursor_show();
+    if (at.x >= 0 && at.y >= 0) pick_cursor_place(cursor, at.x, at.y);
+    pick_cursor_show(cursor);
 }
 
-void show_panel(const PickContext& c, const PickedObject& o) {
+void show_panel(const PickCursor& cursor, const PickContext& c, const PickedObject& o) {
     int16_t cx, cy;
-    pick_cursor_position(cx, cy);
+    pick_cursor_position(cursor, cx, cy);
     const int16_t left = cx >= graphics.max_x / 2 ? 0 : static_cast<int16_t>(graphics.max_x - PANEL_WIDTH);
-    if (open_info_panel(left, 0, PANEL_WIDTH, PANEL_HEIGHT, 0, 0, PANEL_FRAME) != 0) return;
+    InfoPanel panel;
+    if (open_info_panel(panel, left, 0, PANEL_WIDTH, PANEL_HEIGHT, 0, 0, PANEL_FRAME) != 0) return;
     StarFileRecord record{};
     const bool have_record =
-        o.kind == PICKED_STAR && read_star_record(o.star->record_index, record) == 0;
+        o.kind == PICKED_STAR &&
+        read_star_record(catalogue_of(c).star_file_path, o.star->record_index, record) == 0;
     InfoRow rows[INFO_ROWS_MAX];
     const int n = build_info_rows(o, c.view, have_record ? &record : nullptr,
-                                  info_panel.char_height, info_panel.char_width, rows);
+                                  panel.char_height, panel.char_width, rows);
     for (int i = 0; i < n; ++i) draw_panel_text(rows[i].x, rows[i].y, rows[i].text, PANEL_TEXT);
 
-    info_panel_viewport_off();
+    info_panel_viewport_off(panel);
     show_status_hint(2, PRESS_ANY_KEY, HINT_COLOUR);
     flush_keys();
     int16_t sx, sy, key;
@@ -221,20 +225,20 @@ void show_panel(const PickContext& c, const PickedObject& o) {
     while (key == PICK_KEY_MOUSE_MOVE);
     show_status_hint(2, PRESS_ANY_KEY, ERASE);
     if (key == KEY_PRINT || key == KEY_PRINT_CAPITAL) print_with_hint(c);
-    info_panel_viewport_on();
-    close_info_panel();
+    info_panel_viewport_on(panel);
+    close_info_panel(panel);
     drop_mouse_motion();
 }
 
-void select_at_cursor(const PickContext& c) {
+void select_at_cursor(PickCursor& cursor, const PickContext& c) {
     show_hints(c.view, ERASE);
     int16_t x, y;
-    pick_cursor_position(x, y);
+    pick_cursor_position(cursor, x, y);
     PickedObject point;
     if (!map_point(c, x, y, point)) return;
     PickedObject o = choose_object(c, point);
-    if (o.kind != PICKED_NOTHING) mark_and_point_at(c, o);
-    show_panel(c, o);
+    if (o.kind != PICKED_NOTHING) mark_and_point_at(cursor, c, o);
+    show_panel(cursor, c, o);
 }
 
 // Moves of the key loop: code -> steps in units of the keyboard step (8) or of one pixel.
@@ -246,12 +250,12 @@ const Move MOVES[] = {
     {54, 1, 0, false},   {49, -1, 1, false}, {50, 0, 1, false},  {51, 1, 1, false},
 };
 
-bool move_cursor(int16_t code, int16_t step_x, int16_t step_y) {
+bool move_cursor(PickCursor& cursor, int16_t code, int16_t step_x, int16_t step_y) {
     for (const Move& m : MOVES) {
         if (m.code != code) continue;
         const int16_t sx = m.by_step ? step_x : 1, sy = m.by_step ? step_y : 1;
-        if (m.dx) pick_cursor_move(static_cast<int16_t>(m.dx * sx), 0);
-        if (m.dy) pick_cursor_move(0, static_cast<int16_t>(m.dy * sy));
+        if (m.dx) pick_cursor_move(cursor, static_cast<int16_t>(m.dx * sx), 0);
+        if (m.dy) pick_cursor_move(cursor, 0, static_cast<int16_t>(m.dy * sy));
         return true;
     }
     return false;
@@ -280,9 +284,9 @@ int16_t read_pick_key(int16_t& step_x, int16_t& step_y) {
     return static_cast<int16_t>(pc::getch());   // waits, giving up the time slice
 }
 
-void run_pick_mode(const PickContext& context) {
+void run_pick_mode(PickCursor& cursor, const PickContext& context) {
     drop_mouse_motion();
-    pick_cursor_show();
+    pick_cursor_show(cursor);
     beep(1);
     bool outlines = false, hints_due = true;
     for (;;) {
@@ -295,22 +299,22 @@ void run_pick_mode(const PickContext& context) {
         switch (key) {
             case KEY_ESC:
                 show_hints(context.view, ERASE);
-                pick_cursor_hide();
+                pick_cursor_hide(cursor);
                 if (outlines) draw_outlines(context, false);
                 return;
             case KEY_RETURN:
             case 83:
             case 115:
-                select_at_cursor(context);
+                select_at_cursor(cursor, context);
                 hints_due = true;
                 break;
             case 111:
             case 104:
                 if (context.view == PICK_ORBIT_TOP) break;
-                pick_cursor_hide();
+                pick_cursor_hide(cursor);
                 draw_outlines(context, !outlines);
                 outlines = !outlines;
-                pick_cursor_show();
+                pick_cursor_show(cursor);
                 break;
             case KEY_PRINT:
             case KEY_PRINT_CAPITAL:
@@ -319,7 +323,7 @@ void run_pick_mode(const PickContext& context) {
                 show_hints(context.view, HINT_COLOUR);
                 break;
             default:
-                move_cursor(key, step_x, step_y);
+                move_cursor(cursor, key, step_x, step_y);
                 break;
         }
     }

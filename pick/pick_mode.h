@@ -3,9 +3,10 @@
 #pragma once
 #include <cstdint>
 
+#include "pick/pick_cursor.h"
 #include "sky/display_hooks.h"
 
 constexpr int16_t PICK_KEY_MOUSE_MOVE = 73;
 
 int16_t read_pick_key(int16_t& step_x, int16_t& step_y);
-void run_pick_mode(const PickContext& context);
+void run_pick_mode(PickCursor& cursor, const PickContext& context);

@@ -116,9 +116,6 @@ StarRecord* nearest_star(const StarList* head, double ra, double dec, double& di
     return chosen;
 }
 
-StarRecord* nearest_star(double ra, double dec, double& distance) {
-    return nearest_star(star_list, ra, dec, distance);
-}
 
 namespace {
 // Geocentric ecliptic position and phase value of a body seen from the Earth.
@@ -153,12 +150,11 @@ int16_t nearest_body(const Ephemeris& ephemeris, const Observer& observer, const
 }
 
 CometRecord* nearest_comet(const Ephemeris& ephemeris, const Observer& observer,
-                           int16_t comets_on, double ra, double dec, DayNumber day_number,
+                           CometRecord* comets, double ra, double dec, DayNumber day_number,
                            double& distance, PickPosition& comet_data) {
     distance = NOT_FOUND;
     CometRecord* chosen = nullptr;
-    if (!comets_on) return nullptr;
-    for (CometRecord* c = comet_list; c; c = c->next) {
+    for (CometRecord* c = comets; c; c = c->next) {
         double r, d;
         ephemeris.comet_sky_place(*c, observer, day_number, r, d);
         const double dist = sky_pick_distance(ra, dec, r, d);
@@ -213,14 +209,13 @@ int16_t nearest_orbit_body(const Ephemeris& ephemeris, const Observer& observer,
 }
 
 CometRecord* nearest_orbit_comet(const Ephemeris& ephemeris, const Observer& observer,
-                                 int16_t comets_on, int16_t orbit_scale, double longitude,
+                                 CometRecord* comets, int16_t orbit_scale, double longitude,
                                  double radius, DayNumber day_number, double& distance,
                                  PickPosition& comet_data) {
     distance = NOT_FOUND;
     CometRecord* chosen = nullptr;
-    if (!comets_on) return nullptr;
     double chosen_lon = 0, chosen_r = 0;
-    for (CometRecord* c = comet_list; c; c = c->next) {
+    for (CometRecord* c = comets; c; c = c->next) {
         double lon, r, height;
         ephemeris.comet_orbit_place(*c, day_number, lon, r, height);
         const double dist = orbit_pick_distance(longitude, radius, lon, r, orbit_scale);

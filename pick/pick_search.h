@@ -38,20 +38,19 @@ struct PickPosition {
     int16_t kind = -1;   // comets: comet_kind
 };
 
-StarRecord* nearest_star(double ra, double dec, double& distance);   // the program's star list
 StarRecord* nearest_star(const StarList* head, double ra, double dec, double& distance);
 int16_t nearest_body(const Ephemeris& ephemeris, const Observer& observer, const int16_t* body_on,
                      DayNumber day_number, double ra, double dec, double& distance,
                      PickPosition& body_data);   // body_id or -1
-// With comets_on 0 no comet is found.
+// Of the comets of the list `comets` (null: none).
 CometRecord* nearest_comet(const Ephemeris& ephemeris, const Observer& observer,
-                           int16_t comets_on, double ra, double dec, DayNumber day_number,
+                           CometRecord* comets, double ra, double dec, DayNumber day_number,
                            double& distance, PickPosition& comet_data);
 int16_t nearest_orbit_body(const Ephemeris& ephemeris, const Observer& observer,
                            const int16_t* body_on, int16_t orbit_scale, DayNumber day_number,
                            double longitude, double radius, double& distance,
                            PickPosition& body_data);
 CometRecord* nearest_orbit_comet(const Ephemeris& ephemeris, const Observer& observer,
-                                 int16_t comets_on, int16_t orbit_scale, double longitude,
+                                 CometRecord* comets, int16_t orbit_scale, double longitude,
                                  double radius, DayNumber day_number, double& distance,
                                  PickPosition& comet_data);

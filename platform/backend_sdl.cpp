@@ -20,6 +20,10 @@
 // on the error output); while the pointer is captured the title says how to
 // release it.
 #include <SDL.h>
+#include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#endif
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -167,6 +171,9 @@ private:
     bool host_key(SDL_Keycode key, Uint16 mod);
     void pointer_at(int wx, int wy);
     void pointer_by(int dx, int dy);
+    void pointer_to(int from_x, int from_y, int wx, int wy);
+    bool host_pointer(int& x, int& y);
+    void follow_absolute_pointer(double now);
     void update_pointer_mode(double now);
     void sleep_events(double seconds);
     double next_due() const;
@@ -231,6 +238,11 @@ private:
     int swallowed_buttons_ = 0;                  // presses that captured the pointer
     double pointer_x_ = 0, pointer_y_ = 0;        // driver coordinates with fractions
     double motion_x_ = 0, motion_y_ = 0;          // captured motion not yet a whole unit
+    // An absolute pointer while captured: where the host pointer stood last
+    // (window pixels), when it was last looked at, and when a mouse last
+    // sent relative motion.
+    int global_x_ = 0, global_y_ = 0;
+    double last_global_look_ = -1.0, last_relative_motion_ = -1.0;
 
     // Films of the screen, at the window's pace.
     std::unique_ptr<ScreenRecorder> recorder_;
@@ -595,6 +607,56 @@ void SdlBackend::pointer_by(int dx, int dy) {
     if (ux || uy) mouse_move_by(ux, uy);
 }
 
+// A captured absolute pointer moved from window pixel (from_x, from_y) to
+// (wx, wy): the program's pointer moves as far, the motion counted as a
+// mouse's would be, so that its arrow follows where the pointer points.
+void SdlBackend::pointer_to(int from_x, int from_y, int wx, int wy) {
+    if (dest_.w <= 0 || dest_.h <= 0) return;
+    int ew, eh;
+    mouse_extent(ew, eh);
+    auto column = [&](int x) { return static_cast<int>(std::floor((x - dest_.x) * static_cast<double>(ew) / dest_.w)); };
+    auto row = [&](int y) { return static_cast<int>(std::floor((y - dest_.y) * static_cast<double>(eh) / dest_.h)); };
+    const int dx = column(wx) - column(from_x), dy = row(wy) - row(from_y);
+    motion_x_ = motion_y_ = 0;
+    if (dx || dy) mouse_move_by(dx, dy);
+}
+
+// Where the host pointer stands in the window now (window pixels), asked of
+// the display server: in relative mode SDL reports only the motion that
+// mice send. False where that cannot be asked (not X11).
+bool SdlBackend::host_pointer(int& x, int& y) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    ::Window root, child;
+    int root_x, root_y;
+    unsigned int buttons;
+    return XQueryPointer(info.info.x11.display, info.info.x11.window, &root, &child, &root_x, &root_y, &x, &y,
+                         &buttons) != 0;
+#else
+    (void)x;
+    (void)y;
+    return false;
+#endif
+}
+
+// Tablets, VNC viewers and virtual machines' pointers move the host pointer
+// to absolute positions and send no relative motion while it is captured:
+// when the host pointer moved and no mouse has sent motion for a while, the
+// program's pointer moves with it.
+void SdlBackend::follow_absolute_pointer(double now) {
+    if (now - last_global_look_ < 0.01) return;
+    last_global_look_ = now;
+    int x, y;
+    if (!host_pointer(x, y) || (x == global_x_ && y == global_y_)) return;
+    const int from_x = global_x_, from_y = global_y_;
+    global_x_ = x;
+    global_y_ = y;
+    if (now - last_relative_motion_ < 0.15) return;     // a mouse moved it
+    pointer_to(from_x, from_y, x, y);
+}
+
 // Capture follows what the program does with the mouse; the host cursor is
 // hidden where the program's own pointer stands for it.
 void SdlBackend::update_pointer_mode(double now) {
@@ -607,6 +669,7 @@ void SdlBackend::update_pointer_mode(double now) {
         SDL_SetWindowMouseGrab(window_, relative ? SDL_TRUE : SDL_FALSE);
         SDL_SetRelativeMouseMode(relative ? SDL_TRUE : SDL_FALSE);
         motion_x_ = motion_y_ = 0;
+        if (relative) host_pointer(global_x_, global_y_);
         if (!relative && dest_.w > 0 && dest_.h > 0) {
             // The hand goes on from where the program's pointer is.
             int x, y, ew, eh;
@@ -801,8 +864,14 @@ void SdlBackend::handle(const SDL_Event& e) {
             break;
         }
         case SDL_MOUSEMOTION:
-            if (relative_) pointer_by(e.motion.xrel, e.motion.yrel);
-            else if (!capture_.wanted()) pointer_at(e.motion.x, e.motion.y);
+            if (relative_ && e.motion.which == SDL_TOUCH_MOUSEID) {   // a touch screen points
+                pointer_to(e.motion.x - e.motion.xrel, e.motion.y - e.motion.yrel, e.motion.x, e.motion.y);
+            } else if (relative_) {
+                pointer_by(e.motion.xrel, e.motion.yrel);
+                last_relative_motion_ = seconds_now();
+            } else if (!capture_.wanted()) {
+                pointer_at(e.motion.x, e.motion.y);
+            }
             break;                               // released while the program reads motion: its arrow stays
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -840,6 +909,7 @@ void SdlBackend::pump() {
 #endif
     last_pump_ = seconds_now();
     update_pointer_mode(last_pump_);
+    if (relative_) follow_absolute_pointer(last_pump_);
     if (recorder_) recorder_->check();
     update_title(last_pump_);
 }

@@ -9,17 +9,13 @@
 // like it best.
 #include "platform/film_encoder.h"
 
-#ifndef __EMSCRIPTEN__
+#ifdef TELURA_FILMS
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
-#else
-// The browser build carries no FFmpeg: a film cannot start there (a browser
-// records a tab by itself), and the kinds keep their names for messages.
-enum AVPixelFormat { AV_PIX_FMT_YUV420P, AV_PIX_FMT_BGR0, AV_PIX_FMT_PAL8 };
 #endif
 
 #include <algorithm>
@@ -43,22 +39,31 @@ struct KindInfo {
     const char* ending;
     const char* muxer;
     const char* encoder;
-    AVPixelFormat pixels;
     const char* what;
 };
 
 const KindInfo KINDS[] = {
-    {FilmKind::MP4, ".mp4", "mp4", "libx264", AV_PIX_FMT_YUV420P, "H.264"},
-    {FilmKind::WEBM, ".webm", "webm", "libvpx-vp9", AV_PIX_FMT_YUV420P, "VP9"},
-    {FilmKind::MKV, ".mkv", "matroska", "ffv1", AV_PIX_FMT_BGR0, "FFV1"},
-    {FilmKind::GIF, ".gif", "gif", "gif", AV_PIX_FMT_PAL8, "GIF"},
+    {FilmKind::MP4, ".mp4", "mp4", "libx264", "H.264"},
+    {FilmKind::WEBM, ".webm", "webm", "libvpx-vp9", "VP9"},
+    {FilmKind::MKV, ".mkv", "matroska", "ffv1", "FFV1"},
+    {FilmKind::GIF, ".gif", "gif", "gif", "GIF"},
 };
 
-#ifndef __EMSCRIPTEN__
+#ifdef TELURA_FILMS
+
 const KindInfo& info_of(FilmKind kind) {
     for (const KindInfo& k : KINDS)
         if (k.kind == kind) return k;
     return KINDS[0];
+}
+
+// The pixels each codec takes.
+AVPixelFormat codec_pixels(FilmKind kind) {
+    switch (kind) {
+        case FilmKind::MKV: return AV_PIX_FMT_BGR0;
+        case FilmKind::GIF: return AV_PIX_FMT_PAL8;
+        default: return AV_PIX_FMT_YUV420P;
+    }
 }
 
 std::string av_error_text(int code) {
@@ -119,6 +124,7 @@ bool copy_with_index_first(const std::string& from, const std::string& to, bool 
 }
 
 #endif
+
 }  // namespace
 
 bool film_kind_of(const std::string& path, FilmKind& kind) {
@@ -149,7 +155,8 @@ FilmPlacement film_placement(int width, int height) {
     return FilmPlacement{factor, ((FILM_WIDTH - w) / 2) & ~1, ((FILM_HEIGHT - h) / 2) & ~1};
 }
 
-#ifndef __EMSCRIPTEN__
+#ifdef TELURA_FILMS
+
 struct FilmEncoder::Impl {
     std::string path;
     FilmKind kind = FilmKind::MP4;
@@ -285,7 +292,7 @@ struct FilmEncoder::Impl {
     AVFrame* frame_of(const FilmPicture& picture) {
         const Shown s = shown_of(picture);
         const int k = s.at.factor;
-        if (info_of(kind).pixels == AV_PIX_FMT_BGR0) {          // exact colours, one word a pixel
+        if (codec_pixels(kind) == AV_PIX_FMT_BGR0) {          // exact colours, one word a pixel
             uint32_t value[256];
             for (int i = 0; i < 256; ++i) value[i] = s.colours[i] & 0xFFFFFFu;
             enlarge(s, value, k, s.at.x, s.at.y, converted->data[0], converted->linesize[0], FILM_WIDTH,
@@ -367,11 +374,11 @@ bool FilmEncoder::open(const std::string& path, FilmKind kind, const FilmOptions
     c->time_base = AVRational{1, fps};
     c->framerate = AVRational{fps, 1};
     c->sample_aspect_ratio = AVRational{1, 1};
-    c->pix_fmt = info.pixels;
+    c->pix_fmt = codec_pixels(kind);
     c->gop_size = 2 * fps;                       // a key frame (and an .mp4 fragment) every 2 seconds
     if (options.repeatable) c->flags |= AV_CODEC_FLAG_BITEXACT;
     if (m.format->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if (info.pixels == AV_PIX_FMT_YUV420P) {
+    if (codec_pixels(kind) == AV_PIX_FMT_YUV420P) {
         c->color_range = AVCOL_RANGE_MPEG;
         c->colorspace = AVCOL_SPC_BT709;
         c->color_primaries = AVCOL_PRI_BT709;
@@ -418,16 +425,16 @@ bool FilmEncoder::open(const std::string& path, FilmKind kind, const FilmOptions
     m.canvas->width = FILM_WIDTH;
     m.canvas->height = FILM_HEIGHT;
     if (av_frame_get_buffer(m.canvas, 0) < 0) return fail("no memory for the film " + path);
-    if (info.pixels != AV_PIX_FMT_PAL8) {
+    if (codec_pixels(kind) != AV_PIX_FMT_PAL8) {
         m.converted = av_frame_alloc();
         if (!m.converted) return fail("no memory for the film " + path);
-        m.converted->format = info.pixels;
+        m.converted->format = codec_pixels(kind);
         m.converted->width = FILM_WIDTH;
         m.converted->height = FILM_HEIGHT;
         if (av_frame_get_buffer(m.converted, 0) < 0) return fail("no memory for the film " + path);
     }
-    if (info.pixels == AV_PIX_FMT_YUV420P) {
-        m.scaler = sws_getContext(FILM_WIDTH, FILM_HEIGHT, AV_PIX_FMT_PAL8, FILM_WIDTH, FILM_HEIGHT, info.pixels,
+    if (codec_pixels(kind) == AV_PIX_FMT_YUV420P) {
+        m.scaler = sws_getContext(FILM_WIDTH, FILM_HEIGHT, AV_PIX_FMT_PAL8, FILM_WIDTH, FILM_HEIGHT, codec_pixels(kind),
                                   SWS_POINT, nullptr, nullptr, nullptr);
         m.palette_scaler = sws_getContext(256, 2, AV_PIX_FMT_PAL8, 256, 2, AV_PIX_FMT_YUV444P, SWS_POINT, nullptr,
                                           nullptr, nullptr);
@@ -509,19 +516,25 @@ bool FilmEncoder::finish(std::string& why) {
     return ok && !m.failed;
 }
 
-#else
+#else  // a build without FFmpeg's libraries
+
 struct FilmEncoder::Impl {};
+
 FilmEncoder::FilmEncoder() = default;
 FilmEncoder::~FilmEncoder() = default;
-bool FilmEncoder::open(const std::string&, FilmKind, const FilmOptions&, std::string& why) {
-    why = "films are not recorded in the browser (a browser can record the tab itself)";
+
+bool FilmEncoder::open(const std::string& path, FilmKind, const FilmOptions&, std::string& why) {
+    why = "this TELURA was built without FFmpeg's libraries and records no films (" + path + ")";
     return false;
 }
+
 bool FilmEncoder::add(const FilmPicture&, int64_t, std::string& why) {
-    why = "no film is being recorded";
+    why = "the film is not open";
     return false;
 }
+
 bool FilmEncoder::finish(std::string&) { return true; }
+
 #endif
 
 }  // namespace pc

@@ -1,10 +1,12 @@
-// The Moon by eraMoon98.
+// The Moon by ELP 2000-82B.
 #include "precise/precise_moon.h"
 
 #include <erfa.h>
 #include <erfam.h>
 
 #include <cmath>
+
+#include "precise/elp82b.h"
 
 namespace {
 
@@ -29,7 +31,10 @@ void precise_moon_place(const PreciseInstant& instant, const Observer* observer,
     if (observer) observer_position(instant, *observer, off);
     // Back along its velocity by the light time (1.3 s).
     double pv[2][3], geo[3];
+    // The place from ELP 2000-82B; eraMoon98's velocity (good to a part in
+    // a thousand) carries it back over the light time.
     eraMoon98(J2000, instant.tt, pv);
+    elp82b_geocentric(instant.tt, pv[0]);
     double tau = 0.0;
     for (int step = 0; step < 2; ++step) {
         for (int i = 0; i < 3; ++i) {

@@ -1,8 +1,8 @@
-// The Moon's precise apparent place by eraMoon98 (Meeus's abridged ELP
-// theory, 3" rms against ELP/MPP02 over 1950-2100), with its light time,
-// precession and nutation of date, topocentric for an observer. Its annual
-// aberration is left out on purpose: for a body that travels with the Earth
-// it cancels against the Earth's motion during the light time.
+// The Moon's precise apparent place by ELP 2000-82B (elp82b.h; within 0.8"
+// of DE405), with its light time, precession and nutation of date,
+// topocentric for an observer. Its annual aberration is left out on purpose:
+// for a body that travels with the Earth it cancels against the Earth's
+// motion during the light time; the observer's diurnal aberration stays.
 #pragma once
 #include "precise/precise_planets.h"
 

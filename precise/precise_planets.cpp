@@ -76,12 +76,16 @@ void finish_place(const PreciseInstant& instant, bool annual_aberration, Apparen
         double q[3], e[3], p[3], r;
         for (int i = 0; i < 3; ++i) e[i] = place.heliocentric[i] - place.astrometric[i];
         const double em = vector_length(e);
-        for (int i = 0; i < 3; ++i) {
-            q[i] = place.heliocentric[i] / body_from_sun;
-            e[i] /= em;
+        // A body so far off (a comet line's absurd perihelion distance) that
+        // the observer's place is lost in its rounding: no deflection to add.
+        if (em > 0.0) {
+            for (int i = 0; i < 3; ++i) {
+                q[i] = place.heliocentric[i] / body_from_sun;
+                e[i] /= em;
+            }
+            eraPn(place.astrometric, &r, p);
+            eraLd(1.0, p, q, e, em, 1e-9, seen);
         }
-        eraPn(place.astrometric, &r, p);
-        eraLd(1.0, p, q, e, em, 1e-9, seen);
     }
     if (observer_pos) observer_velocity(instant, observer_pos, vel);
     if (annual_aberration || observer_pos) {

@@ -36,9 +36,9 @@ public:
         make_precise_instant(t, instant, &frame_, &node_);
         ApparentPlace place;
         if (body_ == BODY_MOON)
-            precise_moon_place(instant, nullptr, place);
+            precise_moon_place(instant, &observer_, place);
         else
-            precise_planet_place(body_, instant, nullptr, place);
+            precise_planet_place(body_, instant, &observer_, place);
         double alt, az;
         precise_horizontal(instant, observer_, place.ra, place.dec, alt, az);
         double ha = instant.gast - observer_.longitude * ERFA_DD2R - place.ra * 15.0 * ERFA_DD2R;
@@ -85,9 +85,11 @@ double hour_angle_of_sample(const Sample& s) { return s.hour_angle; }
 }  // namespace
 
 double standard_altitude(int body, double distance) {
-    if (body == 0) return SUN_STANDARD_ALTITUDE;
-    if (body == 10) return MOON_PARALLAX_FACTOR * moon_parallax(distance) + STANDARD_ALTITUDE;
-    return STANDARD_ALTITUDE;
+    // The radii of the Sun and the Moon of The Astronomical Almanac (its
+    // semi-diameters: 15' 59.63" at 1 AU; 0.2725 of the Earth's radius).
+    constexpr double SUN_RADIUS_KM = 696000.0, MOON_RADIUS_KM = 1737.4;
+    const double radius = body == 0 ? SUN_RADIUS_KM : (body == 10 ? MOON_RADIUS_KM : 0.0);
+    return STANDARD_ALTITUDE - std::asin(radius / (distance * KM_PER_AU)) * ERFA_DR2D;
 }
 
 double altitude_above_standard(int body, DayNumber day_number, const Observer& observer,

@@ -1,19 +1,20 @@
-// Rise, transit and set on the precise positions, the way almanacs give them:
-// the centre of the body at a standard altitude, -0 deg 50' for the Sun
-// (refraction and semi-diameter), +0.7275 parallax - 0 deg 34' for the Moon,
-// -0 deg 34' for the planets; the times found by searching the day in steps
-// of an hour, with a parabola through the samples to catch a grazing pass,
-// and refining each crossing on the positions themselves to a second.
+// Rise, transit and set on the same apparent topocentric places the
+// Positions table shows, the way almanacs give them: the upper limb of the
+// Sun and the Moon, the centre of a planet, at -0 deg 34' (the standard
+// refraction at the horizon), the semi-diameters of the moment; the times
+// found by searching the day in steps of an hour, with a parabola through the
+// samples to catch a grazing pass, and refining each crossing on the
+// positions themselves to a second.
 #pragma once
 #include "precise/precise_frame.h"
 #include "timecal/civil_zone.h"
 #include "ephemeris/rise_set.h"
 
-constexpr double SUN_STANDARD_ALTITUDE = -50.0 / 60.0;
 constexpr double STANDARD_ALTITUDE = -34.0 / 60.0;
-constexpr double MOON_PARALLAX_FACTOR = 0.7275;
 
-// Standard altitude (degrees) of a body at a geocentric distance (AU).
+// The altitude (degrees) of the centre of a body at a distance (AU) from the
+// observer when it rises or sets: -0 deg 34' less the semi-diameter for the
+// Sun and the Moon.
 double standard_altitude(int body, double distance);
 
 // The first rise, set and upper transit of a body (BodyId, not the Earth) in
@@ -29,7 +30,7 @@ struct PreciseEvents {
 // computation for each body of the same date.
 PreciseEvents precise_body_events(int body, DayNumber start, DayNumber end,
                                   const Observer& observer, EarthNode* node = nullptr);
-// Geocentric altitude above the standard altitude (degrees; positive: up).
+// Topocentric altitude above the standard altitude (degrees; positive: up).
 double altitude_above_standard(int body, DayNumber day_number, const Observer& observer,
                                EarthNode* node = nullptr);
 

@@ -28,13 +28,14 @@ int planet_index(int body) {
 #if defined(__x86_64__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-void sum_series(const Vsop87Term* terms, int count, double t, double& value, double& rate) {
+void sum_series(const Vsop87Term* terms, int count, int rate_count, double t, double& value,
+                double& rate) {
     // Two loops: one with both would become scalar sincos calls.
     double s = 0.0, ds = 0.0;
 #pragma omp simd reduction(+ : s)
     for (int k = 0; k < count; ++k) s += terms[k].a * std::cos(terms[k].b + terms[k].c * t);
 #pragma omp simd reduction(+ : ds)
-    for (int k = 0; k < count; ++k)
+    for (int k = 0; k < rate_count; ++k)
         ds -= terms[k].a * terms[k].c * std::sin(terms[k].b + terms[k].c * t);
     value = s;
     rate = ds;
@@ -46,7 +47,8 @@ void sum_variable(const Vsop87Series* series, double t, double& value, double& r
     double tn = 1.0, tn1 = 0.0;   // t^n and n t^(n-1)
     for (int n = 0; n < VSOP87_POWERS; ++n) {
         double s = 0.0, ds = 0.0;
-        if (series[n].count > 0) sum_series(series[n].terms, series[n].count, t, s, ds);
+        if (series[n].count > 0)
+            sum_series(series[n].terms, series[n].count, series[n].rate_count, t, s, ds);
         value += s * tn;
         rate += ds * tn + s * tn1;
         tn1 = (n + 1) * tn;
@@ -65,6 +67,11 @@ constexpr double TO_EQUATOR[3][3] = {
 };
 
 }  // namespace
+
+void ecliptic_j2000_to_icrs(const double e[3], double out[3]) {
+    for (int i = 0; i < 3; ++i)
+        out[i] = TO_EQUATOR[i][0] * e[0] + TO_EQUATOR[i][1] * e[1] + TO_EQUATOR[i][2] * e[2];
+}
 
 bool vsop87_heliocentric(int body, double tt, double pv[2][3]) {
     const int index = planet_index(body);

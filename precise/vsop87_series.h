@@ -9,9 +9,12 @@ struct Vsop87Term {
     double a, b, c;
 };
 
+// The terms in the order of their part in the rate, largest first; the rate
+// takes the first rate_count of them.
 struct Vsop87Series {
     const Vsop87Term* terms;
     int count;
+    int rate_count;
 };
 
 constexpr int VSOP87_POWERS = 6;

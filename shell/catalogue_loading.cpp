@@ -17,7 +17,8 @@ constexpr int PAUSE_MS = 3000;
 struct LoadScreen {
     bool quick_start;
     double magnitude_limit;
-    int row;   // the row of the first progress line
+    int row;          // the row of the first progress line
+    int comet_count;  // comets kept before the stars are read
 };
 
 // The start-up screen's text rows are 15 pixels higher on CGA.
@@ -47,7 +48,7 @@ void show_progress(const StarLoadProgress& progress, void* context) {
                 std::snprintf(text, sizeof text, "Reading STARFILE. > %1.2lf (Rev %1.1f)",
                               screen.magnitude_limit, progress.version);
             show_line(text, screen.row - 5, 2, 11);
-            std::snprintf(text, sizeof text, "%d Comets Loaded", comets_loaded);
+            std::snprintf(text, sizeof text, "%d Comets Loaded", screen.comet_count);
             show_line(text, screen.row - 10, 0, 10);
             return;
         case StarLoadStage::OutOfMemory: beep(3); return;
@@ -93,22 +94,28 @@ void show_comet_progress(int count, void* context) {
     p.last_drawn = now;
 }
 
-CometRecord* load_comets(const Ephemeris& ephemeris, const char* path, int row) {
+CometRecord* load_comets(const Ephemeris& ephemeris, const char* path, int row, int16_t& count) {
     CometProgress progress;
     progress.row = row;
     progress.start = pc::monotonic_seconds();
-    CometRecord* head = load_comet_file(path, comets_loaded, ephemeris, show_comet_progress, &progress);
+    CometRecord* head = load_comet_file(path, count, ephemeris, show_comet_progress, &progress);
     if (!progress.covered.empty()) pc::gr_put_image(0, progress.top, progress.covered.data(), pc::COPY_PUT);
     return head;
 }
 
 }  // namespace
 
-StarList* load_star_file(const Ephemeris& ephemeris, const char* comet_path, const char* star_path,
-                         int16_t& star_count, bool quick_start, double magnitude_limit,
-                         int16_t count_limit) {
-    LoadScreen screen{quick_start, magnitude_limit, 2 * (graphics.max_y / 3)};
-    comet_list = load_comets(ephemeris, comet_path, screen.row - 10);
-    return read_star_file(star_path, star_count, magnitude_limit, count_limit, show_progress,
-                          &screen);
+void load_catalogue(const Ephemeris& ephemeris, const char* comet_path, const char* star_path,
+                    bool quick_start, double magnitude_limit, int16_t count_limit,
+                    Catalogue& catalogue) {
+    LoadScreen screen{quick_start, magnitude_limit, 2 * (graphics.max_y / 3), 0};
+    catalogue.comet_list =
+        load_comets(ephemeris, comet_path, screen.row - 10, catalogue.comets_loaded);
+    screen.comet_count = catalogue.comets_loaded;
+    catalogue.star_file_path = star_path;
+    StarMagnitudes magnitudes;
+    catalogue.star_list = read_star_file(star_path, catalogue.stars_loaded, magnitude_limit,
+                                         count_limit, show_progress, &screen, &magnitudes);
+    catalogue.brightest_star_magnitude = magnitudes.brightest;
+    catalogue.dimmest_star_magnitude = magnitudes.dimmest;
 }

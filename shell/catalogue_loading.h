@@ -3,12 +3,12 @@
 #pragma once
 #include <cstdint>
 
-#include "catalogue/star_file.h"
+#include "catalogue/catalogue.h"
 #include "ephemeris/ephemeris.h"
 
-// Loads the comet file into comet_list (its orbits checked on the program's
-// ephemeris), then the star file, showing progress. Returns the head node of
-// the star list (null only without memory for it).
-StarList* load_star_file(const Ephemeris& ephemeris, const char* comet_path, const char* star_path,
-                         int16_t& star_count, bool quick_start, double magnitude_limit,
-                         int16_t count_limit);
+// Loads the comet file into the catalogue's comet list (its orbits checked on
+// the program's ephemeris), then the star file into its star list, showing
+// progress; the star list's head is null only without memory for it.
+void load_catalogue(const Ephemeris& ephemeris, const char* comet_path, const char* star_path,
+                    bool quick_start, double magnitude_limit, int16_t count_limit,
+                    Catalogue& catalogue);

@@ -8,18 +8,20 @@
 #include "solar/object_sizes.h"
 #include "solar/solar_orbits.h"
 
-int16_t create_pick_cursor() { return pick_cursor_create(); }
+int16_t create_pick_cursor(ProgramState& program) { return pick_cursor_create(program.pick_cursor); }
 
-void install_display_hooks(DisplayHooks& hooks) {
-    hooks.pick_mode = run_pick_mode;
-    hooks.find_object = find_object;
+void install_display_hooks(ProgramState& program) {
+    PickCursor& cursor = program.pick_cursor;
+    program.hooks.pick_mode = [&cursor](const PickContext& context) { run_pick_mode(cursor, context); };
+    program.hooks.find_object = [&cursor](PickContext& context) { return find_object(cursor, context); };
 }
 
-void show_sky_display(int16_t kind, ProgramState& program, CivilTime time) {
-    MenuSetup& s = program.setup;
-    SkyDisplayParams params;
-    params.kind = static_cast<SkyDisplayKind>(kind);
+namespace {
+// What every display reads of the settings and the program's state.
+void fill_display_params(DisplayParams& params, ProgramState& program, CivilTime time) {
+    const MenuSetup& s = program.setup;
     params.ephemeris = program.ephemeris.get();
+    params.catalogue = &program.catalogue;
     params.body_on = s.body_on;
     params.longitude = s.longitude;
     params.latitude = s.latitude;
@@ -28,13 +30,21 @@ void show_sky_display(int16_t kind, ProgramState& program, CivilTime time) {
     params.trails_on = s.trails_on;
     params.update_mode = s.update_mode;
     params.update_rate = s.update_rate;
-    params.enlarged_stars = s.enlarged_stars;
     params.stars_on = s.stars_on;
     params.comets_on = s.comets_on;
-    params.third_cutoff = s.magnitude_cutoff[2];
     params.symbol_set = s.symbol_set;
     params.printer_passes = s.printer_passes;
     params.hooks = &program.hooks;
+}
+}  // namespace
+
+void show_sky_display(int16_t kind, ProgramState& program, CivilTime time) {
+    MenuSetup& s = program.setup;
+    SkyDisplayParams params;
+    fill_display_params(params, program, time);
+    params.kind = static_cast<SkyDisplayKind>(kind);
+    params.enlarged_stars = s.enlarged_stars;
+    params.third_cutoff = s.magnitude_cutoff[2];
     params.view.horizon_azimuth = s.horizon_azimuth;
     params.view.zenith_angle = s.zenith_angle;
     if (params.kind == SKY_MAP) params.view.map_window = map_window_from_setup(s, graphics.aspect);
@@ -49,22 +59,9 @@ void show_sky_display(int16_t kind, ProgramState& program, CivilTime time) {
 }
 
 void show_solar_orbits(ProgramState& program, CivilTime time) {
-    const MenuSetup& s = program.setup;
     OrbitDisplayParams params;
-    params.ephemeris = program.ephemeris.get();
-    params.body_on = s.body_on;
-    params.trails_on = s.trails_on;
-    params.zone = zone_of(s);
-    params.longitude = s.longitude;
-    params.latitude = s.latitude;
-    params.time = time;
-    params.update_mode = s.update_mode;
-    params.update_rate = s.update_rate;
-    params.comets_on = s.comets_on;
-    params.orbit_view = s.orbit_view;
-    params.symbol_set = s.symbol_set;
-    params.printer_passes = s.printer_passes;
-    params.hooks = &program.hooks;
+    fill_display_params(params, program, time);
+    params.orbit_view = program.setup.orbit_view;
     params.scales = program.orbit_scales;
 
     run_solar_orbits(params);
@@ -73,17 +70,8 @@ void show_solar_orbits(ProgramState& program, CivilTime time) {
 }
 
 void show_jupiter_moons(ProgramState& program, CivilTime time) {
-    const MenuSetup& s = program.setup;
     MoonDisplayParams params;
-    params.ephemeris = program.ephemeris.get();
-    params.trails_on = s.trails_on;
-    params.zone = zone_of(s);
-    params.longitude = s.longitude;
-    params.time = time;
-    params.update_mode = s.update_mode;
-    params.update_rate = s.update_rate;
-    params.symbol_set = s.symbol_set;
-    params.printer_passes = s.printer_passes;
+    fill_display_params(params, program, time);
     params.view = program.moon_view;
 
     run_jupiter_moons(params);

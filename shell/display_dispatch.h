@@ -8,9 +8,12 @@
 
 #include <memory>
 
+#include "catalogue/catalogue.h"
 #include "ephemeris/ephemeris.h"
 #include "menus/menu_setup.h"
+#include "menus/setup_files.h"
 #include "services/civil_time.h"
+#include "pick/pick_cursor.h"
 #include "sky/display_hooks.h"
 #include "tables/text_tables.h"
 #include "sky/sky_display.h"
@@ -22,14 +25,17 @@
 struct ProgramState {
     MenuSetup setup;
     std::unique_ptr<Ephemeris> ephemeris;      // chosen at start-up, places every object
+    Catalogue catalogue;                       // the stars and comets loaded at start-up
+    SetupFolder setup_folder;                  // where Menu Save and Restore go
     SkyDisplayState sky;                       // sidereal date line, whole-sky map
     OrbitScales orbit_scales;                  // of the two Solar Orbits views
     MoonView moon_view = initial_moon_view();  // Jupiter's Moons zoom, tilt, orbit paths
-    DisplayHooks hooks;                        // pick mode and find for the displays
+    PickCursor pick_cursor;                    // pick mode's and find's, kept between uses
+    DisplayHooks hooks;                        // pick mode and find on that cursor
 };
 
-int16_t create_pick_cursor();   // once at start-up, with graphics open; 0 or -1
-void install_display_hooks(DisplayHooks& hooks);   // pick mode and find; once at start-up
+int16_t create_pick_cursor(ProgramState& program);   // once, with graphics open; 0 or -1
+void install_display_hooks(ProgramState& program);   // pick mode and find; once at start-up
 // kind 0 Horizon, 1 Zenith, 2 Sky Map, over the star list of the catalogue.
 // The Horizon's direction and the zenith angle go back into the settings, and
 // the Sky Map's window into its map fields.

@@ -6,8 +6,14 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "menus/menu_setup.h"
 #include "platform/pc_system.h"
-#include "shell/zone_choice.h"
+#include "timecal/civil_zone.h"
+
+bool known_zone_name(const std::string& name) {
+    CivilZone zone;
+    return name.size() < sizeof MenuSetup{}.zone_name && load_named_zone(name, zone);
+}
 
 namespace {
 

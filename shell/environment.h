@@ -47,6 +47,10 @@ struct EnvironmentVariable {
 extern const EnvironmentVariable ENVIRONMENT_VARIABLES[];
 extern const int ENVIRONMENT_VARIABLE_COUNT;
 
+// Whether the time zone database knows `name` and a setup file has room for
+// it (the check of TELURA_TZ and of --zone).
+bool known_zone_name(const std::string& name);
+
 // Reads every variable of the table from `envp` (an unset or empty variable
 // keeps its default). Each bad value adds one line to `complaints` ("telura:
 // NAME=VALUE is not ...; using DEFAULT"); returns false when one of them is a

@@ -167,5 +167,11 @@ void write_help(std::FILE* out, const Environment& environment) {
 }
 
 void write_version(std::FILE* out) {
-    std::fputs("TELURA " TELURA_VERSION_TEXT "\n", out);
+    std::fputs("TELURA " TELURA_VERSION_TEXT "\n"
+               "Copyright (C) 2026 TELURA developers\n"
+               "License GPLv2+: GNU GPL version 2 or later\n"
+               "<https://www.gnu.org/licenses/old-licenses/gpl-2.0.html>\n"
+               "This is free software: you are free to change and redistribute it.\n"
+               "There is NO WARRANTY, to the extent permitted by law.\n",
+               out);
 }

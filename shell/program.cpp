@@ -17,7 +17,6 @@
 #include "platform/pc_system.h"
 #include "services/colours.h"
 #include "services/console_services.h"
-#include "services/data_folder.h"
 #include "menus/menu_setup.h"
 #include "services/mouse_services.h"
 #include "services/multitasker.h"
@@ -38,7 +37,6 @@
 #include "sky/sky_map_window.h"
 #include "timecal/clock_dst.h"
 
-std::string comet_file_path;
 int break_count = 0;
 
 void find_program_dir(char* const* envp, std::string& destination) {
@@ -73,21 +71,17 @@ void on_ctrl_break() {
 void start_program(int argc, char* argv[], const Environment& environment, ProgramState& program) {
     MenuSetup& setup = program.setup;
     break_count = 0;
-    multitasker_version = multitasker_query_version();
+    const int multitasker_version = multitasker_query_version();
     pc::set_break_handler(on_ctrl_break);
-    install_display_hooks(program.hooks);
+    install_display_hooks(program);
     const DataFolders folders = find_data_folders(environment);
     program.ephemeris = choose_ephemeris(environment, folders.data_dir);
     setenv("TZ", "", 1);   // the observer's zone is the setup's, never the system's
-    program_dir = folders.data_dir;
-    setup_dir = folders.setup_dir;
-    setup_dir_made_on_save = folders.source == DataSource::Catalogue;
+    program.setup_folder = {folders.setup_dir, folders.source == DataSource::Catalogue};
+    const std::string star_path = folders.data_dir + "starfile";
+    const std::string comet_file_path = folders.data_dir + "cometfil";
 
-    star_file_path = program_dir + "starfile";
-    comet_file_path = program_dir + "cometfil";
-    setup_file_path = setup_dir + setup.setup_name + ".mnu";
-
-    restore_setup_file(setup, true);
+    restore_setup_file(setup, program.setup_folder, true);
     // The zone: the file's, TELURA_TZ's, an option's (a rule option stands
     // for the whole-hour zone), --zone's.
     choose_environment_zone(environment, setup);
@@ -116,14 +110,14 @@ void start_program(int argc, char* argv[], const Environment& environment, Progr
         std::fputs("The graphics screen could not be opened.\n", stderr);
         exit_program(-1);
     }
-    create_pick_cursor();
+    create_pick_cursor(program);
     if (multitasker_version != 0) multitasker_begin_critical();
     show_start_screen(setup);
     if (multitasker_version != 0) multitasker_end_critical();
 
-    star_list = load_star_file(*program.ephemeris, comet_file_path.c_str(), star_file_path.c_str(),
-                               stars_loaded, setup.quick_start != 0, setup.star_magnitude_limit,
-                               setup.star_count_limit);
+    load_catalogue(*program.ephemeris, comet_file_path.c_str(), star_path.c_str(),
+                   setup.quick_start != 0, setup.star_magnitude_limit, setup.star_count_limit,
+                   program.catalogue);
     close_graphics();
     if (multitasker_version == 0) pc::text_mode();
 
@@ -203,7 +197,8 @@ void run_display(int key, ProgramState& program) {
 void run_main_loop(ProgramState& program) {
     MenuSetup& setup = program.setup;
     for (;;) {
-        const int key = run_main_menu(setup, *program.ephemeris);
+        const int key =
+            run_main_menu(setup, program.setup_folder, *program.ephemeris, program.catalogue);
         if (key == -1) {
             cursor_show(true);
             pc::clrscr();
@@ -214,7 +209,7 @@ void run_main_loop(ProgramState& program) {
         if (key >= 1 && key <= 3) {
             pc::gotoxy(35, 12);
             pc::cputs(" Standyby ...");
-            classify_stars(star_list, setup.magnitude_cutoff[0], setup.magnitude_cutoff[1],
+            classify_stars(program.catalogue.star_list, setup.magnitude_cutoff[0], setup.magnitude_cutoff[1],
                            setup.magnitude_cutoff[2], setup.stars_on);
         }
         run_display(key, program);

@@ -8,7 +8,6 @@
 
 struct Environment;
 
-extern std::string comet_file_path;
 extern int break_count;
 
 // The data folder: TELURA, else the current folder when it holds a star

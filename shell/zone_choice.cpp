@@ -14,11 +14,6 @@ void set_zone_name(MenuSetup& s, const std::string& name) {
 }
 }  // namespace
 
-bool known_zone_name(const std::string& name) {
-    CivilZone zone;
-    return name.size() < sizeof MenuSetup{}.zone_name && load_named_zone(name, zone);
-}
-
 const char* request_zone(const char* name) {
     static const char UNKNOWN[] = "unknown time zone";
     const std::string value = name ? name : "";
@@ -38,6 +33,13 @@ void choose_requested_zone(MenuSetup& s) {
 }
 
 void report_unknown_saved_zone(MenuSetup& s) {
+    // Without the rule's zone (no tzdata) the whole-hour zone has no daylight saving.
+    const char* rule_zone = rule_zone_name(s.dst_rule);
+    if (!s.zone_name[0] && rule_zone && !whole_hour_zone(s.time_zone, s.dst_rule).rule_zone_found) {
+        std::fprintf(stderr, "telura: the time zone database has no %s (install tzdata); "
+                             "local time has no daylight saving\n", rule_zone);
+        std::fflush(stderr);
+    }
     if (!s.zone_name[0] || known_zone_name(s.zone_name)) return;
     std::fprintf(stderr, "telura: the setup file's time zone '%s' is not in the time zone "
                          "database; the whole-hour zone is used\n", s.zone_name);

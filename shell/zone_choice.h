@@ -9,9 +9,6 @@
 
 struct Environment;
 
-// Whether the time zone database knows `name` (the check of TELURA_TZ).
-bool known_zone_name(const std::string& name);
-
 // What --zone=NAME does: keeps the name for choose_requested_zone; the fault
 // of a name the database does not know, else null.
 const char* request_zone(const char* name);
@@ -23,5 +20,6 @@ void choose_requested_zone(MenuSetup& s);
 
 // A zone name that came with the setup file but that the database does not
 // know (the database changed): one line on the error output, and the
-// whole-hour zone for the run.
+// whole-hour zone for the run. Also one line when the rule's own zone is
+// missing from the database (no tzdata installed).
 void report_unknown_saved_zone(MenuSetup& s);

@@ -4,7 +4,9 @@
 // key do nothing.
 #pragma once
 #include <cstdint>
+#include <functional>
 
+#include "catalogue/catalogue.h"
 #include "ephemeris/displayed_moment.h"
 #include "ephemeris/ephemeris.h"
 #include "sky/projections.h"
@@ -15,6 +17,7 @@ enum PickView : int16_t { PICK_HORIZON = 0, PICK_ZENITH = 1, PICK_SKY_MAP = 2, P
 // may change the view (its direction, zenith angle or window) and says so.
 struct PickContext {
     const Ephemeris* ephemeris = nullptr;   // the display's own
+    const Catalogue* catalogue = nullptr;   // the stars and comets searched
     int16_t view = PICK_HORIZON;
     SkyView sky;                          // of the sky displays
     double latitude = 0, longitude = 0;
@@ -26,9 +29,17 @@ struct PickContext {
     int16_t printer_passes = 1;
 };
 
+// The catalogue a context hands over, or an empty one when it hands none.
+inline const Catalogue& catalogue_of(const PickContext& context) {
+    static const Catalogue none;
+    return context.catalogue ? *context.catalogue : none;
+}
+
+// The program's pick mode and find, with what they keep between uses (the
+// pick cursor) bound in.
 struct DisplayHooks {
-    void (*pick_mode)(const PickContext& context) = nullptr;
+    std::function<void(const PickContext& context)> pick_mode;
     // The find dialog of the sky displays (view 0 Horizon, 1 Zenith, 2 Sky
     // Map): 0 nothing chosen, 1 the cursor placed, 2 the view changed too.
-    int16_t (*find_object)(PickContext& context) = nullptr;
+    std::function<int16_t(PickContext& context)> find_object;
 };

@@ -67,5 +67,6 @@ void draw_text(int16_t x, int16_t y, const char* text, const TextStyle& style);
 void measure_text(const char* text, const TextStyle& style, int16_t& height, int16_t& width);
 void draw_diamond(int16_t x, int16_t y, int16_t r, int16_t write_mode);
 
-// 16..55 on the grey ramp, from the brightest star loaded (16) to `faintest`.
-int16_t star_colour_index(double magnitude, double faintest);
+// 16..55 on the grey ramp, from `brightest`, the brightest star loaded (16),
+// to `faintest`.
+int16_t star_colour_index(double magnitude, double faintest, double brightest);

@@ -110,13 +110,14 @@ ScreenPoint project_zenith(double alt, double az, double zenith_angle, const Sym
 
 ScreenPoint project_sky_map(double ra, double dec, const MapWindow& window, const Symbol& symbol,
                             const SymbolStyle& style) {
+    if (!inside_map_window(ra, dec, window)) return ScreenPoint{};
     const double top_dec = window.top_dec, bottom_dec = window.bottom_dec;
-    double L = window.left_ra, R = window.right_ra;
+    double L = window.left_ra;
+    const double R = window.right_ra;
     if (L < R) {                    // the window contains 0h
         L += 24.0;
         if (ra < R) ra += 24.0;
     }
-    if (!(R < ra && ra < L && bottom_dec < dec && dec < top_dec)) return ScreenPoint{};
     int m = map_margin();
     const ScreenPoint at{
         static_cast<int16_t>(pixel((graphics.max_x - 2 * m) * (L - ra) / (L - R)) + m),

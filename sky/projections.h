@@ -33,6 +33,18 @@ ScreenPoint project_zenith(double alt, double az, double zenith_angle, const Sym
                            const SymbolStyle& style);
 ScreenPoint project_sky_map(double ra, double dec, const MapWindow& window, const Symbol& symbol,
                             const SymbolStyle& style);
+// Whether the Sky Map shows (ra, dec): strictly inside the window's edges,
+// the window read through 0h when its left edge is below its right one.
+// Inline, for the star loop asks it of every star.
+inline bool inside_map_window(double ra, double dec, const MapWindow& window) {
+    double L = window.left_ra;
+    const double R = window.right_ra;
+    if (L < R) {
+        L += 24.0;
+        if (ra < R) ra += 24.0;
+    }
+    return R < ra && ra < L && window.bottom_dec < dec && dec < window.top_dec;
+}
 
 // The five Sky Map labels remember what they show, so that they can be
 // written over in black before the next text.

@@ -49,6 +49,11 @@ public:
         style_.enlarged = params.enlarged_stars != 0;
         style_.symbol_set = params.symbol_set;
         style_.faintest = params.third_cutoff;
+        if (params.catalogue) {
+            stars_ = params.catalogue->star_list;
+            comets_ = params.catalogue->comet_list;
+            style_.brightest = params.catalogue->brightest_star_magnitude;
+        }
     }
 
     int16_t run() {
@@ -85,9 +90,9 @@ private:
         redraw_ = false;
         first_after_redraw_ = true;
         for (BodyMark& b : bodies_) b = BodyMark{};
-        for (StarRecord* s = star_list ? star_list->next : nullptr; s; s = s->next)
+        for (StarRecord* s = stars_ ? stars_->next : nullptr; s; s = s->next)
             s->screen_x = -1;
-        for (CometRecord* c = comet_list; c; c = c->next) c->screen_x = -1;
+        for (CometRecord* c = comets_; c; c = c->next) c->screen_x = -1;
         switch (p_.kind) {
             case SKY_HORIZON:
                 clear_graphics();
@@ -168,8 +173,9 @@ private:
     template <bool horizontal, bool precise>
     bool move_stars_on() {
         const double lowest = p_.latitude - 90.0, highest = p_.latitude + 90.0;
+        const MapWindow& window = view_.map_window;
         long leave_out = 0;
-        for (StarRecord* s = star_list ? star_list->next : nullptr; s; s = s->next) {
+        for (StarRecord* s = stars_ ? stars_->next : nullptr; s; s = s->next) {
             if (redraw_) break;
             if (s->star_class == SYMBOL_STAR_CLASS_4) continue;
             if (leave_out > 0) {
@@ -192,9 +198,13 @@ private:
             }
             const Symbol star{s->star_class, 0, s->magnitude};
             if (s->screen_x != -1) redraw_symbol_at({s->screen_x, s->screen_y}, star, style_);
+            if (!horizontal && !inside_map_window(ra, dec, window)) {
+                s->screen_x = s->screen_y = -1;
+                continue;
+            }
             const ScreenPoint at = horizontal
                                        ? place_horizontal(star, ra, sin_dec, cos_dec)
-                                       : project_sky_map(ra, dec, view_.map_window, star, style_);
+                                       : project_sky_map(ra, dec, window, star, style_);
             s->screen_x = at.x;
             s->screen_y = at.y;
         }
@@ -202,7 +212,7 @@ private:
     }
 
     void move_comets() {
-        for (CometRecord* c = comet_list; c; c = c->next) {
+        for (CometRecord* c = comets_; c; c = c->next) {
             double ra, dec;
             ephemeris_.comet_sky_place(*c, observer_place_, moment_.day_number, ra, dec);
             const Symbol comet{c->comet_kind, 0, 0.0};
@@ -290,18 +300,11 @@ private:
 
     // What pick mode and find are handed of this display.
     PickContext pick_context() const {
-        PickContext context;
-        context.ephemeris = &ephemeris_;
+        PickContext context = pick_context_of(p_);
         context.view = p_.kind;
         context.sky = view_;
-        context.latitude = p_.latitude;
-        context.longitude = p_.longitude;
         context.moment = moment_;
-        context.body_on = p_.body_on;
-        context.stars_on = p_.stars_on;
-        context.comets_on = p_.comets_on;
         context.style = style_;
-        context.printer_passes = p_.printer_passes;
         return context;
     }
 
@@ -339,6 +342,8 @@ private:
     Observer observer_place_;
     SkyView& view_;             // the caller's, which it reads back
     SymbolStyle style_;
+    StarList* stars_ = nullptr;      // the catalogue's lists
+    CometRecord* comets_ = nullptr;
     MapLabels labels_;
     DateLine date_line_;
     bool redraw_ = true, first_after_redraw_ = false;

@@ -4,9 +4,11 @@
 #pragma once
 #include <cstdint>
 
+#include "catalogue/catalogue.h"
 #include "ephemeris/ephemeris.h"
 #include "services/civil_time.h"
 #include "sky/display_hooks.h"
+#include "sky/display_params.h"
 #include "sky/projections.h"
 #include "sky/sky_commands.h"
 #include "timecal/civil_zone.h"
@@ -19,25 +21,14 @@ struct SkyDisplayState {
     FullMapView full_map;
 };
 
-// What the main loop hands over; the stars are the catalogue's star_list.
+// What the main loop hands over; the stars and comets are the catalogue's.
 // After the display `view` and `kept` hold what the user made of them (the
 // Horizon's direction, the zenith angle find lowered, the Sky Map's window),
 // for the caller to keep.
-struct SkyDisplayParams {
+struct SkyDisplayParams : DisplayParams {
     SkyDisplayKind kind = SKY_HORIZON;
-    const Ephemeris* ephemeris = nullptr;   // what places every object
-    const int16_t* body_on = nullptr;    // 11 flags by BodyId
-    double longitude = 0, latitude = 0;
-    CivilZone zone;                      // the observer's civil time
-    CivilTime time{};                    // the displayed moment in GMT, the loop's copy
-    int16_t trails_on = 0;               // initial setting; the loop toggles its own copy
-    int16_t update_mode = 0, update_rate = 1;
     int16_t enlarged_stars = 0;
-    int16_t stars_on = 1, comets_on = 1;
     double third_cutoff = 4.2;           // the faintest magnitude drawn
-    int16_t symbol_set = 0;
-    int16_t printer_passes = 1;
-    const DisplayHooks* hooks = nullptr; // pick mode and find; none: their keys do nothing
     SkyView view;
     SkyDisplayState kept;
 };

@@ -98,7 +98,7 @@ void draw_symbol(const Symbol& symbol, ScreenPoint at, int16_t colour, const Sym
 int16_t symbol_colour(const Symbol& symbol, const SymbolStyle& style) {
     const int16_t kind = symbol.kind;
     if (graphics.grey_ramp && kind >= SYMBOL_STAR_CLASS_1 && kind <= SYMBOL_STAR_CLASS_4)
-        return star_colour_index(symbol.magnitude, style.faintest);
+        return star_colour_index(symbol.magnitude, style.faintest, style.brightest);
     if (kind < 0 || kind >= SYMBOL_KIND_COUNT) return 0;
     return SYMBOL_COLOURS[symbol_set(style)][kind];
 }
@@ -118,6 +118,7 @@ void draw_legend(const SymbolStyle& style) {
     SymbolStyle plain;
     plain.symbol_set = style.symbol_set;
     plain.faintest = style.faintest;
+    plain.brightest = style.brightest;
     for (int i = 0; i < 5; ++i) {
         int16_t y = static_cast<int16_t>(10 + 20 * i);
         redraw_symbol_at({10, y}, {LEFT[i], 180, 0.0}, plain);

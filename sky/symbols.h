@@ -13,6 +13,7 @@ struct SymbolStyle {
     bool enlarged = false;      // the enlarged stars of the Stars form
     int16_t symbol_set = 0;     // the row of SYMBOL_COLOURS and LARGE_SYMBOL
     double faintest = 4.2;      // the third magnitude cutoff: the dim end of the grey ramp
+    double brightest = 99.0;    // the brightest star loaded: its bright end
 };
 
 // One symbol: its SymbolKind (negative: nothing is drawn, only the place is

@@ -5,22 +5,19 @@
 #include <cstdint>
 
 #include "ephemeris/ephemeris.h"
+#include "sky/display_params.h"
 #include "ephemeris/ephemeris.h"
+#include "sky/display_params.h"
 #include "services/civil_time.h"
 #include "timecal/civil_zone.h"
 #include "solar/moon_view.h"
 
 // What the main loop hands over. After the display `view` holds the zoom,
 // tilt and orbit paths as the user left them, for the caller to keep.
-struct MoonDisplayParams {
-    const Ephemeris* ephemeris = nullptr;  // the displayed moment's sidereal time
-    int16_t trails_on = 0;                // initial setting; the display toggles its own copy
-    CivilZone zone;                       // the observer's civil time
-    double longitude = 0;
-    CivilTime time{};                     // the display's own copy
-    int16_t update_mode = 0, update_rate = 1;
-    int16_t symbol_set = 0;               // Jupiter's colour
-    int16_t printer_passes = 1;
+// Of the common part: the ephemeris and observer (the displayed moment's
+// sidereal time), the zone, time, trails, updating, symbol set (Jupiter's
+// colour) and printer passes.
+struct MoonDisplayParams : DisplayParams {
     MoonView view = initial_moon_view();
 };
 

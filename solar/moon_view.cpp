@@ -8,18 +8,18 @@
 #include "timecal/calendar.h"
 
 namespace {
-const double JUPITER_KM = SIZE_OBJECTS[SIZE_JUPITER].diameter_km;
+double jupiter_km() { return SIZE_OBJECTS[SIZE_JUPITER].diameter_km; }
 constexpr double START_ZOOM = 50.0;
 constexpr double TILT_STEP = 0.05;
 constexpr double HIDING_TILT = 0.09;        // at most this tilt a moon can pass behind the disc
 constexpr int EXTENDED = 256;
 }  // namespace
 
-MoonView initial_moon_view() { return {START_ZOOM, JUPITER_KM * START_ZOOM, 0.2, true}; }
+MoonView initial_moon_view() { return {START_ZOOM, jupiter_km() * START_ZOOM, 0.2, true}; }
 
 DayNumber moon_epoch() { return day_number_of(1, 0, 1984, 0, 0, 0); }
 
-double jupiter_drawn_diameter(int max_x, double width) { return max_x * JUPITER_KM / width; }
+double jupiter_drawn_diameter(int max_x, double width) { return max_x * jupiter_km() / width; }
 
 int moon_half_size(int moon, int max_x, double width) {
     const double s = 7.0 + max_x * SIZE_OBJECTS[JUPITER_MOONS[moon].size_object].diameter_km / width;
@@ -60,12 +60,12 @@ MoonStep moon_command(int code, MoonView& view, bool& trails, bool& first_frame)
         if (trails) first_frame = true;
         return MOON_REDRAW_AND_FRAME;
     case '+': case 5:
-        if (view.width < 2.0 * JUPITER_KM) return MOON_SKIP;
+        if (view.width < 2.0 * jupiter_km()) return MOON_SKIP;
         view.width *= 0.9;
         view.zoom *= 0.9;
         return view_changed(MOON_REDRAW_ONLY);
     case '-': case 6: case '*': {
-        if (view.width >= 150.0 * JUPITER_KM) return MOON_SKIP;
+        if (view.width >= 150.0 * jupiter_km()) return MOON_SKIP;
         const double factor = code == '*' ? 1.5 : 1.1;
         view.width *= factor;
         view.zoom *= factor;
@@ -73,7 +73,7 @@ MoonStep moon_command(int code, MoonView& view, bool& trails, bool& first_frame)
     }
     case 'r': case 'R': case 7:
         view.zoom = START_ZOOM;
-        view.width = JUPITER_KM * START_ZOOM;
+        view.width = jupiter_km() * START_ZOOM;
         return view_changed(MOON_REDRAW_AND_FRAME);
     case 'l': case 'L':
         return MOON_PRINT;

@@ -11,12 +11,12 @@
 #include "sky/projections.h"
 #include "sky/symbols.h"
 
-void clear_orbit_view(OrbitPoints& points) {
+void clear_orbit_view(OrbitPoints& points, CometRecord* comets) {
     clear_graphics();
     // Both coordinates: a symbol standing at x = -1 still shows its right
     // half, and is erased like any other.
     for (OrbitPoint& p : points) p.x = p.y = -1;
-    for (CometRecord* c = comet_list; c != nullptr; c = c->next) c->screen_x = c->screen_y = -1;
+    for (CometRecord* c = comets; c != nullptr; c = c->next) c->screen_x = c->screen_y = -1;
 }
 
 void format_scale_label(int16_t scale, char* text, size_t size) {
@@ -70,7 +70,7 @@ void draw_orbit_objects(OrbitView view, OrbitPoints& points, const OrbitFrame& f
     }
 
     if (!frame.comets_on) return;
-    for (CometRecord* c = comet_list; c != nullptr; c = c->next) {
+    for (CometRecord* c = frame.comets; c != nullptr; c = c->next) {
         double longitude, radius, height;
         ephemeris.comet_orbit_place(*c, day_number, longitude, radius, height);
         move_object(view, c->comet_kind, longitude, radius, height, frame, c->screen_x,

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ephemeris/comet_record.h"
 #include "ephemeris/ephemeris.h"
 #include "services/civil_time.h"
-#include "ephemeris/ephemeris.h"
 #include "sky/symbols.h"
 
 enum class OrbitView { Top, Edge };
@@ -15,8 +15,8 @@ constexpr int ORBIT_BODY_COUNT = 10;          // the Sun and Mercury .. Pluto
 struct OrbitPoint { int16_t x, y; };          // (-1, -1): not drawn yet
 using OrbitPoints = OrbitPoint[ORBIT_BODY_COUNT];
 
-// clear_graphics, and every body's and comet's last point forgotten.
-void clear_orbit_view(OrbitPoints& points);
+// clear_graphics, and every body's and comet's (of the list) last point forgotten.
+void clear_orbit_view(OrbitPoints& points, CometRecord* comets);
 // "%3d AU" into text (at least 8 bytes), and drawn in the top-left corner.
 void format_scale_label(int16_t scale, char* text, size_t size);
 void draw_scale_label(int16_t scale);
@@ -27,6 +27,7 @@ struct OrbitFrame {
     const Ephemeris* ephemeris = nullptr;   // what places the bodies and comets
     const int16_t* body_on = nullptr;
     int16_t comets_on = 1;
+    CometRecord* comets = nullptr;          // the catalogue's comet list
     DayNumber day_number = 0;
     int16_t scale = 1;
     SymbolStyle style;

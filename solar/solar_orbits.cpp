@@ -44,22 +44,23 @@ int16_t run_orbit_view(OrbitView view, OrbitDisplayParams& params) {
     DateLine date_line;
     SymbolStyle style;
     style.symbol_set = params.symbol_set;
+    CometRecord* const comets = params.catalogue ? params.catalogue->comet_list : nullptr;
 
     bool trails = params.trails_on != 0;
     bool first_frame = true;
     bool pick_requested = false;
     bool time_held = false;
-    clear_orbit_view(points);
+    clear_orbit_view(points, comets);
     draw_scale_label(scale);
 
     for (;;) {
         const OrbitCommand command = orbit_command_of(read_orbit_command(), top);
         switch (command) {
             case OrbitCommand::Leave:
-                clear_orbit_view(points);
+                clear_orbit_view(points, comets);
                 return 0;
             case OrbitCommand::ToggleTrails:
-                clear_orbit_view(points);
+                clear_orbit_view(points, comets);
                 draw_scale_label(scale);
                 trails = !trails;
                 if (trails) first_frame = true;
@@ -69,7 +70,7 @@ int16_t run_orbit_view(OrbitView view, OrbitDisplayParams& params) {
             case OrbitCommand::ZoomOutTen: {
                 int16_t changed = scale;
                 if (zoom_orbit_scale(changed, command)) {
-                    clear_orbit_view(points);
+                    clear_orbit_view(points, comets);
                     scale = changed;
                     draw_scale_label(scale);
                     if (trails) first_frame = true;
@@ -78,7 +79,7 @@ int16_t run_orbit_view(OrbitView view, OrbitDisplayParams& params) {
                 continue;
             }
             case OrbitCommand::ResetScale:
-                clear_orbit_view(points);
+                clear_orbit_view(points, comets);
                 scale = default_scale;
                 draw_scale_label(scale);
                 if (trails) first_frame = true;
@@ -96,22 +97,16 @@ int16_t run_orbit_view(OrbitView view, OrbitDisplayParams& params) {
         draw_update_status(update_mode, update_rate);
 
         style.trails = trails;
-        draw_orbit_objects(view, points, {&ephemeris, params.body_on, params.comets_on,
+        draw_orbit_objects(view, points, {&ephemeris, params.body_on, params.comets_on, comets,
                                           moment.day_number, scale, style});
 
         if (top && pick_requested) {
             pick_requested = false;
-            PickContext context{};
-            context.ephemeris = &ephemeris;
-            context.latitude = params.latitude;   // where the picked body is seen from
-            context.longitude = params.longitude;
+            PickContext context = pick_context_of(params);
             context.view = PICK_ORBIT_TOP;
             context.moment = moment;
-            context.body_on = params.body_on;
-            context.comets_on = params.comets_on;
             context.style = style;
             context.orbit_scale = params.scales.top;
-            context.printer_passes = params.printer_passes;
             if (params.hooks && params.hooks->pick_mode) params.hooks->pick_mode(context);
         }
         if (update_mode != 0 && step_time_or_hold(time, update_mode, update_rate, time_held))

@@ -22,7 +22,7 @@ struct CivilZone {
     int hours_west = 6;            // the whole-hour zone, when no zone is named
     DstRule rule = DST_US;
     cctz::time_zone rule_zone;     // the rule's zone (UTC, unused, for none)
-    bool rule_zone_found = true;   // false: the database lacks it; no daylight saving then
+    bool rule_zone_found = false;  // false: not loaded (or the database lacks it): no daylight saving
     std::string name;              // a zone of the database by name, or empty
     cctz::time_zone named;
 };

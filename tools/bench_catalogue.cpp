@@ -41,20 +41,19 @@ int main(int argc, char** argv) {
     const std::string stars = dir + "/starfile", comets = dir + "/cometfil.all";
 
     std::vector<double> ms;
-    int16_t star_count = 0;
+    int16_t star_count = 0, comet_count = 0;
     const ClassicalEphemeris classical;
     for (int i = 0; i < runs; ++i) {
         const auto t0 = std::chrono::steady_clock::now();
-        comet_list = load_comet_file(comets.c_str(), comets_loaded, classical);
+        CometRecord* comet_list = load_comet_file(comets.c_str(), comet_count, classical);
         StarList* list = read_star_file(stars.c_str(), star_count, NO_MAGNITUDE_LIMIT, 32767);
         const auto t1 = std::chrono::steady_clock::now();
         ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         free_lists(list, comet_list);
-        comet_list = nullptr;
     }
     std::sort(ms.begin(), ms.end());
     std::printf("catalogue load: %d objects, %d comets; %d runs: best %.2f ms, median %.2f ms, "
                 "worst %.2f ms\n",
-                star_count, comets_loaded, runs, ms.front(), ms[ms.size() / 2], ms.back());
+                star_count, comet_count, runs, ms.front(), ms[ms.size() / 2], ms.back());
     return 0;
 }

@@ -25,6 +25,7 @@
 
 #include <unistd.h>
 
+#include "catalogue/catalogue.h"
 #include "catalogue/comet_file.h"
 #include "catalogue/star_file.h"
 #include "ephemeris/angles.h"
@@ -75,8 +76,10 @@ struct BareObserver {
     double latitude, longitude, sin_phi, cos_phi;
 };
 
-// The ephemeris of the displays (the classical one, the program's default).
+// The ephemeris of the displays (the classical one, the program's default)
+// and the catalogue they draw.
 const ClassicalEphemeris classical;
+Catalogue catalogue;
 
 // The transform for one frame's moment: the hour angle from the local
 // sidereal time, then altitude and azimuth. `precomputed`: the declination's
@@ -137,6 +140,7 @@ double time_display(SkyDisplayKind kind, const MenuSetup& setup, int frames,
     SkyDisplayParams params;
     params.kind = kind;
     params.ephemeris = ephemeris;
+    params.catalogue = &catalogue;
     params.body_on = setup.body_on;
     params.longitude = setup.longitude;
     params.latitude = setup.latitude;
@@ -164,14 +168,14 @@ double comet_places_us(DayNumber day, int frames) {
     const Clock::time_point start = Clock::now();
     double sum = 0.0;
     for (int i = 0; i < frames; ++i)
-        for (const CometRecord* c = comet_list; c; c = c->next) {
+        for (const CometRecord* c = catalogue.comet_list; c; c = c->next) {
             double longitude, latitude, phase, ra, dec;
             comet_position(*c, day + i * 1e-4, longitude, latitude, phase, &cache);
             ecliptic_to_equatorial(longitude, latitude, ra, dec);
             sum += ra + dec;
         }
     sink = sum;
-    return ms_since(start) * 1000.0 / frames / std::max<int>(1, comets_loaded);
+    return ms_since(start) * 1000.0 / frames / std::max<int>(1, catalogue.comets_loaded);
 }
 
 struct Config {
@@ -182,7 +186,7 @@ struct Config {
 
 int drawn_stars() {
     int n = 0;
-    for (const StarRecord* s = star_list->next; s; s = s->next) n += s->star_class != 14;
+    for (const StarRecord* s = catalogue.star_list->next; s; s = s->next) n += s->star_class != 14;
     return n;
 }
 
@@ -215,12 +219,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    star_file_path = dir + "/starfile";
-    star_list = read_star_file(star_file_path.c_str(), stars_loaded, NO_MAGNITUDE_LIMIT, 32767);
+    catalogue.star_file_path = dir + "/starfile";
+    StarMagnitudes magnitudes;
+    catalogue.star_list = read_star_file(catalogue.star_file_path.c_str(), catalogue.stars_loaded,
+                                         NO_MAGNITUDE_LIMIT, 32767, nullptr, nullptr, &magnitudes);
+    catalogue.brightest_star_magnitude = magnitudes.brightest;
+    catalogue.dimmest_star_magnitude = magnitudes.dimmest;
     const std::string comet_path = dir + "/cometfil.all";
     int16_t comet_count = 0;
     CometRecord* all_comets = load_comet_file(comet_path.c_str(), comet_count, classical);
-    if (!star_list || stars_loaded == 0 || !all_comets) {
+    if (!catalogue.star_list || catalogue.stars_loaded == 0 || !all_comets) {
         std::fprintf(stderr, "bench_frames: no stars or comets in %s\n", dir.c_str());
         return 1;
     }
@@ -229,7 +237,7 @@ int main(int argc, char** argv) {
         displayed_moment_of(classical, setup.universal_time, zone_of(setup), setup.longitude);
 
     std::vector<BareStar> bare;
-    for (const StarRecord* s = star_list->next; s; s = s->next) {
+    for (const StarRecord* s = catalogue.star_list->next; s; s = s->next) {
         const double d = star_dec_degrees(*s) * RAD_PER_DEG;
         bare.push_back({s->ra_code, s->dec_code, std::sin(d), std::cos(d)});
     }
@@ -246,7 +254,7 @@ int main(int argc, char** argv) {
     std::vector<AstrometricStar> precise_stars;
     std::string why;
     int16_t records = 0;
-    for (const StarRecord* s = star_list->next; s; s = s->next)
+    for (const StarRecord* s = catalogue.star_list->next; s; s = s->next)
         records = std::max<int16_t>(records, s->record_index + 1);
     if (!read_precise_star_file(dir + "/" + PRECISE_STAR_FILE_NAME, records, precise_stars, why))
         std::fprintf(stderr, "bench_frames: %s/%s %s\n", dir.c_str(), PRECISE_STAR_FILE_NAME,
@@ -261,15 +269,15 @@ int main(int argc, char** argv) {
     for (int run = 0; run < runs; ++run) {
         bare_plain.push_back(time_bare<false>(bare, observer, moment, 50));
         bare_pre.push_back(time_bare<true>(bare, observer, moment, 50));
-        comet_list = all_comets;
-        comets_loaded = comet_count;
+        catalogue.comet_list = all_comets;
+        catalogue.comets_loaded = comet_count;
         places.push_back(comet_places_us(moment.day_number, 5));
         for (int c = 0; c < 3; ++c) {
             const Config& config = configs[c];
             setup.magnitude_cutoff[2] = config.third_cutoff;
             setup.comets_on = config.comets ? 1 : 0;
-            comet_list = config.comets ? all_comets : nullptr;
-            classify_stars(star_list, setup.magnitude_cutoff[0], setup.magnitude_cutoff[1],
+            catalogue.comet_list = config.comets ? all_comets : nullptr;
+            classify_stars(catalogue.star_list, setup.magnitude_cutoff[0], setup.magnitude_cutoff[1],
                            setup.magnitude_cutoff[2], 1);
             drawn[c] = drawn_stars();
             for (int k = 0; k < 3; ++k) {
@@ -279,8 +287,8 @@ int main(int argc, char** argv) {
         }
         setup.magnitude_cutoff[2] = 99.0;
         setup.comets_on = 0;
-        comet_list = nullptr;
-        classify_stars(star_list, setup.magnitude_cutoff[0], setup.magnitude_cutoff[1],
+        catalogue.comet_list = nullptr;
+        classify_stars(catalogue.star_list, setup.magnitude_cutoff[0], setup.magnitude_cutoff[1],
                        setup.magnitude_cutoff[2], 1);
         for (int e = 0; e < 2; ++e)
             for (int stepped = 0; stepped < 2; ++stepped) {

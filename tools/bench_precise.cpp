@@ -4,6 +4,8 @@
 // day of rise and set searches. Prints the minimum and the median of many
 // runs; the aim for the eleven bodies is 50 microseconds.
 #include <cstdio>
+
+#include <erfa.h>
 #include <vector>
 
 #include "tools/bench_timing.h"
@@ -11,6 +13,7 @@
 #include "precise/precise_planets.h"
 #include "precise/precise_rise_set.h"
 #include "precise/precise_stars.h"
+#include "precise/elp82b.h"
 #include "precise/vsop87.h"
 
 namespace {
@@ -25,11 +28,13 @@ int main() {
     o.latitude = 45.05;
     o.longitude = 93.21;
     // A new day every call (the Earth computed afresh), and the moments of an
-    // animated display a minute apart.
+    // animated display a minute apart. The Earth's node is kept from one
+    // instant to the next, as the precise ephemeris keeps it.
     double step = 1.37;
+    EarthNode node;
     auto all_bodies = [&](int i) {
         PreciseInstant instant;
-        make_precise_instant(4569.5 + i * step, instant);
+        make_precise_instant(4569.5 + i * step, instant, nullptr, &node);
         double s = 0.0;
         for (int body = 0; body <= 10; ++body) {
             if (body == 3) continue;
@@ -60,6 +65,19 @@ int main() {
     });
     std::printf("VSOP87 series of Mercury to Neptune, position and velocity: %.2f us (median %.2f us)\n",
                 vsop.min, vsop.median);
+    Figures elp = measure(200, 50, [&](int i) {
+        double pos[3];
+        elp82b_geocentric(1234.5 + i * 1.37, pos);
+        sink = pos[0];
+    });
+    std::printf("ELP 2000-82B series of the Moon, position: %.2f us (median %.2f us)\n", elp.min,
+                elp.median);
+    Figures earth = measure(200, 50, [&](int i) {
+        double pvh[2][3], pvb[2][3];
+        eraEpv00(2451545.0, 1234.5 + i * 1.37, pvh, pvb);
+        sink = pvh[0][0];
+    });
+    std::printf("eraEpv00, the Earth: %.2f us (median %.2f us)\n", earth.min, earth.median);
 
     PreciseInstant instant;
     make_precise_instant(4569.5, instant);
@@ -81,7 +99,7 @@ int main() {
         double s = 0.0;
         for (int body = 0; body <= 10; ++body) {
             if (body == 3) continue;
-            PreciseEvents ev = precise_body_events(body, 4569.0 + i, 4570.0 + i, o);
+            PreciseEvents ev = precise_body_events(body, 4569.0 + i, 4570.0 + i, o, &node);
             s += ev.rise + ev.set;
         }
         sink = s;

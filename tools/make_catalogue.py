@@ -717,7 +717,8 @@ def precise_star_place(star):
 
 def precise_line(index, place):
     ra, dec, pm_ra, pm_dec, parallax, velocity = place
-    text = "%d %.8f %.8f %.2f %.2f %.2f %.1f\n" % (index, ra % 360.0, dec, pm_ra, pm_dec,
+    ra = round(ra % 360.0, 8) % 360.0   # never 360.00000000
+    text = "%d %.8f %.8f %.2f %.2f %.2f %.1f\n" % (index, ra, dec, pm_ra, pm_dec,
                                                    parallax, velocity)
     return text.replace("-0.00 ", "0.00 ").replace(" -0.0\n", " 0.0\n")
 

@@ -15,10 +15,17 @@ unrelated phases; t^n is at most 1 in 1000-3000) stays within a tenth of the
 target for that planet, turned into the unit of the variable through the
 planet's least distance from the Earth (an error of x AU in the planet's
 heliocentric position moves it by x / distance as seen from the Earth). For
-the radius of Mercury to Mars the budget is also at most 1e-7 AU, a tenth of
-the distance target. The script then checks the truncated series against the
+the radius the budget is also at most 1e-7 AU, a tenth of the distance
+target: for the outer planets that keeps nearly the whole radius series (the
+angle alone would let Jupiter's distance drift by 8e-7 AU, Neptune's by
+2.4e-5 AU). The script then checks the truncated series against the
 complete ones at moments through 1900-2100 and writes the largest difference
 it saw, in arc seconds seen from the Earth, into the table's header.
+
+The velocity serves the light time only, where an error of v in it moves the
+planet by v / c as seen from the Earth whatever its distance: each series is
+written in the order of its terms' contributions to the rate, largest first,
+with the number of them the rate needs to stay within 0.02" that way.
 
 Only the Python 3 standard library is used; the same files give the same
 bytes.
@@ -30,21 +37,24 @@ import argparse
 import math
 import os
 
+from series_tables import number, truncate, write_table
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(HERE)
 ARCSEC = math.pi / (180.0 * 3600.0)
 
 # name, least distance from the Earth (AU), greatest from the Sun (AU),
-# target (arc seconds seen from the Earth), radius budget capped at 1e-7 AU
+# target (arc seconds seen from the Earth)
 PLANETS = [
-    ("mercury", 0.55, 0.467, 1.0, True),
-    ("venus", 0.26, 0.728, 1.0, True),
-    ("mars", 0.37, 1.666, 1.0, True),
-    ("jupiter", 3.9, 5.46, 0.9, False),
-    ("saturn", 8.0, 10.1, 1.0, False),
-    ("uranus", 17.2, 20.1, 1.9, False),
-    ("neptune", 28.8, 30.4, 3.5, False),
+    ("mercury", 0.55, 0.467, 1.0),
+    ("venus", 0.26, 0.728, 1.0),
+    ("mars", 0.37, 1.666, 1.0),
+    ("jupiter", 3.9, 5.46, 0.9),
+    ("saturn", 8.0, 10.1, 1.0),
+    ("uranus", 17.2, 20.1, 1.9),
+    ("neptune", 28.8, 30.4, 3.5),
 ]
+RADIUS_BUDGET = 1e-7   # AU: a tenth of the distance target
 VARIABLES = "LBR"
 
 
@@ -67,18 +77,21 @@ def read_series(folder, planet, variable):
     return series
 
 
-def truncate(series, budget):
-    """The series without its smallest terms, as described above."""
-    everything = sorted((abs(t[0]), power, index) for power, terms in enumerate(series)
-                        for index, t in enumerate(terms))
-    dropped, squares = set(), 0.0
-    for amplitude, power, index in everything:
-        if 3.0 * math.sqrt(squares + amplitude * amplitude) > budget:
+# The rate budget: 0.02" times the speed of light, in AU a millennium.
+RATE_BUDGET = 0.02 * ARCSEC * 173.1446326846693 * 365250.0
+
+
+def rate_order(terms, budget):
+    """The terms by decreasing |A C|, and how many of them the rate needs."""
+    ordered = sorted(terms, key=lambda t: (-abs(t[0] * t[2]), t[1], t[2]))
+    squares, needed = 0.0, len(ordered)
+    for k in range(len(ordered) - 1, -1, -1):
+        term = ordered[k][0] * ordered[k][2]
+        if 3.0 * math.sqrt(squares + term * term) > budget:
             break
-        squares += amplitude * amplitude
-        dropped.add((power, index))
-    return [[t for index, t in enumerate(terms) if (power, index) not in dropped]
-            for power, terms in enumerate(series)]
+        squares += term * term
+        needed = k
+    return ordered, needed
 
 
 def evaluate(series, t):
@@ -102,15 +115,11 @@ def largest_difference(full, kept, least_distance, moments=400):
     return worst / least_distance / ARCSEC
 
 
-def number(x):
-    return repr(float(x))
-
-
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--vsop", default="/usr/share/kstars",
                         help="folder of the VSOP87B files PLANET.{L,B,R}n.vsop")
-    parser.add_argument("--out", default=os.path.join(REPO, "ephemeris", "vsop87_series.cpp"))
+    parser.add_argument("--out", default=os.path.join(REPO, "precise", "vsop87_series.cpp"))
     parser.add_argument("--moments", type=int, default=400,
                         help="moments of the check against the complete series")
     args = parser.parse_args(argv)
@@ -118,15 +127,13 @@ def main(argv=None):
     out = []
     tables = []
     notes = []
-    for name, least, farthest, target, cap in PLANETS:
+    for name, least, farthest, target in PLANETS:
         full, kept = [], []
         counts = []
         for variable in VARIABLES:
             series = read_series(args.vsop, name, variable)
             if variable == "R":
-                budget = target / 10.0 * ARCSEC * least
-                if cap:
-                    budget = min(budget, 1e-7)
+                budget = min(target / 10.0 * ARCSEC * least, RADIUS_BUDGET)
             else:
                 budget = target / 10.0 * ARCSEC * least / farthest
             truncated = truncate(series, budget)
@@ -141,38 +148,29 @@ def main(argv=None):
         series_refs = []
         for v, variable in enumerate(VARIABLES):
             refs = []
+            # Radians of L and B a millennium move the planet by r times them.
+            budget = RATE_BUDGET / (farthest if variable != "R" else 1.0)
             for power, terms in enumerate(kept[v]):
                 label = "%s_%s%d" % (name.upper(), variable, power)
                 if terms:
+                    terms, needed = rate_order(terms, budget)
                     out.append("constexpr Vsop87Term %s[] = {\n%s\n};" % (
                         label, "\n".join("    {%s, %s, %s}," % (number(a), number(b), number(c))
                                          for a, b, c in terms)))
-                    refs.append("{%s, %d}" % (label, len(terms)))
+                    refs.append("{%s, %d, %d}" % (label, len(terms), needed))
                 else:
-                    refs.append("{nullptr, 0}")
+                    refs.append("{nullptr, 0, 0}")
             while len(refs) < 6:
-                refs.append("{nullptr, 0}")
+                refs.append("{nullptr, 0, 0}")
             series_refs.append("{%s}" % ", ".join(refs))
         tables.append("    {{%s}}," % ",\n      ".join(series_refs))
 
-    text = ["// Generated by tools/make_vsop87.py from the VSOP87B series of Bretagnon and",
-            "// Francou (1988), as Debian's kstars-data ships them; do not edit.",
-            "// Terms kept, and the largest difference from the complete series seen",
-            "// from the Earth through 1900-2100:"] + notes + [
-            "#include \"precise/vsop87_series.h\"",
-            "",
-            "namespace {",
-            "",
-            "\n\n".join(out),
-            "",
-            "}  // namespace",
-            "",
-            "const Vsop87Planet VSOP87_PLANETS[VSOP87_PLANET_COUNT] = {",
-            "\n".join(tables),
-            "};",
-            ""]
-    with open(args.out, "w", encoding="ascii", newline="\n") as target_file:
-        target_file.write("\n".join(text))
+    header = ["// Generated by tools/make_vsop87.py from the VSOP87B series of Bretagnon and",
+              "// Francou (1988), as Debian's kstars-data ships them; do not edit.",
+              "// Terms kept, and the largest difference from the complete series seen",
+              "// from the Earth through 1900-2100:"] + notes
+    write_table(args.out, header, "precise/vsop87_series.h",
+                out, "const Vsop87Planet VSOP87_PLANETS[VSOP87_PLANET_COUNT]", tables)
 
 
 if __name__ == "__main__":

@@ -233,7 +233,7 @@ def main():
         for i in range(11):
             if i == 3:
                 continue
-            b, ra, dec, mag = out[k].split()
+            b, ra, dec, mag = out[k].split()[:4]
             k += 1
             ref = body(i)
             ref.compute(o)

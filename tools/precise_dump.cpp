@@ -62,10 +62,10 @@ std::vector<AstrometricStar> read_precise_stars() {
     const char* folder = std::getenv("TELURA");
     std::string dir = folder && *folder ? folder : ".";
     if (dir.back() != '/') dir += '/';
-    star_file_path = dir + "starfile";
+    const std::string star_path = dir + "starfile";
     int16_t count = 0;
     StarFileRecord r;
-    while (count < INT16_MAX && read_star_record(count, r) == 0) ++count;
+    while (count < INT16_MAX && read_star_record(star_path, count, r) == 0) ++count;
     std::vector<AstrometricStar> stars;
     std::string why;
     if (!read_precise_star_file(dir + PRECISE_STAR_FILE_NAME, count, stars, why))

@@ -9,7 +9,8 @@ angle), the body's barycentric position at the emission time by iterating
 the light time, light deflection by the Sun (not for the Sun and the Moon),
 aberration in the observer's barycentric velocity, and the IAU 2006/2000A
 precession-nutation to the true equator and equinox of date. The distance is
-that of the body at the emission time from the observer, in AU.
+that of the body at the emission time from the observer, in AU (the Moon's
+from its geocentric place).
 
 Stars: ERFA's own chain (eraEpv00 Earth, eraApco, eraAtciq) for a catalogue
 place, proper motion and parallax.
@@ -102,6 +103,14 @@ class Reference:
         b = self.barycentric(name, jd_tt - tau)[0]
         p = b - obs
         distance = numpy.linalg.norm(p)
+        if name == "moon":
+            # The Moon's distance from the observer as it travels with the
+            # Earth: of its geocentric place at the emission time (within
+            # 0.1 km of the geometric distance of the moment), not of the
+            # barycentric one, which the Earth's own motion over the 1.3 s
+            # of light time lengthens by up to 40 km.
+            moon = numpy.array(self.eph.state("moon", jd_tt - tau)[0]) / self.au
+            distance = numpy.linalg.norm(moon - (obs - self.barycentric("earth", jd_tt)[0]))
         u = p / distance
         eh = obs - sun
         em = numpy.linalg.norm(eh)

@@ -129,6 +129,14 @@ def info_values(r, name):
     return values
 
 
+# What --version prints: the version, then the licence.
+VERSION_TEXT = ("TELURA 16.10\nCopyright (C) 2026 TELURA developers\n"
+                "License GPLv2+: GNU GPL version 2 or later\n"
+                "<https://www.gnu.org/licenses/old-licenses/gpl-2.0.html>\n"
+                "This is free software: you are free to change and redistribute it.\n"
+                "There is NO WARRANTY, to the extent permitted by law.\n")
+
+
 def assert_names_file(test, shown, path):
     """`shown`, a path as a panel shows it, is the whole `path` or its tail
     behind "..." that keeps the file name and its folder."""

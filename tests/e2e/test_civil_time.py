@@ -71,22 +71,45 @@ class Rules(unittest.TestCase):
 class NamedZones(unittest.TestCase):
     def test_zone_by_name_from_the_environment_and_the_option(self):
         cases = [
-            ({"TELURA_TZ": "Asia/Kolkata"}, [], "UTC+5:30", "Asia/Kolkata on 7/04/1992",
+            ({"TELURA_TZ": "Asia/Kolkata"}, [], "UTC+5:30", "Asia/Kolkata", "on 7/04/1992, by the zone's own law",
              ("07/04/1992   20:30:00", "07/04/1992   15:00:00 GMT")),
-            ({"TELURA_TZ": "Asia/Kolkata"}, ["--zone=America/St_Johns"], "UTC-2:30 DST",
-             "America/St_Johns on 7/04/1992", ("07/04/1992   20:30:00 DST", "07/04/1992   23:00:00 GMT")),
+            ({"TELURA_TZ": "Asia/Kolkata"}, ["--zone=America/St_Johns"], "UTC-2:30 DST", "America/St_Johns",
+             "on 7/04/1992, by the zone's own law", ("07/04/1992   20:30:00 DST", "07/04/1992   23:00:00 GMT")),
             # A rule option is the whole-hour zone for the run.
-            ({"TELURA_TZ": "Asia/Kolkata"}, ["-n"], "+6", "Range  ( 11 to -12 )",
+            ({"TELURA_TZ": "Asia/Kolkata"}, ["-n"], "+6", "none", "Range  ( 11 to -12 )",
              ("07/04/1992   20:30:00", "07/05/1992   02:30:00 GMT")),
         ]
-        for env, args, offset, name, shown in cases:
+        for env, args, offset, name, below, shown in cases:
             with self.subTest(env=env, args=args):
                 r = t.run(LOCATION + "dump loc\nkey esc\n" + TABLE + QUIT, ["-s", *args], env=env)
                 self.assertEqual(r.status, 0, r.stderr)
                 loc = r.text("loc")
+                self.assertEqual(at(loc, 18, 12, 10 + len(name)), "Zone Name:" + name)
                 self.assertEqual(at(loc, 18, 13, 21 + len(offset)), "Observers Time Zone :" + offset)
-                self.assertEqual(at(loc, 19, 14, len(name)), name)
+                self.assertEqual(at(loc, 19, 14, len(below)), below)
                 self.assertEqual(heading(r), shown)
+
+    def test_zone_name_typed_in_the_form(self):
+        # The name field comes after the rule: refused, then accepted (the
+        # whole-hour field is then passed over), saved, then "none" again.
+        to_name = "key tab\n" * 4
+        save = "key tab\n" * 5 + "key enter\nkey enter\ntype zone\nkey enter\nkey x\n"
+        r = t.run(LOCATION + to_name + "type Mars/Base\nkey enter\ndump refused\n"
+                  + to_name + "type Australia/Adelaide\nkey enter\ndump named\nkey esc\n" + save
+                  + "key tab\n" * 5 + "key enter\n"          # Location again, from Menu Save
+                  + "key tab\nkey tab\nkey tab\ntype none\nkey enter\ndump whole\nkey esc\n"
+                  + TABLE + QUIT, ["-s"])
+        self.assertEqual(r.status, 0, r.stderr)
+        refused = r.text("refused")
+        self.assertEqual(at(refused, 12, 6, 27), "Unknown time zone 'Mars/Base'"[:27])
+        self.assertEqual(at(refused, 18, 12, 14), "Zone Name:none")
+        named = r.text("named")
+        self.assertEqual(at(named, 18, 12, 28), "Zone Name:Australia/Adelaide")
+        self.assertEqual(at(named, 18, 13, 29), "Observers Time Zone :UTC+9:30")
+        self.assertEqual(at(r.text("whole"), 18, 13, 23), "Observers Time Zone :+6")
+        with open(os.path.join(r.folder, "data", "telura.mnu"), newline="") as f:
+            self.assertEqual(f.read().split("\r\n")[32:], ["0", "Australia/Adelaide", ""])
+        self.assertEqual(heading(r), ("07/04/1992   20:30:00 DST", "07/05/1992   01:30:00 GMT"))
 
     def test_program_information_names_the_zone_or_the_rule(self):
         for env, args, shown in (({"TELURA_TZ": "Asia/Kolkata"}, [], "Asia/Kolkata"),
@@ -116,10 +139,11 @@ class NamedZones(unittest.TestCase):
 
 class KeptWithTheSetup(unittest.TestCase):
     def test_rule_chosen_in_the_form_is_saved_and_restored(self):
-        # Tab past longitude, latitude and zone; 7 is refused, 1 is European.
+        # Tab past longitude, latitude and zone; 7 is refused (then the zone
+        # name, longitude, latitude and zone again), 1 is European.
         save = "key tab\n" * 5 + "key enter\nkey enter\ntype rule\nkey enter\nkey x\n"
         r = t.run(LOCATION + "key tab\nkey tab\nkey tab\ntype 7\nkey enter\ndump refused\n"
-                  "key tab\nkey tab\nkey tab\ntype 1\nkey esc\n" + save + QUIT, ["-s"])
+                  "key tab\nkey tab\nkey tab\nkey tab\ntype 1\nkey esc\n" + save + QUIT, ["-s"])
         self.assertEqual(r.status, 0, r.stderr)
         self.assertEqual(at(r.text("refused"), 18, 15, 22), "Daylight Saving Rule:0")
         self.assertIn("beep 1", r.trace)

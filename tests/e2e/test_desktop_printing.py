@@ -4,10 +4,11 @@ keeps each job's document), as a PDF on the system's paper with the
 display's name as the job's title; a queue that refuses jobs is a printer
 that does not answer; with no print system, a PDF a page in the documents
 folder. Skipped when CUPS (cupsd, lpadmin, lp) is not installed."""
-import glob
+import ctypes
 import os
 import re
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
@@ -28,6 +29,13 @@ if [ -n "$6" ]; then cat "$6"; else cat; fi > "$folder/job-$1.part"
 mv "$folder/job-$1.title.part" "$folder/job-$1.title"
 mv "$folder/job-$1.part" "$folder/job-$1.pdf"
 """
+
+
+def dies_with_the_test():
+    """In the scheduler's process before it starts: it is ended when the test
+    process ends, however that ends (a killed test leaves no scheduler)."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
 def pdf_info(path):
@@ -67,7 +75,15 @@ class ScratchPrintSystem:
         self.env = dict(os.environ, CUPS_SERVER=self.socket)
         self.proc = subprocess.Popen(["cupsd", "-f", "-c", os.path.join(f, "cupsd.conf"),
                                       "-s", os.path.join(f, "cups-files.conf")],
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                     preexec_fn=dies_with_the_test)
+        try:
+            self.wait_and_add_the_queue()
+        except BaseException:
+            self.stop()
+            raise
+
+    def wait_and_add_the_queue(self):
         end = time.time() + 20
         while time.time() < end and self.proc.poll() is None:
             # lpstat -r ends with status 0 either way: its answer is the text.
@@ -117,6 +133,8 @@ class DefaultQueue(unittest.TestCase):
         if missing:
             raise unittest.SkipTest("not installed: %s (no print system to print to)" % ", ".join(missing))
         os.environ["PATH"] = os.environ.get("PATH", "") + ":/usr/sbin:/sbin"
+        if len(os.path.join(tempfile.gettempdir(), "telura-cups-12345678", "cups.sock")) > 100:
+            raise unittest.SkipTest("TMPDIR is too long a path for the scheduler's socket")
         cls.cups = ScratchPrintSystem()
 
     @classmethod

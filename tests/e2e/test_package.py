@@ -1,6 +1,7 @@
 """The Debian package made by cpack: its control fields and files, the
 installed program run from an empty folder with the installed catalogue, the
-desktop entry and the manual page."""
+desktop entry, lintian's report, the AppStream metadata and the licence, and
+the manual page."""
 import gzip
 import os
 import re
@@ -67,7 +68,7 @@ class DebianPackage(unittest.TestCase):
         if "ASAN_OPTIONS" in os.environ:   # the sanitizer build's package
             bare["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"]
         r = tool(telura, "--version", env=bare)
-        self.assertEqual((r.returncode, r.stdout), (0, b"TELURA 16.10\n"))
+        self.assertEqual((r.returncode, r.stdout), (0, t.VERSION_TEXT.encode()))
         # TELURA unset, an empty current folder: the installed catalogue.
         empty = tempfile.mkdtemp(prefix="telura-empty-", dir=self.folder)
         r = t.run("wait\ndump menu\nkey I\ndump info\nkey esc\nkey esc\nkey y\n", ["-s"],
@@ -97,6 +98,47 @@ class DebianPackage(unittest.TestCase):
         self.assertIn("Icon=telura", lines)
         self.assertIn("Categories=Education;Science;Astronomy;", lines)
 
+    def test_lintian_finds_nothing_to_report(self):
+        if not shutil.which("lintian"):
+            self.skipTest("lintian is not installed")
+        r = tool("lintian", self.deb)
+        report = [l for l in (r.stdout + r.stderr).decode().splitlines()
+                  if l.strip() and "running with root privileges" not in l]
+        self.assertEqual(report, [])
+        self.assertEqual(r.returncode, 0)
+        # The changelog is signed by the maintainer of the package's control fields.
+        with gzip.open(self.installed("/usr/share/doc/telura/changelog.gz")) as f:
+            changelog = f.read().decode()
+        maintainer = tool("dpkg-deb", "-f", self.deb, "Maintainer").stdout.decode().strip()
+        self.assertIn(" -- %s  " % maintainer, changelog)
+        self.assertTrue(changelog.startswith("telura (16.10) "), changelog)
+
+    def test_appstream_metadata_validates_and_states_the_licence(self):
+        folder = self.installed("/usr/share/metainfo")
+        files = os.listdir(folder)
+        self.assertEqual(len(files), 1, files)
+        metainfo = os.path.join(folder, files[0])
+        if shutil.which("appstreamcli"):
+            r = tool("appstreamcli", "validate", "--no-net", "--pedantic", metainfo)
+            self.assertEqual(r.returncode, 0, (r.stdout + r.stderr).decode())
+        with open(metainfo) as f:
+            text = f.read()
+        self.assertIn("<id>%s</id>" % files[0][:-len(".metainfo.xml")], text)
+        self.assertIn("<project_license>GPL-2.0-or-later</project_license>", text)
+        self.assertIn('<launchable type="desktop-id">telura.desktop</launchable>', text)
+        self.assertIn('<release version="16.10"', text)
+        # The README's screenshots, each a picture the package also ships.
+        shots = re.findall(r"<image>[^<]*/docs/([^<]+)</image>", text)
+        self.assertEqual(len(shots), 3, shots)
+        for shot in shots:
+            self.assertTrue(os.path.exists(self.installed("/usr/share/doc/telura/docs/" + shot)), shot)
+        # The copyright file covers the program too, under the same licence.
+        with open(self.installed("/usr/share/doc/telura/copyright")) as f:
+            copyright_text = f.read()
+        self.assertRegex(copyright_text, r"\nFiles: \*\nCopyright: [^\n]*TELURA developers\nLicense: GPL-2\+\n")
+        for data in ("starfile", "starprec", "cometfil", "cometfil.all"):
+            self.assertRegex(copyright_text, r"\nFiles: [^\n]*usr/share/telura/%s\b" % re.escape(data))
+
     def test_manual_page_renders_without_warnings(self):
         with gzip.open(self.installed("/usr/share/man/man1/telura.1.gz")) as f:
             page = f.read()
@@ -106,7 +148,8 @@ class DebianPackage(unittest.TestCase):
         self.assertEqual(groff.stderr, b"")
         text = tool("man", "-l", self.installed("/usr/share/man/man1/telura.1.gz"),
                     env=dict(os.environ, MANWIDTH="80", MAN_KEEP_FORMATTING="")).stdout.decode()
-        for heading in ("SYNOPSIS", "OPTIONS", "ENVIRONMENT", "FILES", "EXIT STATUS"):
+        for heading in ("SYNOPSIS", "OPTIONS", "ENVIRONMENT", "FILES", "EXIT STATUS", "INPUT SCRIPTS",
+                        "COPYRIGHT"):
             self.assertIn(heading, text)
         # The options come from the same table as --help: each synopsis is there.
         help_text = tool(t.BINARY, "--help").stdout.decode()
@@ -134,7 +177,7 @@ class DebianPackage(unittest.TestCase):
         try:
             which = shutil.which("telura", path="/usr/bin")
             self.assertEqual(which, "/usr/bin/telura")
-            self.assertEqual(tool("telura", "--version").stdout, b"TELURA 16.10\n")
+            self.assertEqual(tool("telura", "--version").stdout, t.VERSION_TEXT.encode())
         finally:
             r = tool("dpkg", "-r", "telura")
             self.assertEqual(r.returncode, 0, r.stderr)

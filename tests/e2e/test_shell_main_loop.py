@@ -159,5 +159,17 @@ class CtrlBreak(unittest.TestCase):
                                  [""] * 24)
 
 
-if __name__ == "__main__":
+
+class ReadmeScript(unittest.TestCase):
+    def test_the_readmes_input_script_opens_the_horizon_dumps_it_and_leaves(self):
+        readme = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
+        with open(readme, encoding="utf-8") as f:
+            text = f.read()
+        block = text.split("This script opens\nthe Horizon, dumps it and leaves:\n\n", 1)[1].split("\n\n", 1)[0]
+        script = "".join(line[4:] + "\n" for line in block.splitlines())
+        self.assertIn("dump horizon\n", script)
+        r = t.run(script, ["-s"], clock="1992-07-04 20:30:00")
+        self.assertEqual((r.status, r.stderr), (0, ""))
+        self.assertEqual(r.png("horizon")[:2], (640, 480))
+        self.assertEqual(r.trace[-1], "exit 0")
     unittest.main()

@@ -154,7 +154,7 @@ class LongOptions(unittest.TestCase):
 
     def test_version_and_help_print_on_standard_output_and_exit_0(self):
         r = self.bare("--version")
-        self.assertEqual((r.returncode, r.stdout, r.stderr), (0, b"TELURA 16.10\n", b""))
+        self.assertEqual((r.returncode, r.stdout, r.stderr), (0, t.VERSION_TEXT.encode(), b""))
         for args in (["--help"], ["-n", "--help"], ["--help", "-B"]):
             with self.subTest(args=args):
                 r = self.bare(*args)

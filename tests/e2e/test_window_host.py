@@ -2,8 +2,10 @@
 window manager (openbox): the host keys (fullscreen, screenshot, speaker,
 pointer release) never reach the program, the close button ends it at once,
 a screenshot equals a headless dump of the same screen, pick mode's arrow
-follows the captured pointer one to one, and a paced display steps its time
-at the rate asked for. Skipped when Xvfb, openbox or xdotool is missing."""
+follows the captured pointer one to one, a mouse's or an absolute pointer's,
+the title says what the window's keys did, a finished print says where the
+page went, and a paced display steps its time at the rate asked for.
+Skipped when Xvfb, openbox or xdotool is missing."""
 import os
 import re
 import shutil
@@ -175,7 +177,8 @@ class WindowCase(unittest.TestCase):
 
     def env(self, **extra):
         e = self.base_env()
-        e.update(TELURA_VIDEO="sdl", TELURA_SOUND="off", **extra)
+        e.update(TELURA_VIDEO="sdl", TELURA_SOUND="off", TELURA_PRINTER="none")   # never the host's printers
+        e.update(extra)
         return e
 
     def xdotool(self, *args):
@@ -300,6 +303,46 @@ class WindowHost(WindowCase):
         time.sleep(0.3)
         self.assertEqual(self.pointer(), (3, 3), "Ctrl+F10 did not release the pointer")
         for key in ("Escape", "Escape", "Escape"):    # pick mode, the display, the menu
+            t.key(key)
+            time.sleep(0.8)
+        t.key("y")
+        self.assertEqual(t.proc.wait(timeout=30), 0, t.stderr())
+
+    def test_pick_mode_arrow_goes_where_an_absolute_pointer_points(self):
+        # xdotool's mousemove gives absolute positions only, as a tablet, a
+        # VNC viewer or a touch screen does.
+        t = self.start(TELURA_SCALE="2")
+        t.key("1")
+        time.sleep(1)
+        t.key("p")
+        self.assertEqual(t.wait_title(r"TELURA - Ctrl\+F10 releases the pointer"),
+                         "TELURA - Ctrl+F10 releases the pointer")
+        # From where the captured pointer stands, two moves down and right
+        # (the arrow starts at the top left corner: no move wraps it round).
+        x0, y0 = self.pointer()
+        shots = [t.screenshot()]
+        for x, y in ((200, 200), (300, 400)):     # window pixels, two a screen pixel
+            self.xdotool("mousemove", str(x0 + x), str(y0 + y))
+            time.sleep(0.5)
+            shots.append(t.screenshot())
+
+        def arrows(a, b):
+            """The top left corners of the two arrows that differ between
+            screens a and b (the pixels that changed, in two clusters)."""
+            moved = [(x, y) for y in range(480) for x in range(640) if a[3][y][x] != b[3][y][x]]
+            self.assertTrue(moved, "the arrow did not move")
+            first = moved[0]
+            near = [p for p in moved if abs(p[0] - first[0]) < 30 and abs(p[1] - first[1]) < 30]
+            far = [p for p in moved if p not in near]
+            self.assertTrue(far, "the arrow moved less than its size")
+            return {(min(p[0] for p in c), min(p[1] for p in c)) for c in (near, far)}
+
+        ab, bc = arrows(shots[0], shots[1]), arrows(shots[1], shots[2])
+        (b,) = ab & bc                            # the arrow of the middle screen
+        (a,), (c,) = ab - {b}, bc - {b}
+        self.assertEqual((b[0] - a[0], b[1] - a[1]), (100, 100))
+        self.assertEqual((c[0] - b[0], c[1] - b[1]), (50, 100))
+        for key in ("Escape", "Escape", "Escape"):
             t.key(key)
             time.sleep(0.8)
         t.key("y")

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/catalogue.h"
+#include "ephemeris/classical_ephemeris.h"
+#include "shell/catalogue_loading.h"
 #include "catalogue/comet_file.h"
 #include "catalogue/star_file.h"
 #include "platform/input.h"
@@ -48,17 +51,29 @@ inline ::testing::Environment* add_headless_pc(const std::string& script,
     return ::testing::AddGlobalTestEnvironment(new HeadlessPcEnvironment(script, then));
 }
 
-// The star file path, the star list and the comet list as the test found
-// them, put back when it ends.
+// The catalogue the tests of a program hand to displays, pick mode and find
+// (what the program loads at start-up into its own).
+inline Catalogue& test_catalogue() {
+    static Catalogue catalogue;
+    return catalogue;
+}
+
+// What the program does at start-up, into the test catalogue (comets checked
+// on the classical ephemeris): returns the star list's head and its count.
+inline StarList* load_test_catalogue(const char* comet_path, const char* star_path,
+                                     int16_t& star_count, bool quick_start,
+                                     double magnitude_limit, int16_t count_limit) {
+    static const ClassicalEphemeris classical;
+    load_catalogue(classical, comet_path, star_path, quick_start, magnitude_limit, count_limit,
+                   test_catalogue());
+    star_count = test_catalogue().stars_loaded;
+    return test_catalogue().star_list;
+}
+
+// The test catalogue as the test found it, put back when it ends.
 struct SavedGlobals {
-    std::string saved_star_path = star_file_path;
-    StarRecord* saved_stars = star_list;
-    CometRecord* saved_comets = comet_list;
-    ~SavedGlobals() {
-        star_file_path = saved_star_path;
-        star_list = saved_stars;
-        comet_list = saved_comets;
-    }
+    Catalogue saved = test_catalogue();
+    ~SavedGlobals() { test_catalogue() = saved; }
 };
 
 // A graphics screen of the forced display (VGA unless told; svga_mode for

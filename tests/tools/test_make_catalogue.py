@@ -34,5 +34,33 @@ class Reductions(unittest.TestCase):
             self.assertAlmostEqual(got, published, delta=0.00006)
 
 
+class PrecisePlaces(unittest.TestCase):
+    def test_each_kstars_place_is_carried_to_j2000_from_the_epoch_it_is_given_for(self):
+        # Sirius: Hipparcos (ESA 1997) at J1991.25 101.28854105 -16.71314306,
+        # -546.01 and -1223.08 mas a year; at J2000 (SIMBAD) 101.2871553
+        # -16.7161159. KStars holds the Hipparcos place of some stars and a
+        # J2000 one of others: the Bright Star Catalogue's J2000 place
+        # (0.1 s, 1") tells which, and either way the J2000 place comes out.
+        bsc = {"ra": "6.7525", "dec": "-16.7161"}
+        hipparcos = {"ra": 101.28854105 / 15, "dec": -16.71314306, "pm_ra": -546.01,
+                     "pm_dec": -1223.08, "parallax": 379.21}
+        at_j2000 = dict(hipparcos, ra=101.2871553 / 15, dec=-16.7161159)
+        for kstar in (hipparcos, at_j2000):
+            ra, dec, pm_ra, pm_dec, parallax, velocity = m.precise_star_place(
+                dict(bsc, kstar=kstar))
+            self.assertLess(m.separation_degrees((ra, dec), (101.2871553, -16.7161159)),
+                            0.05 * ARCSEC)
+            self.assertAlmostEqual(pm_ra, -546.01, delta=0.05)
+            self.assertAlmostEqual(pm_dec, -1223.08, delta=0.05)
+            self.assertEqual((parallax, velocity), (379.21, 0.0))
+        # A star KStars lacks keeps the catalogue's place, without motion.
+        self.assertEqual(m.precise_star_place(dict(bsc, kstar=None)),
+                         (6.7525 * 15, -16.7161, 0.0, 0.0, 0.0, 0.0))
+
+    def test_a_right_ascension_that_rounds_to_360_is_written_as_0(self):
+        # The reader refuses 360 and more: it is 0 there.
+        self.assertEqual(m.precise_line(7, (359.999999999, 1.5, -0.001, 0.0, 0.0, -0.01)),
+                         "7 0.00000000 1.50000000 0.00 0.00 0.00 0.0\n")
+
 if __name__ == "__main__":
     unittest.main()

@@ -12,7 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FuzzInputFile input;
     const char* path = input.write(data, size);
     if (!path) return 0;
-    star_file_path = path;
     int16_t count = 0;
     StarList* head = read_star_file(path, count, NO_MAGNITUDE_LIMIT, INT16_MAX, nullptr, nullptr);
     const long records = size >= 4 ? static_cast<long>((size - 4) / STAR_RECORD_SIZE) : 0;
@@ -22,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (s->record_index <= last || s->record_index >= records) std::abort();
         last = s->record_index;
         StarFileRecord record;
-        if (read_star_record(s->record_index, record) != 0) std::abort();
+        if (read_star_record(path, s->record_index, record) != 0) std::abort();
         if (record.ra_code != s->ra_code || record.magnitude_code != s->magnitude_code) std::abort();
         StarRecord* next = s->next;
         delete s;
@@ -30,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     delete head;
     StarFileRecord past;   // one past the last record is no record
-    if (records < INT16_MAX && read_star_record(static_cast<int16_t>(records), past) == 0)
+    if (records < INT16_MAX && read_star_record(path, static_cast<int16_t>(records), past) == 0)
         std::abort();
     return 0;
 }

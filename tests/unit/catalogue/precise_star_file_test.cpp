@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/test_pc.h"
 #include "catalogue/precise_star_file.h"
 #include "precise/star_reduction.h"
 #include "catalogue/star_file.h"
@@ -85,10 +86,10 @@ double separation(double ra1, double dec1, double ra2, double dec2) {
 
 TEST(ShippedPreciseStarFile, MatchesTheStarFileAndTheHipparcosPlaces) {
     const std::string data = TELURA_SOURCE_DIR "/data/";
-    star_file_path = data + "starfile";
+    test_catalogue().star_file_path = data + "starfile";
     int16_t count = 0;
     StarFileRecord r;
-    while (read_star_record(count, r) == 0) ++count;
+    while (read_star_record(test_catalogue().star_file_path, count, r) == 0) ++count;
     std::vector<AstrometricStar> stars;
     std::string why;
     ASSERT_TRUE(read_precise_star_file(data + PRECISE_STAR_FILE_NAME, count, stars, why)) << why;

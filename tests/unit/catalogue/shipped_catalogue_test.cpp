@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "support/test_pc.h"
 #include "support/classical_ephemeris.h"
 #include "catalogue/comet_file.h"
 #include "catalogue/constellations.h"
@@ -20,7 +21,7 @@ namespace {
 const std::string DATA = TELURA_SOURCE_DIR "/data/";
 
 TEST(ShippedStarFile, HoldsTheStarsAndDeepSkyObjectsReadableByRecord) {
-    star_file_path = DATA + "starfile";
+    test_catalogue().star_file_path = DATA + "starfile";
     std::set<std::string> constellations;
     for (const ConstellationName& c : CONSTELLATION_NAMES) constellations.insert(c.latin);
     constellations.insert({"Carina", "Lupus", "Lynx"});
@@ -29,7 +30,7 @@ TEST(ShippedStarFile, HoldsTheStarsAndDeepSkyObjectsReadableByRecord) {
     int stars = 0, deep_sky = 0;
     StarFileRecord r;
     int16_t index = 0;
-    for (; read_star_record(index, r) == 0; ++index) {
+    for (; read_star_record(test_catalogue().star_file_path, index, r) == 0; ++index) {
         EXPECT_TRUE(constellations.count(r.constellation))
             << "record " << index << " " << r.name << ": \"" << r.constellation << "\"";
         EXPECT_NE(r.name[0], '\0') << "record " << index;
@@ -87,10 +88,10 @@ TEST(ShippedStarFile, StarsStandForTheEquinox1980) {
         {"Regulus", 10.1217649, 12.065468},
         {"Polaris", 2.1959526, 89.173455},
     };
-    star_file_path = DATA + "starfile";
+    test_catalogue().star_file_path = DATA + "starfile";
     std::map<std::string, StarFileRecord> by_name;
     StarFileRecord r;
-    for (int16_t index = 0; read_star_record(index, r) == 0; ++index) by_name.emplace(r.name, r);
+    for (int16_t index = 0; read_star_record(test_catalogue().star_file_path, index, r) == 0; ++index) by_name.emplace(r.name, r);
     const double arcmin = 1.0 / 60.0;
     for (const Place& p : places) {
         SCOPED_TRACE(p.name);
@@ -107,14 +108,14 @@ TEST(ShippedStarFile, LoadsAsAWhole) {
     VgaScreen screen;
     int16_t count = 0;
     StarList* head =
-        load_star_file(classical_ephemeris(), (DATA + "cometfil").c_str(),
+        load_test_catalogue((DATA + "cometfil").c_str(),
                        (DATA + "starfile").c_str(), count, true, NO_MAGNITUDE_LIMIT, 32767);
     EXPECT_GE(count, 9100);
     EXPECT_EQ(nodes_of(head).size(), static_cast<size_t>(count));
-    EXPECT_FLOAT_EQ(brightest_star_magnitude, -1.46f);
-    EXPECT_GT(dimmest_star_magnitude, 8.0f);
-    EXPECT_GE(comets_loaded, 25);
-    EXPECT_LE(comets_loaded, 40);
+    EXPECT_FLOAT_EQ(test_catalogue().brightest_star_magnitude, -1.46f);
+    EXPECT_GT(test_catalogue().dimmest_star_magnitude, 8.0f);
+    EXPECT_GE(test_catalogue().comets_loaded, 25);
+    EXPECT_LE(test_catalogue().comets_loaded, 40);
 }
 
 TEST(ShippedCometFiles, ReadWithoutLoss) {

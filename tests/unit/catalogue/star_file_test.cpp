@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/test_pc.h"
 #include "support/classical_ephemeris.h"
 #include "catalogue/comet_file.h"
 #include "catalogue/star_file.h"
@@ -35,7 +36,7 @@ struct Loaded {
 Loaded load(const std::string& star_path, double magnitude_limit = NO_MAGNITUDE_LIMIT,
             int16_t count_limit = 32767) {
     Loaded l{};
-    l.head = load_star_file(classical_ephemeris(), scratch_file("no-comets").c_str(),
+    l.head = load_test_catalogue(scratch_file("no-comets").c_str(),
                             star_path.c_str(), l.count, true, magnitude_limit, count_limit);
     l.nodes = nodes_of(l.head);
     return l;
@@ -62,10 +63,10 @@ TEST(LoadStarFile, KeepsEveryRecordInFileOrderWithItsFields) {
         EXPECT_NEAR(star_magnitude(s.magnitude_code), MAGNITUDES[i], 0.051);
         EXPECT_EQ(s.screen_x, -1);
     }
-    EXPECT_FLOAT_EQ(brightest_star_magnitude, -1.46f);
-    EXPECT_FLOAT_EQ(dimmest_star_magnitude, 6.04f);
-    EXPECT_EQ(comets_loaded, 0);
-    EXPECT_EQ(comet_list, nullptr);
+    EXPECT_FLOAT_EQ(test_catalogue().brightest_star_magnitude, -1.46f);
+    EXPECT_FLOAT_EQ(test_catalogue().dimmest_star_magnitude, 6.04f);
+    EXPECT_EQ(test_catalogue().comets_loaded, 0);
+    EXPECT_EQ(test_catalogue().comet_list, nullptr);
 }
 
 TEST(LoadStarFile, MagnitudeLimitSkipsRecordsButCountsTheirNumbers) {
@@ -76,7 +77,7 @@ TEST(LoadStarFile, MagnitudeLimitSkipsRecordsButCountsTheirNumbers) {
     for (StarRecord* s : l.nodes) indexes.push_back(s->record_index);
     EXPECT_EQ(indexes, (std::vector<int>{0, 2, 4, 6}));
     EXPECT_EQ(l.count, 4);
-    EXPECT_FLOAT_EQ(brightest_star_magnitude, 2.04f);
+    EXPECT_FLOAT_EQ(test_catalogue().brightest_star_magnitude, 2.04f);
 }
 
 TEST(LoadStarFile, CountLimitStopsTheList) {
@@ -91,8 +92,8 @@ TEST(LoadStarFile, CountLimitStopsTheList) {
     EXPECT_EQ(none.count, 0);
     ASSERT_NE(none.head, nullptr);
     EXPECT_EQ(none.head->next, nullptr);
-    EXPECT_FLOAT_EQ(brightest_star_magnitude, 99.0f);
-    EXPECT_FLOAT_EQ(dimmest_star_magnitude, -99.0f);
+    EXPECT_FLOAT_EQ(test_catalogue().brightest_star_magnitude, 99.0f);
+    EXPECT_FLOAT_EQ(test_catalogue().dimmest_star_magnitude, -99.0f);
 }
 
 TEST(LoadStarFile, IgnoresAShortLastRecord) {
@@ -101,7 +102,7 @@ TEST(LoadStarFile, IgnoresAShortLastRecord) {
                               star_record(3, 3, 4.0).substr(0, 49);
     Loaded l = load(write_file("short", bytes));
     EXPECT_EQ(l.count, 2);
-    EXPECT_FLOAT_EQ(dimmest_star_magnitude, 3.04f);
+    EXPECT_FLOAT_EQ(test_catalogue().dimmest_star_magnitude, 3.04f);
 }
 
 TEST(LoadStarFile, StopsAtTheLastRecordNumberA16BitIndexHolds) {
@@ -152,7 +153,7 @@ TEST(LoadStarFile, ProgressLinesShowOnTheScreen) {
 void load_version(float version) {
     const std::string path = small_star_file("version", version);
     int16_t count = 0;
-    load_star_file(classical_ephemeris(), scratch_file("no-comets").c_str(), path.c_str(), count,
+    load_test_catalogue(scratch_file("no-comets").c_str(), path.c_str(), count,
                    true, NO_MAGNITUDE_LIMIT, 32767);
 }
 
@@ -166,7 +167,7 @@ TEST(LoadStarFileDeathTest, IncompatibleVersionsEndWithCode999) {
     const std::string stub = write_file("stub", std::string("\0\0", 2));
     EXPECT_EXIT(end_process_with_run([&] {
                     int16_t count;
-                    load_star_file(classical_ephemeris(), "", stub.c_str(), count, true,
+                    load_test_catalogue("", stub.c_str(), count, true,
                                    NO_MAGNITUDE_LIMIT, 10);
                 }),
         ::testing::ExitedWithCode(25), "Your version:0.00");
@@ -189,10 +190,10 @@ TEST(ReadStarRecord, ReadsTheRecordOfAnIndexBack) {
     std::memset(&full[23], 'N', 20);
     std::memset(&full[44], 'T', 3);
     std::memset(&full[47], 'S', 3);
-    star_file_path = write_file("records", bytes + full);
+    test_catalogue().star_file_path = write_file("records", bytes + full);
 
     StarFileRecord r{};
-    ASSERT_EQ(read_star_record(0, r), 0);
+    ASSERT_EQ(read_star_record(test_catalogue().star_file_path, 0, r), 0);
     EXPECT_STREQ(r.name, "Sirius");
     EXPECT_STREQ(r.constellation, "Canis Major");
     EXPECT_STREQ(r.object_type, "SS");
@@ -201,20 +202,20 @@ TEST(ReadStarRecord, ReadsTheRecordOfAnIndexBack) {
     EXPECT_EQ(r.dec_code, -1672);
     EXPECT_EQ(r.magnitude_code, 0);
 
-    ASSERT_EQ(read_star_record(1, r), 0);
+    ASSERT_EQ(read_star_record(test_catalogue().star_file_path, 1, r), 0);
     EXPECT_EQ(std::string(r.constellation), std::string(16, 'C'));
     EXPECT_EQ(std::string(r.name), std::string(19, 'N'));
     EXPECT_STREQ(r.object_type, "TT");
     EXPECT_STREQ(r.spectral_type, "SS");
 
     uint8_t raw[STAR_RECORD_SIZE];
-    ASSERT_EQ(read_star_record(1, raw), 0);
+    ASSERT_EQ(read_star_record(test_catalogue().star_file_path, 1, raw), 0);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(raw), sizeof raw), full);
 
-    EXPECT_EQ(read_star_record(2, r), -1);    // past the end
-    EXPECT_EQ(read_star_record(-1, r), -1);
-    star_file_path = scratch_file("nowhere/starfile");
-    EXPECT_EQ(read_star_record(0, r), -1);
+    EXPECT_EQ(read_star_record(test_catalogue().star_file_path, 2, r), -1);    // past the end
+    EXPECT_EQ(read_star_record(test_catalogue().star_file_path, -1, r), -1);
+    test_catalogue().star_file_path = scratch_file("nowhere/starfile");
+    EXPECT_EQ(read_star_record(test_catalogue().star_file_path, 0, r), -1);
 }
 
 TEST(ClassifyStars, CutoffsSortStarsIntoClasses) {

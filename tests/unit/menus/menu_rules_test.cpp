@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "menus/main_menu.h"
 #include "menus/setup_menus.h"
 #include "shell/setup_validation.h"
@@ -110,6 +112,22 @@ TEST(FormClosing, TimeFormTurnsTheLocalMomentIntoGmt) {
             EXPECT_TRUE(faults.empty());
         }
     }
+}
+
+TEST(FormClosing, TimeFormReadsTheMinutesOfAZoneByName) {
+    // Nepal, +5:45: 20:10 local on 4 July 1992 is 14:25 GMT.
+    MenuSetup s;
+    std::snprintf(s.zone_name, sizeof s.zone_name, "Asia/Kathmandu");
+    s.local_month = 7;
+    s.local_day = 4;
+    s.local_year = 1992;
+    s.local_hour = 20;
+    s.local_minute = 10;
+    s.universal_time.second = 42;
+    close_time_form(s);
+    const CivilTime& t = s.universal_time;
+    EXPECT_EQ((std::vector<int>{t.month, t.day, t.year, t.hour, t.minute, t.second}),
+              (std::vector<int>{7, 4, 1992, 14, 25, 42}));
 }
 
 TEST(FormClosing, ViewAngle) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/test_pc.h"
 #include "ephemeris/sun_planets.h"
 #include "pick/object_info.h"
 #include "pick_fixture.h"
@@ -30,9 +31,9 @@ const std::string DEG = "\370";
 
 TEST(InfoRows, SiriusFromTheShippedStarFile) {
     PickScreen guard;
-    star_file_path = std::string(TELURA_SOURCE_DIR) + "/data/starfile";
+    test_catalogue().star_file_path = std::string(TELURA_SOURCE_DIR) + "/data/starfile";
     StarFileRecord record;
-    ASSERT_EQ(read_star_record(2484, record), 0);
+    ASSERT_EQ(read_star_record(test_catalogue().star_file_path, 2484, record), 0);
     ASSERT_STREQ(record.name, "Sirius");
     StarRecord star{};
     star.record_index = 2484;

@@ -51,7 +51,7 @@ struct StarListFixture {
             last = &s;
         }
         last->next = nullptr;
-        star_list = &head;
+        test_catalogue().star_list = &head;
     }
 };
 

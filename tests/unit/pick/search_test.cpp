@@ -2,6 +2,7 @@
 // accepted, which wins a tie, and what the chosen body or comet reports.
 #include <cmath>
 
+#include "support/test_pc.h"
 #include "support/classical_ephemeris.h"
 #include "catalogue/comet_file.h"
 #include "ephemeris/angles.h"
@@ -41,7 +42,7 @@ TEST(NearestStar, AcceptsBelowTheLimitOnly) {
     for (const Case& c : cases) {
         StarListFixture list({{c.ra, c.dec}});
         double distance;
-        StarRecord* s = nearest_star(c.ra0, c.dec0, distance);
+        StarRecord* s = nearest_star(test_catalogue().star_list, c.ra0, c.dec0, distance);
         EXPECT_EQ(s != nullptr, c.found) << c.ra0 << "," << c.dec0 << " to " << c.ra << "," << c.dec;
         if (!c.found) {
             EXPECT_EQ(distance, NOT_FOUND);
@@ -52,10 +53,10 @@ TEST(NearestStar, AcceptsBelowTheLimitOnly) {
 TEST(NearestStar, NearestWinsAndTheFirstOfEqualOnes) {
     StarListFixture list({{5.0, 1.0}, {5.0, 0.5}, {5.0, -0.5}, {5.1, 0.0}});
     double distance;
-    EXPECT_EQ(nearest_star(5.0, 0.0, distance), &list.nodes[1]);
+    EXPECT_EQ(nearest_star(test_catalogue().star_list, 5.0, 0.0, distance), &list.nodes[1]);
     EXPECT_NEAR(distance, 0.5, 1e-9);
     list.nodes[1].star_class = 14;   // not drawn, so never picked
-    EXPECT_EQ(nearest_star(5.0, 0.0, distance), &list.nodes[2]);
+    EXPECT_EQ(nearest_star(test_catalogue().star_list, 5.0, 0.0, distance), &list.nodes[2]);
     EXPECT_EQ(nearest_star(nullptr, 5.0, 0.0, distance), nullptr);
 }
 
@@ -159,25 +160,25 @@ TEST(NearestComet, FollowsTheCometSettingAndTheList) {
     std::strcpy(second.comet_name, "Second");
     first.next = &second;
     second.next = nullptr;
-    comet_list = &first;
+    test_catalogue().comet_list = &first;
 
     double lon, lat, phase, ra, dec, distance;
     comet_position(first, JULY_1992, lon, lat, phase);
     ecliptic_to_equatorial(lon, lat, ra, dec);
     PickPosition data;
     // Two comets in one place: the first in the list.
-    EXPECT_EQ(nearest_comet(classical_ephemeris(), Observer{}, 1, ra, dec + 0.5, JULY_1992, distance, data), &first);
+    EXPECT_EQ(nearest_comet(classical_ephemeris(), Observer{}, (1) ? test_catalogue().comet_list : nullptr, ra, dec + 0.5, JULY_1992, distance, data), &first);
     EXPECT_EQ(data.kind, 16);
     EXPECT_NEAR(data.ra, ra, 1e-9);
 
     double olon, oradius, height;
     comet_orbit_position(first, JULY_1992, olon, oradius, height);
-    EXPECT_EQ(nearest_orbit_comet(classical_ephemeris(), Observer{}, 1, 21, olon, oradius, JULY_1992, distance, data), &first);
+    EXPECT_EQ(nearest_orbit_comet(classical_ephemeris(), Observer{}, (1) ? test_catalogue().comet_list : nullptr, 21, olon, oradius, JULY_1992, distance, data), &first);
     EXPECT_NEAR(data.orbit_longitude, olon, 1e-9);
     EXPECT_NEAR(data.ra, ra, 1e-9);
 
-    EXPECT_EQ(nearest_comet(classical_ephemeris(), Observer{}, 0, ra, dec, JULY_1992, distance, data), nullptr);
-    EXPECT_EQ(nearest_orbit_comet(classical_ephemeris(), Observer{}, 0, 21, olon, oradius, JULY_1992, distance, data), nullptr);
+    EXPECT_EQ(nearest_comet(classical_ephemeris(), Observer{}, (0) ? test_catalogue().comet_list : nullptr, ra, dec, JULY_1992, distance, data), nullptr);
+    EXPECT_EQ(nearest_orbit_comet(classical_ephemeris(), Observer{}, (0) ? test_catalogue().comet_list : nullptr, 21, olon, oradius, JULY_1992, distance, data), nullptr);
     EXPECT_EQ(distance, NOT_FOUND);
 }
 

@@ -3,6 +3,8 @@
 // nothing of another's answers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ephemeris/classical_ephemeris.h"
 #include "ephemeris/sun_planets.h"
 #include "precise/precise_ephemeris.h"

@@ -61,13 +61,15 @@ TEST(PrecisePlaces, ApparentSunAndPlanetsOfWorkedExamples) {
 
 TEST(PrecisePlaces, MoonOfWorkedExample) {
     // Ex. 47.a: 1992 April 12.0 TD, apparent alpha 134.688470, delta
-    // 13.768368 degrees, distance 368409.7 km (geocentric).
+    // 13.768368 degrees, distance 368409.7 km (geocentric), from Meeus's
+    // abridgement of ELP 2000-82 (10" in longitude, 4" in latitude, some km
+    // in distance); the full theory here differs from it by that much.
     PreciseInstant instant;
     make_precise_instant_tt(2448724.5, instant);
     ApparentPlace p;
     precise_moon_place(instant, nullptr, p);
-    EXPECT_LT(separation(p.ra, p.dec, 134.688470 / 15.0, 13.768368), 1.0);
-    EXPECT_NEAR(p.distance * KM_PER_AU, 368409.7, 1.0);
+    EXPECT_LT(separation(p.ra, p.dec, 134.688470 / 15.0, 13.768368), 5.0);
+    EXPECT_NEAR(p.distance * KM_PER_AU, 368409.7, 10.0);
     // Five days after first quarter: a waxing gibbous Moon.
     EXPECT_GT(p.phase, 180.0);
     EXPECT_LT(p.phase, 270.0);

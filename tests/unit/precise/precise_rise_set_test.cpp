@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "precise/precise_frame.h"
+#include "precise/precise_moon.h"
+#include "precise/precise_planets.h"
 #include "precise/precise_rise_set.h"
 #include "timecal/calendar.h"
 
@@ -95,10 +97,42 @@ TEST(PreciseRiseSet, SunriseOnTheDaysOfTheSwitches) {
 }
 
 TEST(PreciseRiseSet, StandardAltitudes) {
-    EXPECT_DOUBLE_EQ(standard_altitude(0, 1.0), -50.0 / 60.0);
+    // The upper limb at -34': the Sun's semi-diameter is 15' 59.6" at 1 AU
+    // and 16' 15.9" at perihelion (0.98329 AU); the Moon's 15' 32.6" at its
+    // mean distance of 384,400 km and 16' 45.5" at 356,400 km (The
+    // Astronomical Almanac's radii, 696,000 and 1,737.4 km, within 0.1").
+    EXPECT_NEAR(standard_altitude(0, 1.0) * 60.0, -34.0 - 15.993, 0.005);
+    EXPECT_NEAR(standard_altitude(0, 0.98329) * 60.0, -34.0 - 16.265, 0.005);
+    EXPECT_NEAR(standard_altitude(10, 384400.0 / 149597870.7) * 60.0, -34.0 - 15.538, 0.005);
+    EXPECT_NEAR(standard_altitude(10, 356400.0 / 149597870.7) * 60.0, -34.0 - 16.759, 0.005);
     EXPECT_DOUBLE_EQ(standard_altitude(5, 5.0), -34.0 / 60.0);
-    // The Moon at its mean distance (parallax 57'): +0.7275 * 57' - 34' = +7.5'.
-    EXPECT_NEAR(standard_altitude(10, 384400.0 / 149597870.7) * 60.0, 0.7275 * 57.03 - 34.0, 0.05);
+}
+
+TEST(PreciseRiseSet, EventsComeWhereTheTopocentricPlaceIsAtTheStandardAltitude) {
+    // Where the search puts a rise or set, the topocentric apparent place of
+    // the moment (the Positions table's) stands at the standard altitude of
+    // its distance, to a second of time: the Moon at 60 N, where its parallax
+    // moves its setting by minutes from a geocentric one.
+    Observer o;
+    o.latitude = 60.17;
+    o.longitude = -24.94;
+    for (int body : {0, 10, 2}) {
+        const PreciseEvents ev = precise_body_events(body, 23945.0, 23946.0, o);
+        ASSERT_TRUE(ev.has_rise && ev.has_set) << body;
+        for (DayNumber t : {ev.rise, ev.set}) {
+            PreciseInstant instant;
+            make_precise_instant(t, instant);
+            ApparentPlace p;
+            if (body == 10)
+                precise_moon_place(instant, &o, p);
+            else
+                precise_planet_place(body, instant, &o, p);
+            double alt, az;
+            precise_horizontal(instant, o, p.ra, p.dec, alt, az);
+            // A second of time moves a body by up to 15" of altitude.
+            EXPECT_NEAR(alt, standard_altitude(body, p.distance), 15.0 / 3600.0) << body;
+        }
+    }
 }
 
 }  // namespace

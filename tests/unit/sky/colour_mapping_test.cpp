@@ -1,6 +1,7 @@
 // Colour mapping, adapter choice and the star colour of the graphics layer.
 #include <gtest/gtest.h>
 
+#include "support/test_pc.h"
 #include "catalogue/star_file.h"
 #include "platform/graphics_device.h"
 #include "sky/graphics_layer.h"
@@ -103,10 +104,10 @@ TEST(DriverChoice, DetectedAdapters) {
 
 TEST(StarColourIndex, RampPositionsAndMemo) {
     ModeGuard guard;
-    float saved_brightest = brightest_star_magnitude;
+    float saved_brightest = test_catalogue().brightest_star_magnitude;
     double cutoff = 4.2;
-    brightest_star_magnitude = -1.46f;
-    const double b = brightest_star_magnitude;
+    test_catalogue().brightest_star_magnitude = -1.46f;
+    const double b = test_catalogue().brightest_star_magnitude;
     struct Case { double magnitude; int index; };
     const Case cases[] = {
         {-2.0, 16},                     // brighter than every loaded star
@@ -116,24 +117,24 @@ TEST(StarColourIndex, RampPositionsAndMemo) {
         {4.3, 55},                      // fainter than the cutoff
         {0.0, 16 + static_cast<int>((0.0 - b) / (4.2 - b) * 40.0)},
     };
-    for (const Case& c : cases) EXPECT_EQ(star_colour_index(c.magnitude, cutoff), c.index) << c.magnitude;
+    for (const Case& c : cases) EXPECT_EQ(star_colour_index(c.magnitude, cutoff, test_catalogue().brightest_star_magnitude), c.index) << c.magnitude;
 
     // Within 0.005 of the last magnitude the last result comes back; further
     // away, or under another cutoff, it is computed afresh.
-    EXPECT_EQ(star_colour_index(2.0, cutoff), 16 + static_cast<int>((2.0 - b) / (4.2 - b) * 40.0));
-    EXPECT_EQ(star_colour_index(2.004, cutoff), 16 + static_cast<int>((2.0 - b) / (4.2 - b) * 40.0));
+    EXPECT_EQ(star_colour_index(2.0, cutoff, test_catalogue().brightest_star_magnitude), 16 + static_cast<int>((2.0 - b) / (4.2 - b) * 40.0));
+    EXPECT_EQ(star_colour_index(2.004, cutoff, test_catalogue().brightest_star_magnitude), 16 + static_cast<int>((2.0 - b) / (4.2 - b) * 40.0));
     cutoff = 2.0;
-    EXPECT_EQ(star_colour_index(2.004, cutoff), 55);
-    EXPECT_EQ(star_colour_index(2.01, cutoff), 55);
+    EXPECT_EQ(star_colour_index(2.004, cutoff, test_catalogue().brightest_star_magnitude), 55);
+    EXPECT_EQ(star_colour_index(2.01, cutoff, test_catalogue().brightest_star_magnitude), 55);
 
     // Cutoff equal to the brightest magnitude and the star at both: the
     // brightest colour, no division by zero.
     cutoff = 3.0;
-    brightest_star_magnitude = 3.0f;
-    EXPECT_EQ(star_colour_index(3.0, cutoff), 16);
-    EXPECT_EQ(star_colour_index(3.5, cutoff), 55);
-    EXPECT_EQ(star_colour_index(2.5, cutoff), 16);
-    brightest_star_magnitude = saved_brightest;
+    test_catalogue().brightest_star_magnitude = 3.0f;
+    EXPECT_EQ(star_colour_index(3.0, cutoff, test_catalogue().brightest_star_magnitude), 16);
+    EXPECT_EQ(star_colour_index(3.5, cutoff, test_catalogue().brightest_star_magnitude), 55);
+    EXPECT_EQ(star_colour_index(2.5, cutoff, test_catalogue().brightest_star_magnitude), 16);
+    test_catalogue().brightest_star_magnitude = saved_brightest;
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST(OpenGraphics, SuperVgaRampsOnlyIn256ColourModes) {
             EXPECT_EQ(pal[80 + i][2], 63 - i);
         }
         // A star brighter than every loaded one is white.
-        EXPECT_EQ(star_colour_index(-30.0, 4.2), 16);
+        EXPECT_EQ(star_colour_index(-30.0, 4.2, 99.0), 16);
     }
     // The 16-colour SuperVGA driver in its mode 4, without the ramps.
     Opened g(ForcedDisplay::SVGA16, 0);

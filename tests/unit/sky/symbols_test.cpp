@@ -108,7 +108,7 @@ TEST_F(Symbols, StarColourFollowsTheGreyRampOnlyOn256ColourScreens) {
     EXPECT_EQ(pc::gr_get_pixel(100, 100), 7);
     open(ForcedDisplay::SVGA256, 2);
     redraw_symbol_at({100, 100}, Symbol{SYMBOL_STAR_CLASS_2, 0, 1.0}, SymbolStyle{true, false});
-    EXPECT_EQ(pc::gr_get_pixel(100, 100), star_colour_index(1.0, SymbolStyle{}.faintest));
+    EXPECT_EQ(pc::gr_get_pixel(100, 100), star_colour_index(1.0, SymbolStyle{}.faintest, SymbolStyle{}.brightest));
     redraw_symbol_at({120, 100}, Symbol{SYMBOL_JUPITER, 0, 1.0}, SymbolStyle{true, false});
     EXPECT_EQ(pc::gr_get_pixel(120, 100), SYMBOL_COLOURS[0][SYMBOL_JUPITER]);
 }

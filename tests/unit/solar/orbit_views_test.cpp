@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "support/test_pc.h"
 #include "support/classical_ephemeris.h"
 #include "catalogue/comet_file.h"
 #include "ephemeris/comet_orbits.h"
@@ -53,6 +54,7 @@ int16_t comets_on = 1;
 
 OrbitFrame frame(const int16_t* body_on, DayNumber day, int16_t scale, bool trails) {
     OrbitFrame f;
+    f.comets = test_catalogue().comet_list;
     f.ephemeris = &classical_ephemeris();
     f.body_on = body_on;
     f.comets_on = comets_on;
@@ -65,16 +67,16 @@ OrbitFrame frame(const int16_t* body_on, DayNumber day, int16_t scale, bool trai
 // A one-comet list in place of the loaded one, for one test.
 struct OneComet {
     CometRecord comet{};
-    CometRecord* saved_list = comet_list;
+    CometRecord* saved_list = test_catalogue().comet_list;
     int16_t saved_comets_on = comets_on;
     explicit OneComet(const char* line) {
         EXPECT_TRUE(read_comet_line(line, comet, classical_ephemeris()));
         comet.next = nullptr;
         comet.screen_x = comet.screen_y = -1;
-        comet_list = &comet;
+        test_catalogue().comet_list = &comet;
     }
     ~OneComet() {
-        comet_list = saved_list;
+        test_catalogue().comet_list = saved_list;
         comets_on = saved_comets_on;
     }
 };
@@ -87,7 +89,7 @@ TEST(OrbitTopView, PlacesTheSunAndEveryPlanetByItsOrbitPosition) {
     OrbitPoints points;
     for (int16_t scale : {21, 4, 60}) {
         SCOPED_TRACE(scale);
-        clear_orbit_view(points);
+        clear_orbit_view(points, test_catalogue().comet_list);
         draw_orbit_objects(OrbitView::Top, points, frame(ALL_ON, JULY_5_1992, scale, false));
         EXPECT_EQ(points[0].x, 319);
         EXPECT_EQ(points[0].y, 239);
@@ -105,7 +107,7 @@ TEST(OrbitTopView, PlacesTheSunAndEveryPlanetByItsOrbitPosition) {
     }
     // The Earth at that moment, by its heliocentric longitude of about 283 degrees:
     // one AU is 479 / 21 pixels, so it stands a little right of and below the Sun.
-    clear_orbit_view(points);
+    clear_orbit_view(points, test_catalogue().comet_list);
     draw_orbit_objects(OrbitView::Top, points, frame(ALL_ON, JULY_5_1992, 21, false));
     const OrbitPoint earth = top_pixel(283.1, 1.0167, 21);
     EXPECT_NEAR(points[3].x, earth.x, 1);
@@ -119,10 +121,10 @@ TEST(OrbitTopView, TrailsOffMovesTrailsOnLeavesTheOldSymbols) {
     const DayNumber later = JULY_5_1992 + 20.0;
 
     // Without trails two frames leave exactly the picture of the second one.
-    clear_orbit_view(points);
+    clear_orbit_view(points, test_catalogue().comet_list);
     draw_orbit_objects(OrbitView::Top, points, frame(ALL_ON, later, 21, false));
     const std::vector<int> only_later = framebuffer();
-    clear_orbit_view(points);
+    clear_orbit_view(points, test_catalogue().comet_list);
     draw_orbit_objects(OrbitView::Top, points, frame(ALL_ON, JULY_5_1992, 21, false));
     const OrbitPoint first_earth = points[3];
     draw_orbit_objects(OrbitView::Top, points, frame(ALL_ON, later, 21, false));
@@ -131,7 +133,7 @@ TEST(OrbitTopView, TrailsOffMovesTrailsOnLeavesTheOldSymbols) {
     EXPECT_TRUE(framebuffer() == only_later);
 
     // With trails the first frame's symbols stay beside the second's.
-    clear_orbit_view(points);
+    clear_orbit_view(points, test_catalogue().comet_list);
     draw_orbit_objects(OrbitView::Top, points, frame(ALL_ON, JULY_5_1992, 21, true));
     draw_orbit_objects(OrbitView::Top, points, frame(ALL_ON, later, 21, true));
     EXPECT_EQ(pc::gr_get_pixel(first_earth.x, first_earth.y), SYMBOL_COLOURS[0][3]);
@@ -145,7 +147,7 @@ TEST(OrbitTopView, BodiesSwitchedOffAndClearingForgetPoints) {
     OrbitPoints points;
     int16_t flags[11] = {0, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1};   // no Sun, no Earth
     comets_on = 0;
-    clear_orbit_view(points);
+    clear_orbit_view(points, test_catalogue().comet_list);
     draw_orbit_objects(OrbitView::Top, points, frame(flags, JULY_5_1992, 21, false));
     EXPECT_EQ(points[0].x, -1);
     EXPECT_EQ(points[3].x, -1);
@@ -163,7 +165,7 @@ TEST(OrbitTopView, BodiesSwitchedOffAndClearingForgetPoints) {
     EXPECT_EQ(halley.comet.screen_x, want.x);
     EXPECT_EQ(halley.comet.screen_y, want.y);
 
-    clear_orbit_view(points);
+    clear_orbit_view(points, test_catalogue().comet_list);
     for (const OrbitPoint& p : points) EXPECT_EQ(p.x, -1);
     EXPECT_EQ(halley.comet.screen_x, -1);
     EXPECT_TRUE(framebuffer() == std::vector<int>(framebuffer().size(), 0));
@@ -175,7 +177,7 @@ TEST(OrbitTopView, ASymbolStandingAtTheLeftEdgeIsErasedToo) {
     int16_t flags[11] = {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0};   // Mars alone
     comets_on = 0;
     OrbitPoints points;
-    clear_orbit_view(points);
+    clear_orbit_view(points, test_catalogue().comet_list);
     EXPECT_EQ(points[4].y, -1);
     // Last frame's Mars at x = -1: the right arm of its symbol is on the screen.
     points[4] = {-1, 100};
@@ -201,7 +203,7 @@ TEST(OrbitEdgeView, HeightsAboveTheEclipticAndTheEarthOnTheCentreLine) {
     for (int16_t scale : {4, 40}) {
         for (DayNumber day : {JULY_5_1992, JULY_5_1992 + 100.0, JULY_5_1992 + 2000.0}) {
             SCOPED_TRACE(testing::Message() << "scale " << scale << " day " << day);
-            clear_orbit_view(points);
+            clear_orbit_view(points, test_catalogue().comet_list);
             draw_orbit_objects(OrbitView::Edge, points, frame(ALL_ON, day, scale, false));
             EXPECT_EQ(points[0].x, 319);   // the Sun as on the top view
             EXPECT_EQ(points[0].y, 239);
@@ -225,7 +227,7 @@ TEST(OrbitEdgeView, HeightsAboveTheEclipticAndTheEarthOnTheCentreLine) {
         }
     }
     // Pluto's inclined orbit lifts it clear of the centre line in 1992.
-    clear_orbit_view(points);
+    clear_orbit_view(points, test_catalogue().comet_list);
     draw_orbit_objects(OrbitView::Edge, points, frame(ALL_ON, JULY_5_1992, 40, false));
     EXPECT_NE(points[9].y, 239);
 }
@@ -241,7 +243,7 @@ TEST(ScaleLabel, FormatAndPlace) {
     VgaScreen screen;
     ASSERT_TRUE(screen.ok);
     OrbitPoints points;
-    clear_orbit_view(points);
+    clear_orbit_view(points, test_catalogue().comet_list);
     draw_scale_label(21);
     // Grey text from (1, 1): half size of the 8x8 font still draws 8 pixels a character.
     int left = 999, top = 999, right = -1, bottom = -1;

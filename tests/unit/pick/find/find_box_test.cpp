@@ -26,8 +26,10 @@ Entry enter(const std::string& keys, int mode = 10, size_t size = 11) {
     char buffer[64];
     std::memset(buffer, '#', sizeof buffer);
     const int before = beeps_so_far();
-    show_find_box("Enter Pattern (*,? are wild)", "ie. *12? would", "match abc123", mode, buffer, size);
-    close_find_box();
+    InfoPanel box;
+    show_find_box(box, "Enter Pattern (*,? are wild)", "ie. *12? would", "match abc123", mode, buffer,
+                  size);
+    close_find_box(box);
     for (size_t i = size; i < sizeof buffer; ++i)
         EXPECT_EQ(buffer[i], '#') << "written past the answer at " << i;
     EXPECT_FALSE(pc::key_pending()) << "keys left after the entry ended";
@@ -78,7 +80,8 @@ TEST(FindBox, ShowsTextsInAFrameAndPutsThePictureBack) {
     FindScreen screen;
     ASSERT_TRUE(screen.ok);
     pc::gr_put_pixel(20, 20, 4);
-    show_find_box("Searching ...", "Press ESC to abort", nullptr, 0, nullptr, 0);
+    InfoPanel box;
+    show_find_box(box, "Searching ...", "Press ESC to abort", nullptr, 0, nullptr, 0);
     // Two texts: five rows of 2H, 8-pixel characters, width of the longest text + 4.
     const int width = (18 + 4) * 8, height = 2 * 5 * 8 + 4;
     int cyan = 0, white = 0, outside = 0;
@@ -100,9 +103,9 @@ TEST(FindBox, ShowsTextsInAFrameAndPutsThePictureBack) {
     EXPECT_EQ(screen_pixel(20, 20), 0) << "the box covers the picture";
     std::string why;
     if (std::getenv("TELURA_TEST_SCREENS")) pc::write_png_dump(pc::screens_folder() + "find_box.png", why);
-    close_find_box();
+    close_find_box(box);
     EXPECT_EQ(screen_pixel(20, 20), 4);
-    EXPECT_EQ(info_panel.saved, nullptr);
+    EXPECT_EQ(box.saved, nullptr);
 }
 
 TEST(FindBox, ModeOneTakesOneKey) {
@@ -110,8 +113,9 @@ TEST(FindBox, ModeOneTakesOneKey) {
     ASSERT_TRUE(screen.ok);
     char answer[2] = {'#', '#'};
     type_keys("Qz");
-    show_find_box("Nothing found", "Press any Key", nullptr, 1, answer, sizeof answer);
-    close_find_box();
+    InfoPanel box;
+    show_find_box(box, "Nothing found", "Press any Key", nullptr, 1, answer, sizeof answer);
+    close_find_box(box);
     EXPECT_EQ(answer[0], 'Q');
     EXPECT_EQ(answer[1], '\0');
     EXPECT_TRUE(pc::key_pending());
@@ -127,11 +131,12 @@ TEST(AskIsThisIt, Answers) {
         {"x\ry", 1},    // other keys ask again
         {" 5n", 0},
     };
+    pc::gr_put_pixel(20, 20, 4);
     for (const Case& c : cases) {
         type_keys(c.keys);
         EXPECT_EQ(ask_is_this_it("Comet Halley"), c.answer) << c.keys;
         EXPECT_FALSE(pc::key_pending());
-        EXPECT_EQ(info_panel.saved, nullptr) << "the box is closed";
+        EXPECT_EQ(screen_pixel(20, 20), 4) << "the box is closed, the picture put back";
     }
 }
 

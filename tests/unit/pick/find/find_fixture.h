@@ -48,14 +48,14 @@ struct FixtureStar {
     const char* name;
 };
 
-// Writes a star file of these records and points star_file_path at it.
+// Writes a star file of these records and points test_catalogue().star_file_path at it.
 inline void write_star_file(const std::vector<FixtureStar>& stars, const std::string& tail = "") {
     std::string bytes = version_bytes(6.5f);
     for (const FixtureStar& s : stars)
         bytes += star_record(s.ra, s.dec, s.magnitude, s.constellation, s.name, "SS", "");
     bytes += tail;
-    star_file_path = find_scratch() + "/starfile";
-    std::ofstream(star_file_path, std::ios::binary) << bytes;
+    test_catalogue().star_file_path = find_scratch() + "/starfile";
+    std::ofstream(test_catalogue().star_file_path, std::ios::binary) << bytes;
 }
 
 // A star list holding the given record numbers.
@@ -72,7 +72,7 @@ struct FixtureList {
             last = &nodes[i];
         }
         last->next = nullptr;
-        star_list = &head;
+        test_catalogue().star_list = &head;
     }
 };
 
@@ -85,6 +85,6 @@ struct FixtureComets {
             c = periodic_test_comet(names[i]);
             c.next = i + 1 < names.size() ? &comets[i + 1] : nullptr;
         }
-        comet_list = comets.empty() ? nullptr : &comets[0];
+        test_catalogue().comet_list = comets.empty() ? nullptr : &comets[0];
     }
 };

@@ -38,6 +38,7 @@ FixtureStar star_at(double alt, double az, double magnitude, const char* name) {
 
 struct Find : ::testing::Test {
     FindScreen screen;
+    PickCursor cursor;
     FixtureComets comets{{"Halley"}};
     MapWindow window = START_WINDOW;
     double azimuth = 180.0;
@@ -46,7 +47,7 @@ struct Find : ::testing::Test {
     int16_t body_on[11] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     void SetUp() override {
         ASSERT_TRUE(screen.ok);
-        ASSERT_EQ(pick_cursor_create(), 0);
+        ASSERT_EQ(pick_cursor_create(cursor), 0);
         write_star_file({
             {6.0, 0.0, 1.0, "Orion", "Inside"},      // in the 4 h .. 8 h window
             {6.75, -16.7, -1.46, "Canis Major", "Sirius"},
@@ -64,6 +65,7 @@ struct Find : ::testing::Test {
         FixtureList list({0, 1, 2, 3, 5, 6, 7, 8});   // record 4 was not loaded
         PickContext context;
         context.ephemeris = &classical_ephemeris();
+        context.catalogue = &test_catalogue();
         context.view = kind;
         context.sky = {azimuth, zenith_angle, window};
         context.latitude = LATITUDE;
@@ -73,7 +75,7 @@ struct Find : ::testing::Test {
         context.body_on = body_on;
         context.stars_on = stars_on;
         context.comets_on = comets_on;
-        const int16_t result = find_object(context);
+        const int16_t result = find_object(cursor, context);
         azimuth = context.sky.horizon_azimuth;
         zenith_angle = context.sky.zenith_angle;
         window = context.sky.map_window;
@@ -82,7 +84,7 @@ struct Find : ::testing::Test {
     }
     void expect_cursor_at(int x, int y) {
         int16_t cx = 0, cy = 0;
-        pick_cursor_position(cx, cy);
+        pick_cursor_position(cursor, cx, cy);
         EXPECT_EQ(cx, x);
         EXPECT_EQ(cy, y);
     }
@@ -105,7 +107,7 @@ TEST_F(Find, SkyMapRecentresOnAnObjectOutside) {
     EXPECT_DOUBLE_EQ(window.bottom_dec, 20.0);
     // The centre of the map: half way across and down between the bands.
     int16_t x = 0, y = 0;
-    pick_cursor_position(x, y);
+    pick_cursor_position(cursor, x, y);
     EXPECT_NEAR(x, graphics.max_x / 2, 2);
     EXPECT_NEAR(y, 10 + (graphics.max_y - 40) / 2, 2);
 
@@ -149,7 +151,7 @@ TEST_F(Find, HorizonTurnsTheViewTowardsTheObject) {
     int16_t x = 0, y = 0;
     put_point(x, y, project_horizon(30.0, 270.0, 225.0, Symbol{-1, 0, 0.0}, SymbolStyle{false, false}));
     int16_t cx = 0, cy = 0;
-    pick_cursor_position(cx, cy);
+    pick_cursor_position(cursor, cx, cy);
     EXPECT_NEAR(cx, x, 1);   // the star's position comes back from its record's codes
     EXPECT_NEAR(cy, y, 1);
 

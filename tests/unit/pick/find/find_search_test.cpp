@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/test_pc.h"
 #include "find_fixture.h"
 #include "pick/find_search.h"
 
@@ -40,7 +41,7 @@ struct Search : ::testing::Test {
     FindChoice run(const char* pattern, std::deque<int> scripted = {}) {
         answers = scripted;
         FindChoice choice;
-        search_matches(pattern, choice, scripted_confirm);
+        search_matches(test_catalogue(), pattern, choice, scripted_confirm);
         return choice;
     }
 };
@@ -128,7 +129,7 @@ TEST_F(Search, EscDuringTheStarSearchGivesUpOtherKeysAreDropped) {
 }
 
 TEST_F(Search, MissingOrShortStarFile) {
-    star_file_path = find_scratch() + "/no-such-starfile";
+    test_catalogue().star_file_path = find_scratch() + "/no-such-starfile";
     EXPECT_EQ(run("*").code, -1);
     EXPECT_EQ(offers.size(), 13u);   // comets and bodies only
 

@@ -1,0 +1,14 @@
+#include "sky/display_params.h"
+
+PickContext pick_context_of(const DisplayParams& params) {
+    PickContext context;
+    context.ephemeris = params.ephemeris;
+    context.catalogue = params.catalogue;
+    context.latitude = params.latitude;
+    context.longitude = params.longitude;
+    context.body_on = params.body_on;
+    context.stars_on = params.stars_on;
+    context.comets_on = params.comets_on;
+    context.printer_passes = params.printer_passes;
+    return context;
+}
