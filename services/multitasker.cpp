@@ -5,8 +5,6 @@
 // the time slice, the critical sections and the version call have nothing
 // to reach. The waits give up their time slice through the platform instead.
 
-int multitasker_version = 0;
-
 int multitasker_query_version() { return 0; }
 
 void multitasker_pause() {}

@@ -2,9 +2,7 @@
 // 0 and every call is skipped, as the program does whenever none is present.
 #pragma once
 
-extern int multitasker_version;      // asked once at start-up; 0: no multitasker
-
-int multitasker_query_version();     // 0 when no multitasker runs
+int multitasker_query_version();     // asked once at start-up; 0 when no multitasker runs
 void multitasker_pause();            // give up the rest of the time slice
 void multitasker_begin_critical();
 void multitasker_end_critical();

@@ -71,7 +71,7 @@ void on_ctrl_break() {
 void start_program(int argc, char* argv[], const Environment& environment, ProgramState& program) {
     MenuSetup& setup = program.setup;
     break_count = 0;
-    multitasker_version = multitasker_query_version();
+    const int multitasker_version = multitasker_query_version();
     pc::set_break_handler(on_ctrl_break);
     install_display_hooks(program);
     const DataFolders folders = find_data_folders(environment);

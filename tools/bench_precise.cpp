@@ -28,11 +28,13 @@ int main() {
     o.latitude = 45.05;
     o.longitude = 93.21;
     // A new day every call (the Earth computed afresh), and the moments of an
-    // animated display a minute apart.
+    // animated display a minute apart. The Earth's node is kept from one
+    // instant to the next, as the precise ephemeris keeps it.
     double step = 1.37;
+    EarthNode node;
     auto all_bodies = [&](int i) {
         PreciseInstant instant;
-        make_precise_instant(4569.5 + i * step, instant);
+        make_precise_instant(4569.5 + i * step, instant, nullptr, &node);
         double s = 0.0;
         for (int body = 0; body <= 10; ++body) {
             if (body == 3) continue;
@@ -97,7 +99,7 @@ int main() {
         double s = 0.0;
         for (int body = 0; body <= 10; ++body) {
             if (body == 3) continue;
-            PreciseEvents ev = precise_body_events(body, 4569.0 + i, 4570.0 + i, o);
+            PreciseEvents ev = precise_body_events(body, 4569.0 + i, 4570.0 + i, o, &node);
             s += ev.rise + ev.set;
         }
         sink = s;
