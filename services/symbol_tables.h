@@ -1,5 +1,5 @@
 // What the displays draw as symbols, and the colour and size of each symbol
-// in the three symbol sets (setup.symbol_set, option -S#).
+// in the three symbol sets (the symbol_set setting, option -S#).
 #pragma once
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-// Diameters of the objects the Object Sizes display compares (the setup's
+// Diameters of the objects the Object Sizes display compares (the settings'
 // object numbers 0..28) and the four large moons of Jupiter with their orbits.
 #pragma once
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The Object Sizes display: two objects of the setup's size list drawn as
+// The Object Sizes display: two objects of the size list drawn as
 // filled discs to one scale, with their diameters, names and ratio.
 #pragma once
 #include <cstddef>
