@@ -15,8 +15,10 @@ unrelated phases; t^n is at most 1 in 1000-3000) stays within a tenth of the
 target for that planet, turned into the unit of the variable through the
 planet's least distance from the Earth (an error of x AU in the planet's
 heliocentric position moves it by x / distance as seen from the Earth). For
-the radius of Mercury to Mars the budget is also at most 1e-7 AU, a tenth of
-the distance target. The script then checks the truncated series against the
+the radius the budget is also at most 1e-7 AU, a tenth of the distance
+target: for the outer planets that keeps nearly the whole radius series (the
+angle alone would let Jupiter's distance drift by 8e-7 AU, Neptune's by
+2.4e-5 AU). The script then checks the truncated series against the
 complete ones at moments through 1900-2100 and writes the largest difference
 it saw, in arc seconds seen from the Earth, into the table's header.
 
@@ -42,16 +44,17 @@ REPO = os.path.dirname(HERE)
 ARCSEC = math.pi / (180.0 * 3600.0)
 
 # name, least distance from the Earth (AU), greatest from the Sun (AU),
-# target (arc seconds seen from the Earth), radius budget capped at 1e-7 AU
+# target (arc seconds seen from the Earth)
 PLANETS = [
-    ("mercury", 0.55, 0.467, 1.0, True),
-    ("venus", 0.26, 0.728, 1.0, True),
-    ("mars", 0.37, 1.666, 1.0, True),
-    ("jupiter", 3.9, 5.46, 0.9, False),
-    ("saturn", 8.0, 10.1, 1.0, False),
-    ("uranus", 17.2, 20.1, 1.9, False),
-    ("neptune", 28.8, 30.4, 3.5, False),
+    ("mercury", 0.55, 0.467, 1.0),
+    ("venus", 0.26, 0.728, 1.0),
+    ("mars", 0.37, 1.666, 1.0),
+    ("jupiter", 3.9, 5.46, 0.9),
+    ("saturn", 8.0, 10.1, 1.0),
+    ("uranus", 17.2, 20.1, 1.9),
+    ("neptune", 28.8, 30.4, 3.5),
 ]
+RADIUS_BUDGET = 1e-7   # AU: a tenth of the distance target
 VARIABLES = "LBR"
 
 
@@ -124,15 +127,13 @@ def main(argv=None):
     out = []
     tables = []
     notes = []
-    for name, least, farthest, target, cap in PLANETS:
+    for name, least, farthest, target in PLANETS:
         full, kept = [], []
         counts = []
         for variable in VARIABLES:
             series = read_series(args.vsop, name, variable)
             if variable == "R":
-                budget = target / 10.0 * ARCSEC * least
-                if cap:
-                    budget = min(budget, 1e-7)
+                budget = min(target / 10.0 * ARCSEC * least, RADIUS_BUDGET)
             else:
                 budget = target / 10.0 * ARCSEC * least / farthest
             truncated = truncate(series, budget)

@@ -68,6 +68,31 @@ TEST(Vsop87, HeliocentricPositionsAgreeWithDE405) {
     }
 }
 
+// The distance from the Sun is held to a tenth of the distance target
+// (1e-6 AU), whatever the planet's angle allows: the radius of the complete
+// VSOP87B series (kstars-data's PLANET.R0..R5.vsop, every term summed) at
+// the three moments above. Cut to the angle's budget alone, Jupiter's
+// radius was 3e-7 AU off and Neptune's 1.7e-5 AU.
+TEST(Vsop87, DistanceFromTheSunIsTheCompleteSeriesToATenthOfTheTarget) {
+    const double jd[3] = {2437300.5, 2451545.0, 2469807.5};
+    const struct { int body; double r[3]; } complete[] = {
+        {1, {0.46284065437, 0.46647147512, 0.32468297665}},
+        {2, {0.72346624737, 0.72021292485, 0.72756042041}},
+        {4, {1.59389921342, 1.39120769372, 1.62354745381}},
+        {5, {5.18461543647, 4.96538128027, 5.24135927699}},
+        {6, {10.03856041953, 9.18384828805, 9.98481465088}},
+        {7, {18.37005778110, 19.92404789521, 18.28395762139}},
+        {8, {30.33040692703, 30.12053293319, 29.81670990928}},
+    };
+    for (const auto& planet : complete)
+        for (int k = 0; k < 3; ++k) {
+            double pv[2][3];
+            ASSERT_TRUE(vsop87_heliocentric(planet.body, jd[k] - J2000, pv));
+            EXPECT_NEAR(std::hypot(pv[0][0], pv[0][1], pv[0][2]), planet.r[k], 1e-7)
+                << "body " << planet.body << " JD " << jd[k];
+        }
+}
+
 TEST(Vsop87, VelocityIsTheRateOfThePositionAndOtherBodiesAreRefused) {
     for (const Planet& p : PLANETS) {
         double pv[2][3], before[2][3], after[2][3];
