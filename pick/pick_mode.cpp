@@ -85,12 +85,7 @@ ScreenPoint mark_object(const PickContext& c, const PickedObject& o, const Symbo
     }
 }
 
-Observer observer_of(const PickContext& c) {
-    Observer o;
-    o.latitude = c.latitude;
-    o.longitude = c.longitude;
-    return o;
-}
+Observer observer_of(const PickContext& c) { return Observer{c.latitude, c.longitude}; }
 
 ObserverFrame observer_frame_of(const PickContext& c) {
     return c.ephemeris->observer_frame(observer_of(c), c.moment.day_number, c.moment.gmt_hours);
