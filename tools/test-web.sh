@@ -9,5 +9,5 @@ build="${1:-$top/build}"
 bash "$top/tools/build-web.sh"
 site="${TELURA_WEB_DIR:-$top/build-web}/site"
 (cd "$top/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
-node --test --test-reporter=spec "$top/tests/web/web_test.js" \
+node --test-reporter=spec "$top/tests/web/web_test.js" \
   "$site" "$build/telura" "$build/tools/text_dump_picture"
