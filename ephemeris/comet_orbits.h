@@ -58,8 +58,7 @@ double comet_magnitude(const CometRecord& comet, DayNumber day_number, CometCach
 // periodic comet with a period other than 0, a semi-major axis above 0 and an
 // eccentricity of at least 0, a parabolic one with a perihelion distance
 // above 0, and finite positions and distances above 0 at moments spread over
-// the accepted years, the distances those of the ephemeris in use (which
-// has none for a comet it cannot place in the sky). (An
+// the accepted years, the distances those of the ephemeris in use. (An
 // eccentricity of 1 or more is the comet file's to refuse; it is not looked
 // at here.)
 bool comet_orbit_is_usable(const CometRecord& comet, const Ephemeris& ephemeris);

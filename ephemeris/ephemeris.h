@@ -77,8 +77,7 @@ public:
     virtual void comet_orbit_place(const CometRecord& comet, DayNumber day_number,
                                    double& longitude, double& radius, double& height) const = 0;
 
-    // Distances from the Sun and from the observer, and visual magnitudes. A
-    // comet the ephemeris cannot place in the sky has no distances (NaN).
+    // Distances from the Sun and from the observer, and visual magnitudes.
     virtual void body_distances(int body, const Observer& observer, DayNumber day_number,
                                 double& sun_distance, double& earth_distance) const = 0;
     virtual double body_magnitude(int body, const Observer& observer,

@@ -120,9 +120,7 @@ int16_t find_object(PickCursor& cursor, PickContext& context) {
     }
     if (!object_shown(choice, context)) return 0;
 
-    Observer observer;
-    observer.latitude = context.latitude;
-    observer.longitude = context.longitude;
+    const Observer observer{context.latitude, context.longitude};
     double ra = 0.0, dec = 0.0;
     equatorial_position(ephemeris, observer, choice, moment.day_number, ra, dec);
     const double magnitude = choice.code == STAR_CODE ? star_magnitude(choice.star.magnitude_code) : 0.0;

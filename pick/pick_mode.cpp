@@ -85,12 +85,7 @@ ScreenPoint mark_object(const PickContext& c, const PickedObject& o, const Symbo
     }
 }
 
-Observer observer_of(const PickContext& c) {
-    Observer o;
-    o.latitude = c.latitude;
-    o.longitude = c.longitude;
-    return o;
-}
+Observer observer_of(const PickContext& c) { return Observer{c.latitude, c.longitude}; }
 
 ObserverFrame observer_frame_of(const PickContext& c) {
     return c.ephemeris->observer_frame(observer_of(c), c.moment.day_number, c.moment.gmt_hours);
@@ -295,9 +290,11 @@ void run_pick_mode(PickCursor& cursor, const PickContext& context) {
             hints_due = false;
         }
         int16_t step_x, step_y;
+        pick_cursor_hold_mouse(cursor);
         const int16_t key = read_pick_key(step_x, step_y);
         switch (key) {
             case KEY_ESC:
+                pick_cursor_release_mouse();
                 show_hints(context.view, ERASE);
                 pick_cursor_hide(cursor);
                 if (outlines) draw_outlines(context, false);

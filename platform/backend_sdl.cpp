@@ -165,7 +165,7 @@ private:
     bool host_key(SDL_Keycode key, Uint16 mod);
     void pointer_at(int wx, int wy);
     void pointer_by(int dx, int dy);
-    void pointer_to(int from_x, int from_y, int wx, int wy);
+    void pointer_to(int wx, int wy);
     bool host_pointer(int& x, int& y);
     void follow_absolute_pointer(double now);
     void update_pointer_mode(double now);
@@ -588,16 +588,17 @@ void SdlBackend::pointer_by(int dx, int dy) {
     if (ux || uy) mouse_move_by(ux, uy);
 }
 
-// A captured absolute pointer moved from window pixel (from_x, from_y) to
-// (wx, wy): the program's pointer moves as far, the motion counted as a
-// mouse's would be, so that its arrow follows where the pointer points.
-void SdlBackend::pointer_to(int from_x, int from_y, int wx, int wy) {
+// A captured absolute pointer now stands at window pixel (wx, wy): the
+// driver's pointer is brought there by motion counted as a mouse's would be,
+// so that a program that keeps its arrow on the driver's pointer (pick mode)
+// sees the arrow go where the pointer points.
+void SdlBackend::pointer_to(int wx, int wy) {
     if (dest_.w <= 0 || dest_.h <= 0) return;
-    int ew, eh;
+    int ew, eh, x, y;
     mouse_extent(ew, eh);
-    auto column = [&](int x) { return static_cast<int>(std::floor((x - dest_.x) * static_cast<double>(ew) / dest_.w)); };
-    auto row = [&](int y) { return static_cast<int>(std::floor((y - dest_.y) * static_cast<double>(eh) / dest_.h)); };
-    const int dx = column(wx) - column(from_x), dy = row(wy) - row(from_y);
+    mouse_pointer_position(x, y);
+    const int dx = static_cast<int>(std::floor((wx - dest_.x) * static_cast<double>(ew) / dest_.w)) - x;
+    const int dy = static_cast<int>(std::floor((wy - dest_.y) * static_cast<double>(eh) / dest_.h)) - y;
     motion_x_ = motion_y_ = 0;
     if (dx || dy) mouse_move_by(dx, dy);
 }
@@ -631,11 +632,10 @@ void SdlBackend::follow_absolute_pointer(double now) {
     last_global_look_ = now;
     int x, y;
     if (!host_pointer(x, y) || (x == global_x_ && y == global_y_)) return;
-    const int from_x = global_x_, from_y = global_y_;
     global_x_ = x;
     global_y_ = y;
     if (now - last_relative_motion_ < 0.15) return;     // a mouse moved it
-    pointer_to(from_x, from_y, x, y);
+    pointer_to(x, y);
 }
 
 // Capture follows what the program does with the mouse; the host cursor is
@@ -847,7 +847,7 @@ void SdlBackend::handle(const SDL_Event& e) {
         }
         case SDL_MOUSEMOTION:
             if (relative_ && e.motion.which == SDL_TOUCH_MOUSEID) {   // a touch screen points
-                pointer_to(e.motion.x - e.motion.xrel, e.motion.y - e.motion.yrel, e.motion.x, e.motion.y);
+                pointer_to(e.motion.x, e.motion.y);
             } else if (relative_) {
                 pointer_by(e.motion.xrel, e.motion.yrel);
                 last_relative_motion_ = seconds_now();

@@ -176,9 +176,8 @@ void PreciseEphemeris::comet_distances(const CometRecord& comet, const Observer&
                                        double& earth_distance) const {
     ApparentPlace p;
     precise_comet_place(comet, instant(d), &observer, p, comets_);
-    const bool placed = std::isfinite(p.ra) && std::isfinite(p.dec);
-    sun_distance = placed ? p.sun_distance : NAN;
-    earth_distance = placed ? p.distance : NAN;
+    sun_distance = p.sun_distance;
+    earth_distance = p.distance;
 }
 
 double PreciseEphemeris::comet_magnitude(const CometRecord& comet, const Observer& observer,

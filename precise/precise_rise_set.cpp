@@ -179,9 +179,7 @@ RiseSet precise_rise_set(int body, int month, int day, int year, const CivilZone
         step_time(at, 1, static_cast<int>(std::lround((t - start) * 86400.0)));
         return (t - start) * 24.0 + (civil_offset_at(zone, at).seconds_east - start_offset) / 3600.0;
     };
-    Observer observer;
-    observer.latitude = latitude;
-    observer.longitude = longitude;
+    const Observer observer{latitude, longitude};
     PreciseEvents ev = precise_body_events(body, start, end, observer, node);
     result.has_rise = ev.has_rise;
     result.has_set = ev.has_set;

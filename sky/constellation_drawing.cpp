@@ -32,10 +32,8 @@ void draw_constellation_outline(const OutlineView& view, const char* name, bool 
     if (!outline) return;
     pc::gr_set_colour(on ? OUTLINE_COLOUR : 0);
     const Ephemeris& ephemeris = *view.ephemeris;
-    Observer observer;
-    observer.latitude = view.latitude;
-    observer.longitude = view.longitude;
-    const ObserverFrame frame = ephemeris.observer_frame(observer, view.day_number, view.gmt_hours);
+    const ObserverFrame frame = ephemeris.observer_frame(Observer{view.latitude, view.longitude},
+                                                         view.day_number, view.gmt_hours);
     const Symbol place_only;   // no symbol: only the point is wanted
     const SymbolStyle plain;
     int16_t prev_x = -1, prev_y = -1;

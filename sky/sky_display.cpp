@@ -43,8 +43,7 @@ class SkyLoop {
 public:
     explicit SkyLoop(SkyDisplayParams& params)
         : p_(params), ephemeris_(*params.ephemeris), view_(params.view) {
-        observer_place_.latitude = p_.latitude;
-        observer_place_.longitude = p_.longitude;
+        observer_place_ = Observer{p_.latitude, p_.longitude};
         style_.trails = params.trails_on != 0;
         style_.enlarged = params.enlarged_stars != 0;
         style_.symbol_set = params.symbol_set;

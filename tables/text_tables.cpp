@@ -52,10 +52,7 @@ void write_heading(const char* lead, const DisplayedMoment& t, const TableParams
 }
 
 Observer observer_of(const TableParams& settings) {
-    Observer o;
-    o.latitude = settings.latitude;
-    o.longitude = settings.longitude;
-    return o;
+    return Observer{settings.latitude, settings.longitude};
 }
 
 void distances_rows(const Ephemeris& ephemeris, const DisplayedMoment& t,

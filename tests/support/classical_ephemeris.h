@@ -15,10 +15,3 @@ inline ObserverFrame classical_frame(double latitude, double longitude, DayNumbe
     return observer_frame(
         latitude, local_sidereal_time(greenwich_sidereal_time(gmt_hours, day_number), longitude));
 }
-
-inline Observer observer_at(double latitude, double longitude) {
-    Observer o;
-    o.latitude = latitude;
-    o.longitude = longitude;
-    return o;
-}
