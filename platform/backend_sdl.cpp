@@ -742,7 +742,8 @@ void SdlBackend::update_title(double now) {
 // Ctrl+F6: a film into the videos folder, named by the time it starts.
 void SdlBackend::toggle_recording() {
     if (recorder_->recording()) {
-        recorder_->stop(seconds_now());
+        recorder_->stop_soon(seconds_now());
+        update_title(seconds_now());
         return;
     }
     std::string why;
