@@ -76,7 +76,7 @@ EM_JS(void, download_file, (const char* path), {
     setTimeout(() => URL.revokeObjectURL(url), 60000);
 });
 
-// The error"s text, or null when the storage took everything.
+// The text of the error, or null when the storage took everything.
 EM_ASYNC_JS(char*, sync_storage, (), {
     const error = await new Promise((resolve) => FS.syncfs(false, resolve));
     if (!error) return 0;
