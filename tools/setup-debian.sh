@@ -7,11 +7,14 @@ packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev liberfa-dev li
           cups-daemon cups-client lintian appstream
           python3 xvfb xauth x11-apps x11-utils imagemagick xdotool openbox xdg-user-dirs python3-ephem
           dpkg-dev file desktop-file-utils man-db groff-base mandoc
-          clang libclang-rt-dev emscripten chromium nodejs npm)
+          clang libclang-rt-dev emscripten chromium nodejs)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# npm comes with some builds of Node (NodeSource's) and conflicts with
+# Debian's npm package there.
+command -v npm >/dev/null 2>&1 || missing+=(npm)
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
