@@ -387,11 +387,18 @@ class WindowHost(WindowCase):
         t = self.start(TELURA_FPS="20")
         t.key(*BY_DAYS)
         time.sleep(0.5)
+        # The stepping ran at least from when the key was sent to when the
+        # screenshot key was, and at most from before the one to after the
+        # other (sending a key and writing the screenshot take their time on
+        # a loaded machine).
         start = time.time()
         t.key("1")
+        sent = time.time()
         time.sleep(2.0)
+        asked = time.time()
         shot = t.screenshot(path_only=True)
         elapsed = time.time() - start
+        least = asked - sent
         date_line = top_rows(shot, 10)
         t.key("Escape")
         # Headless, frame after frame: which frame's date line the window shows.
@@ -402,7 +409,7 @@ class WindowHost(WindowCase):
         seen = [i for i in range(frames) if top_rows(r.path("f%d.png" % i), 10) == date_line]
         self.assertTrue(seen, "the window's date is more than %d days on after %.1f s" % (frames, elapsed))
         steps = seen[0]
-        self.assertGreater(steps, 20 * elapsed * 0.4, "%d steps in %.1f s" % (steps, elapsed))
+        self.assertGreater(steps, 20 * least * 0.4, "%d steps in %.1f s" % (steps, least))
         self.assertLess(steps, 20 * elapsed * 1.5 + 5, "%d steps in %.1f s" % (steps, elapsed))
 
 
