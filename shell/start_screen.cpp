@@ -50,7 +50,8 @@ void wait_since(uint32_t start, double ms) {
 }
 
 void animate_title(int x, int y) {
-    precise_timer_start();
+    PreciseTimer timer;
+    timer.start();
     int16_t colour = 143;   // black end of the blue ramp, brightening to full blue
     for (int i = 0; i < 63; ++i) {
         uint32_t t0 = precise_timer_read();
@@ -61,7 +62,7 @@ void animate_title(int x, int y) {
         --colour;
     }
     draw_title(x - 40, y - 20, 15);
-    precise_timer_stop();
+    timer.stop();
 }
 
 void glide_disc() {

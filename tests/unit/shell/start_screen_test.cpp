@@ -145,11 +145,12 @@ TEST(StartScreen, PacingAndQuickStart) {
 }
 
 TEST(PreciseTimer, StartStopAndReadings) {
-    precise_timer_stop();   // without a start: nothing happens
-    EXPECT_FALSE(precise_timer_running);
-    precise_timer_start();
-    precise_timer_start();
-    EXPECT_TRUE(precise_timer_running);
+    PreciseTimer timer;
+    timer.stop();   // without a start: nothing happens
+    EXPECT_FALSE(timer.running());
+    timer.start();
+    timer.start();
+    EXPECT_TRUE(timer.running());
     uint32_t previous = precise_timer_read();
     for (int i = 0; i < 1000; ++i) {
         uint32_t now = precise_timer_read();
@@ -161,9 +162,9 @@ TEST(PreciseTimer, StartStopAndReadings) {
     double ms = elapsed_ms(t0, precise_timer_read());
     EXPECT_GE(ms, 32.0);
     EXPECT_LT(ms, 40.0);
-    precise_timer_stop();
-    precise_timer_stop();
-    EXPECT_FALSE(precise_timer_running);
+    timer.stop();
+    timer.stop();
+    EXPECT_FALSE(timer.running());
 }
 
 TEST(PreciseTimer, ElapsedAcrossTheWrap) {
