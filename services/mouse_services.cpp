@@ -3,39 +3,46 @@
 #include "platform/mouse_driver.h"
 #include "platform/pc_system.h"
 
-int mouse_present = 0;
-int mouse_buttons = 0;
+MouseState mouse;
+
+void start_mouse() {
+    int buttons = 0;
+    mouse = {};
+    if (pc::mouse_reset(buttons) != -1) return;
+    pc::mouse_reset(buttons);
+    mouse = {true, buttons};
+}
 
 int mouse_reset(int& buttons) { return pc::mouse_reset(buttons); }
 
 void mouse_show() {
-    if (mouse_present) pc::mouse_show();
+    if (mouse.present) pc::mouse_show();
 }
 
 void mouse_hide() {
-    if (mouse_present) pc::mouse_hide();
+    if (mouse.present) pc::mouse_hide();
 }
 
 int mouse_press_info(int button, MousePress& press) {
-    if (!mouse_present || button < 0 || button > 2) return 0;
+    if (!mouse.present || button < 0 || button > 2) return 0;
     return pc::mouse_press_info(button, press.count, press.x, press.y);
 }
 
 void mouse_set_position(int x, int y) {
-    if (mouse_present) pc::mouse_set_position(x, y);
+    if (mouse.present) pc::mouse_set_position(x, y);
 }
 
 void mouse_x_range(int minimum, int maximum) {
-    if (mouse_present) pc::mouse_x_range(minimum, maximum);
+    if (mouse.present) pc::mouse_x_range(minimum, maximum);
 }
 
 void mouse_y_range(int minimum, int maximum) {
-    if (mouse_present) pc::mouse_y_range(minimum, maximum);
+    if (mouse.present) pc::mouse_y_range(minimum, maximum);
 }
 
 MouseMotion mouse_motion() {
     MouseMotion motion;
-    if (mouse_present) pc::mouse_motion(motion.dx, motion.dy);
+    if (mouse.present) pc::mouse_motion(motion.dx, motion.dy);
     return motion;
 }
 
@@ -60,7 +67,7 @@ int mouse_right_clicked() { return button_clicked(1); }
 int mouse_center_clicked() { return button_clicked(2); }
 
 int mouse_chord(MousePress& left) {
-    if (!mouse_present) return 0;
+    if (!mouse.present) return 0;
     MousePress presses[3];
     int flags = 0;
     for (;;) {

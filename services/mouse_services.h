@@ -2,8 +2,15 @@
 // called when no mouse is present; the others then do nothing and report nothing.
 #pragma once
 
-extern int mouse_present;            // set once at start-up
-extern int mouse_buttons;
+// The mouse as start_mouse found it, the one record of the mouse services;
+// the key waits of every layer read it.
+struct MouseState {
+    bool present = false;   // a driver is installed
+    int buttons = 0;        // its buttons
+};
+extern MouseState mouse;
+
+void start_mouse();                  // resets the driver and fills `mouse`; once at start-up
 struct MousePress { int count = 0, x = 0, y = 0; };   // presses since the last query, last place
 struct MouseMotion { int dx = 0, dy = 0; };             // mickeys since the last query
 

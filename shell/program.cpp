@@ -103,14 +103,7 @@ void start_program(int argc, char* argv[], const Environment& environment, const
         std::fflush(stderr);
     }
 
-    int buttons = 0;
-    if (mouse_reset(buttons) == -1) {
-        mouse_present = 1;
-        mouse_reset(buttons);
-        mouse_buttons = buttons;
-    } else {
-        mouse_present = 0;
-    }
+    start_mouse();
 
     if (register_graphics_drivers({setup.forced_display, setup.svga_mode}) != 0) exit_program(-1);
     if (open_graphics() != 0) {

@@ -51,12 +51,12 @@ TEST(StartScreen, ReportLinesAreTheOnesForTheSettings) {
         {ForcedDisplay::CGA, DST_AUSTRALIAN, 1, "Australian Daylight Savings Time Correction"},
         {ForcedDisplay::VGA, DST_DISABLED, 0, "Daylight Savings Time Correction DISABLED"},
     };
-    int saved_mouse = mouse_present;
+    bool saved_mouse = mouse.present;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dst_text);
         Display d(c.forced);
         ASSERT_TRUE(d.ok);
-        mouse_present = c.mouse;
+        mouse.present = c.mouse;
         show_start_screen_with(true, c.rule);
 
         // The report is the only thing in light red (as mapped) at the bottom:
@@ -77,7 +77,7 @@ TEST(StartScreen, ReportLinesAreTheOnesForTheSettings) {
         EXPECT_FALSE(expected.empty());
         EXPECT_TRUE(shown == expected);
     }
-    mouse_present = saved_mouse;
+    mouse.present = saved_mouse;
 }
 
 TEST(StartScreen, TitleColoursByAdapter) {
