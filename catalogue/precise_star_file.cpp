@@ -11,7 +11,7 @@
 namespace {
 
 constexpr const char* HEADER = "TELURA-STARPREC 1 ";
-constexpr int LINE_MAX = 160;
+constexpr int LONGEST_LINE = 160;
 
 // The next number of a line, false when there is none.
 bool next_number(const char*& at, double& value) {
@@ -53,7 +53,7 @@ bool read_precise_star_file(const std::string& path, size_t expected,
         why = "cannot be opened";
         return false;
     }
-    char line[LINE_MAX];
+    char line[LONGEST_LINE];
     bool header = false;
     why.clear();
     while (why.empty() && std::fgets(line, sizeof line, file)) {

@@ -4,6 +4,7 @@
 
 #include "platform/graphics_device.h"
 #include "services/colours.h"
+#include "services/mouse_services.h"
 #include "sky/graphics_layer.h"
 
 namespace {
@@ -119,4 +120,15 @@ void pick_cursor_move(PickCursor& cursor, int16_t dx, int16_t dy) {
     if (y < 0) y = highest_y();
     else if (y > highest_y()) y = 0;
     go_to(cursor, static_cast<int16_t>(x), static_cast<int16_t>(y));
+}
+
+void pick_cursor_hold_mouse(const PickCursor& cursor) {
+    mouse_x_range(0, highest_x());
+    mouse_y_range(0, highest_y());
+    mouse_set_position(cursor.x, cursor.y);
+}
+
+void pick_cursor_release_mouse() {
+    mouse_x_range(0, graphics.max_x);
+    mouse_y_range(0, graphics.max_y);
 }

@@ -22,3 +22,8 @@ void pick_cursor_hide(PickCursor& cursor);
 void pick_cursor_position(const PickCursor& cursor, int16_t& x, int16_t& y);
 void pick_cursor_place(PickCursor& cursor, int16_t x, int16_t y);   // clamped to the screen
 void pick_cursor_move(PickCursor& cursor, int16_t dx, int16_t dy);  // wraps at the edges
+// The mouse driver's pointer kept on the arrow, inside the arrow's range, so
+// that a pointer that reports where it stands (a tablet, a VNC viewer) moves
+// the arrow to the place it points at; a mouse's motion is counted as before.
+void pick_cursor_hold_mouse(const PickCursor& cursor);
+void pick_cursor_release_mouse();   // the driver's range back to the whole screen

@@ -290,9 +290,11 @@ void run_pick_mode(PickCursor& cursor, const PickContext& context) {
             hints_due = false;
         }
         int16_t step_x, step_y;
+        pick_cursor_hold_mouse(cursor);
         const int16_t key = read_pick_key(step_x, step_y);
         switch (key) {
             case KEY_ESC:
+                pick_cursor_release_mouse();
                 show_hints(context.view, ERASE);
                 pick_cursor_hide(cursor);
                 if (outlines) draw_outlines(context, false);

@@ -11,6 +11,11 @@
 // Host keys, never passed to the program: Alt+Enter and F11 fullscreen,
 // Ctrl+F5 screenshot, Ctrl+F6 recording a film, Ctrl+F8 speaker off and on,
 // Ctrl+F10 pointer release.
+//
+// In a web browser (emscripten) the window is the page's canvas: every wait
+// suspends the program and lets the browser run until input or the next
+// present is due, and the canvas is the page's size (`fit`) or, with a
+// factor, that many times the screen mode's own size.
 // What a host key did is said for a few seconds in the window's title (and
 // on the error output); while the pointer is captured the title says how to
 // release it.
@@ -49,6 +54,7 @@
 #include "platform/trace.h"
 #include "platform/user_folders.h"
 #include "platform/window_scale.h"
+#include "platform/web_page.h"
 #include "platform/window_icon.h"
 
 namespace pc {
@@ -165,7 +171,7 @@ private:
     bool host_key(SDL_Keycode key, Uint16 mod);
     void pointer_at(int wx, int wy);
     void pointer_by(int dx, int dy);
-    void pointer_to(int from_x, int from_y, int wx, int wy);
+    void pointer_to(int wx, int wy);
     bool host_pointer(int& x, int& y);
     void follow_absolute_pointer(double now);
     void update_pointer_mode(double now);
@@ -207,6 +213,7 @@ private:
     int test_stride_ = 1;
     double last_test_look_ = 0.0;
     bool input_arrived_ = false;                 // a key or button came in
+    double last_yield_ = 0.0;                    // in a browser: when it last had its turn
     bool full_redraw_ = true;
     uint64_t shown_generation_ = ~0ull;
     int shown_text_phase_ = -1, shown_cursor_phase_ = -1;
@@ -353,6 +360,15 @@ void SdlBackend::close() {
 // Window size -> the 4:3 picture rectangle.
 void SdlBackend::layout() {
     if (!window_) return;
+#ifdef __EMSCRIPTEN__
+    // A factor: the canvas is the mode's own size times it, the picture unscaled.
+    if (scale_.factor > 0 && pic_w_ > 0) {
+        int cw, ch;
+        SDL_GetWindowSize(window_, &cw, &ch);
+        if (cw != pic_w_ * scale_.factor || ch != pic_h_ * scale_.factor)
+            SDL_SetWindowSize(window_, pic_w_ * scale_.factor, pic_h_ * scale_.factor);
+    }
+#endif
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
     int ww = surface->w, wh = surface->h;
@@ -361,6 +377,9 @@ void SdlBackend::layout() {
         canvas_ = SDL_CreateRGBSurfaceWithFormat(0, ww, wh, 32, SDL_PIXELFORMAT_XRGB8888);
     }
     Rect r = picture_rect(scale_, Size{ww, wh});
+#ifdef __EMSCRIPTEN__
+    if (scale_.factor > 0) r = Rect{0, 0, ww, wh};
+#endif
     dest_ = SDL_Rect{r.x, r.y, r.w, r.h};
     full_redraw_ = true;
     x_axis_ = AxisMap{};
@@ -588,16 +607,17 @@ void SdlBackend::pointer_by(int dx, int dy) {
     if (ux || uy) mouse_move_by(ux, uy);
 }
 
-// A captured absolute pointer moved from window pixel (from_x, from_y) to
-// (wx, wy): the program's pointer moves as far, the motion counted as a
-// mouse's would be, so that its arrow follows where the pointer points.
-void SdlBackend::pointer_to(int from_x, int from_y, int wx, int wy) {
+// A captured absolute pointer now stands at window pixel (wx, wy): the
+// driver's pointer is brought there by motion counted as a mouse's would be,
+// so that a program that keeps its arrow on the driver's pointer (pick mode)
+// sees the arrow go where the pointer points.
+void SdlBackend::pointer_to(int wx, int wy) {
     if (dest_.w <= 0 || dest_.h <= 0) return;
-    int ew, eh;
+    int ew, eh, x, y;
     mouse_extent(ew, eh);
-    auto column = [&](int x) { return static_cast<int>(std::floor((x - dest_.x) * static_cast<double>(ew) / dest_.w)); };
-    auto row = [&](int y) { return static_cast<int>(std::floor((y - dest_.y) * static_cast<double>(eh) / dest_.h)); };
-    const int dx = column(wx) - column(from_x), dy = row(wy) - row(from_y);
+    mouse_pointer_position(x, y);
+    const int dx = static_cast<int>(std::floor((wx - dest_.x) * static_cast<double>(ew) / dest_.w)) - x;
+    const int dy = static_cast<int>(std::floor((wy - dest_.y) * static_cast<double>(eh) / dest_.h)) - y;
     motion_x_ = motion_y_ = 0;
     if (dx || dy) mouse_move_by(dx, dy);
 }
@@ -631,11 +651,10 @@ void SdlBackend::follow_absolute_pointer(double now) {
     last_global_look_ = now;
     int x, y;
     if (!host_pointer(x, y) || (x == global_x_ && y == global_y_)) return;
-    const int from_x = global_x_, from_y = global_y_;
     global_x_ = x;
     global_y_ = y;
     if (now - last_relative_motion_ < 0.15) return;     // a mouse moved it
-    pointer_to(from_x, from_y, x, y);
+    pointer_to(x, y);
 }
 
 // Capture follows what the program does with the mouse; the host cursor is
@@ -723,7 +742,8 @@ void SdlBackend::update_title(double now) {
 // Ctrl+F6: a film into the videos folder, named by the time it starts.
 void SdlBackend::toggle_recording() {
     if (recorder_->recording()) {
-        recorder_->stop(seconds_now());
+        recorder_->stop_soon(seconds_now());
+        update_title(seconds_now());
         return;
     }
     std::string why;
@@ -846,7 +866,7 @@ void SdlBackend::handle(const SDL_Event& e) {
         }
         case SDL_MOUSEMOTION:
             if (relative_ && e.motion.which == SDL_TOUCH_MOUSEID) {   // a touch screen points
-                pointer_to(e.motion.x - e.motion.xrel, e.motion.y - e.motion.yrel, e.motion.x, e.motion.y);
+                pointer_to(e.motion.x, e.motion.y);
             } else if (relative_) {
                 pointer_by(e.motion.xrel, e.motion.yrel);
                 last_relative_motion_ = seconds_now();
@@ -884,6 +904,10 @@ void SdlBackend::handle(const SDL_Event& e) {
 void SdlBackend::pump() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
+#ifdef __EMSCRIPTEN__
+    // The browser gives the locked pointer back on Esc or when the page is left.
+    if (page_pointer_released() && capture_.captured()) toggle_capture();
+#endif
     last_pump_ = seconds_now();
     update_pointer_mode(last_pump_);
     if (relative_) follow_absolute_pointer(last_pump_);
@@ -897,6 +921,14 @@ void SdlBackend::pump() {
 void SdlBackend::poll(bool force) {
     double now = seconds_now();
     if (!force && now - last_pump_ < 0.001) return;
+#ifdef __EMSCRIPTEN__
+    // Work that never waits (pick mode between keys, a search) still gives
+    // the browser its turn, so that the page draws and input comes in.
+    if (now - last_yield_ > 0.015) {
+        page_yield();
+        last_yield_ = now = seconds_now();
+    }
+#endif
     pump();
     bool mid_frame = !force && now - last_frame_end_ < 0.25 && now - last_present_ <= 0.1;
     if (!mid_frame && wants_present(now) && present_due(now)) present(now);
@@ -905,8 +937,14 @@ void SdlBackend::poll(bool force) {
 void SdlBackend::sleep_events(double seconds) {
     int ms = static_cast<int>(std::ceil(seconds * 1000.0));
     if (ms < 0) ms = 0;
+#ifdef __EMSCRIPTEN__
+    // SDL's wait would spin: the page's own wait gives the browser its turn.
+    if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) page_wait(ms);
+    last_yield_ = seconds_now();
+#else
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, ms)) handle(e);
+#endif
     pump();
 }
 
@@ -992,6 +1030,10 @@ void SdlBackend::audio_callback(void* self, Uint8* stream, int len) {
 void SdlBackend::sound(int hz) {
     asked_hz_ = hz;
     if (muted_) hz = 0;                          // the beep still takes its time
+#ifdef __EMSCRIPTEN__
+    if (hz != tone_hz_.exchange(hz)) page_tone(hz);
+    return;
+#endif
     tone_hz_.store(hz);
     if (hz <= 0 || audio_ || audio_failed_) return;
     // Sound libraries report a machine without a sound card on the error

@@ -15,6 +15,11 @@
 namespace pc {
 
 bool run_shell(const std::string& command, std::string& why) {
+#ifdef __EMSCRIPTEN__
+    (void)command;
+    why = "there is no command shell in a web browser";
+    return false;
+#endif
     if (command.empty()) {
         why = "no command interpreter is named";
         return false;

@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "platform/held_signal.h"
+#include "platform/web_page.h"
 
 namespace pc {
 
@@ -140,6 +141,14 @@ bool replace_file(const std::string& path, const std::function<bool(std::FILE*)>
         return fail_with(error);
     }
     sync_folder(folder);
+#ifdef __EMSCRIPTEN__
+    // The browser's storage keeps the file only once it is copied there.
+    std::string why;
+    if (!page_keep_stored(why)) {
+        std::fprintf(stderr, "telura: %s: %s\n", target.c_str(), why.c_str());
+        return fail_with(ENOSPC);
+    }
+#endif
     return true;
 }
 

@@ -24,8 +24,9 @@ bool FilmRecorder::start(const std::string& path, FilmKind kind, const FilmOptio
     }
     if (!encoder_.open(path, kind, options, why)) return false;
     queue_.clear();
-    stopping_ = failed_ = failure_told_ = false;
+    stopping_ = failed_ = failure_told_ = ended_ = ended_whole_ = false;
     failure_.clear();
+    end_why_.clear();
     dropped_ = 0;
     worker_ = std::thread(&FilmRecorder::run, this);
     return true;
@@ -58,7 +59,7 @@ void FilmRecorder::run() {
     for (;;) {
         std::unique_lock<std::mutex> lock(mutex_);
         changed_.wait(lock, [this] { return !queue_.empty() || stopping_; });
-        if (queue_.empty()) return;              // stopping, and all is encoded
+        if (queue_.empty()) break;               // stopping, and all is encoded
         Item item = std::move(queue_.front());
         queue_.pop_front();
         lock.unlock();
@@ -70,21 +71,36 @@ void FilmRecorder::run() {
             failed_ = true;
             failure_ = why;
             queue_.clear();
-            return;
+            break;
         }
     }
+    // The end of the file here too: after a failure what can still be
+    // written helps players.
+    std::string why;
+    const bool whole = encoder_.finish(why);
+    std::lock_guard<std::mutex> lock(mutex_);
+    ended_ = true;
+    ended_whole_ = whole;
+    end_why_ = why;
+}
+
+void FilmRecorder::stop_soon() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+    changed_.notify_all();
+}
+
+bool FilmRecorder::ended() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return ended_;
 }
 
 bool FilmRecorder::stop(std::string& why) {
     if (!running()) return true;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-        changed_.notify_all();
-    }
+    stop_soon();
     worker_.join();
-    std::string end_why;
-    bool ended = encoder_.finish(end_why);
+    const bool ended = ended_whole_;
+    const std::string end_why = end_why_;
     if (failed_) {
         why = failure_;
         return false;

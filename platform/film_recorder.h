@@ -32,6 +32,12 @@ public:
     // Encodes what is queued and ends the file; false with `why` when the
     // film could not be written whole (the part written is kept).
     bool stop(std::string& why);
+    // Asks the thread to encode what is queued and end the file there (the
+    // flush of the codec and the rewrite of an .mp4 with its index in front
+    // take their time); ended() says when it has, and stop() then returns
+    // at once with the result.
+    void stop_soon();
+    bool ended();
     // Pictures left out because the queue was full.
     long dropped() const { return dropped_; }
 
@@ -50,6 +56,8 @@ private:
     bool stopping_ = false;
     bool failed_ = false, failure_told_ = false;
     std::string failure_;
+    bool ended_ = false, ended_whole_ = false;   // the file is ended, and how
+    std::string end_why_;
     long dropped_ = 0;
 };
 

@@ -250,6 +250,10 @@ int mouse_position(int& x, int& y) {
     return read_state(0);
 }
 
+void mouse_set_position(int x, int y) {
+    if (m.installed) mouse_place(x, y);
+}
+
 void mouse_x_range(int minimum, int maximum) {
     if (!m.installed) return;
     m.min_x = std::min(minimum, maximum);

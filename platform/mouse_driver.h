@@ -8,6 +8,7 @@ namespace pc {
 int mouse_reset(int& buttons);
 void mouse_show();                                   // function 1
 void mouse_hide();                                   // function 2
+void mouse_set_position(int x, int y);               // function 4, kept inside the range
 // Function 5: current button state (bit 0 left, 1 right, 2 centre) and, for
 // `button` (0 left, 1 right, 2 centre), the presses since the last call and
 // the position of the last press.

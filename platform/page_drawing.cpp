@@ -13,9 +13,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#ifndef __EMSCRIPTEN__
 #include <paper.h>
+#endif
 
 #include "platform/file_replacement.h"
+#include "platform/web_page.h"
 
 namespace pc {
 
@@ -100,6 +103,9 @@ Paper paper_named(const std::string& name) {
 }
 
 Paper system_paper() {
+#ifdef __EMSCRIPTEN__
+    return paper_named(page_paper_name());   // a browser has no system paper: its language tells
+#else
     Paper paper;
     paperinit();
     char* name = systempapername();
@@ -113,6 +119,7 @@ Paper system_paper() {
     std::free(name);
     paperdone();
     return paper;
+#endif
 }
 
 bool page_pdf_bytes(const PrintedPage& page, const Paper& paper, std::vector<uint8_t>& pdf,

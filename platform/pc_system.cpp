@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -54,6 +55,9 @@ bool start_headless(const std::string& path, std::string& why) {
 // What every start does first: a fresh PC with no screen yet, the clock,
 // the trace and the mouse of the settings.
 bool start_common(const PlatformSettings& settings, std::string& why) {
+#ifdef __EMSCRIPTEN__
+    umask(022);   // the browser's runtime starts with 0777: new files no one could read
+#endif
     set_trace_failure_handler(trace_failed);
     settings_in_force = settings;
     reset_input();
@@ -88,11 +92,13 @@ bool start(const PlatformSettings& settings, std::string& why) {
     if (!start_common(settings, why)) return false;
     std::string video = settings.video;
     if (video.empty()) {
+#ifndef __EMSCRIPTEN__   // in a browser the page's canvas is always there
         if (settings.display.empty() && settings.wayland_display.empty()) {
             why = "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set);\n"
                   "to run without a window set TELURA_VIDEO=headless and TELURA_INPUT to an input script";
             return false;
         }
+#endif
         video = "sdl";
     }
     if (video == "headless") {

@@ -21,7 +21,14 @@
 // something of its name that is not a regular file), tried again until it
 // can or the user gives up. A command that ends early only breaks its pipe:
 // no SIGPIPE reaches the program, nor SIGXFSZ from a file past the size limit.
+//
+// In the browser there are no queues, commands or devices: a page goes to
+// the browser as a download (the documents folder's name, or NAME.pdf and
+// NAME.png), and a command or device is told on the console and never
+// answers.
+#ifndef __EMSCRIPTEN__
 #include <cups/cups.h>
+#endif
 
 #include <cctype>
 #include <chrono>
@@ -49,6 +56,7 @@
 #include "platform/platform_settings.h"
 #include "platform/screenshot.h"
 #include "platform/user_folders.h"
+#include "platform/web_page.h"
 
 namespace pc {
 
@@ -77,7 +85,7 @@ bool ends_with(const std::string& s, const char* tail) {
 
 std::string attached;                        // what the port leads to (TELURA_PRINTER's forms)
 
-Destination destination() {
+Destination attached_destination() {
     const std::string& where = attached;
     if (where.empty()) return {Kind::Desktop, ""};
     if (where == "none") return {};
@@ -87,6 +95,25 @@ Destination destination() {
     if (ends_with(where, ".png")) return {Kind::PngFile, where};
     return {Kind::RawFile, where};
 }
+
+#ifdef __EMSCRIPTEN__
+void complain(const std::string& why);
+
+// A page download, or no printer.
+Destination destination() {
+    const Destination where = attached_destination();
+    if (where.kind != Kind::RawCommand && where.kind != Kind::PdfCommand && where.kind != Kind::RawFile)
+        return where;
+    static std::string told;
+    if (told != attached)
+        complain("TELURA_PRINTER=" + attached + ": a web browser runs no printer commands and opens no "
+                 "devices; its pages are downloads (TELURA_PRINTER unset, NAME.pdf or NAME.png)");
+    told = attached;
+    return {};
+}
+#else
+Destination destination() { return attached_destination(); }
+#endif
 
 double real_seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -99,6 +126,9 @@ bool is_page(Kind k) { return is_page_file(k) || k == Kind::PdfCommand || k == K
 // takes jobs now.
 std::string default_queue(bool& accepting) {
     accepting = false;
+#ifdef __EMSCRIPTEN__
+    return "";
+#else
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
     if (!dest) return "";
     std::string name = dest->name ? dest->name : "";
@@ -106,6 +136,7 @@ std::string default_queue(bool& accepting) {
     accepting = !taking || std::string(taking) != "false";
     cupsFreeDests(1, dest);
     return name;
+#endif
 }
 
 bool is_folder(const std::string& path) {
@@ -439,6 +470,9 @@ bool write_page_files() {
             return false;
         }
         job.told.clear();
+#ifdef __EMSCRIPTEN__
+        page_download(path);
+#endif
         job.last_page = path;
         job.next_page.clear();
         ++pages_written[job.where.target];

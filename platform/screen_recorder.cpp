@@ -36,7 +36,7 @@ std::string film_path_of(const std::string& name, const std::string& screens_fol
 }
 
 bool ScreenRecorder::start(const std::string& path, double now) {
-    if (recording()) stop(now);
+    stop(now);
     FilmKind kind;
     std::string why;
     if (!film_kind_of(path, kind)) {
@@ -101,20 +101,40 @@ void ScreenRecorder::presented(double now) {
     add_frame(std::llround((now - start_time_) * fps_));
 }
 
-void ScreenRecorder::stop(double now) {
-    if (!recording()) return;
+void ScreenRecorder::last_frames(double now) {
     asked(false);
     // The window's last picture stays on until the key that stopped it.
     if (pace_ == FilmPace::Clock && any_frame_) {
         int64_t end = std::llround((now - start_time_) * fps_);
         if (end > last_time_ + 1) add_frame(end);
     }
+}
+
+void ScreenRecorder::end_now() {
+    ending_ = false;
     std::string why;
     bool whole = film_.stop(why);
     tell(FilmEnd{path_, true, whole ? "" : why, film_.dropped()});
 }
 
+void ScreenRecorder::stop(double now) {
+    if (recording()) last_frames(now);
+    if (film_.running()) end_now();
+}
+
+void ScreenRecorder::stop_soon(double now) {
+    if (!recording()) return;
+    last_frames(now);
+    if (!recording()) return;                    // the encoder failed meanwhile
+    ending_ = true;
+    film_.stop_soon();
+}
+
 void ScreenRecorder::check() {
+    if (ending_) {
+        if (film_.ended()) end_now();
+        return;
+    }
     std::string why;
     if (!recording() || !film_.failed(why)) return;
     std::string ignored;

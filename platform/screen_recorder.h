@@ -40,7 +40,7 @@ public:
     // Starts recording into `path`, its kind by its ending; `now` in seconds.
     // False when it cannot start (the end is told as for any other).
     bool start(const std::string& path, double now);
-    bool recording() const { return film_.running(); }
+    bool recording() const { return film_.running() && !ending_; }
     const std::string& path() const { return path_; }
     int fps() const { return fps_; }
 
@@ -54,11 +54,18 @@ public:
 
     // Ends the recording and tells how (nothing when none runs).
     void stop(double now);
-    // Ends a recording whose encoder has failed; call often.
+    // Ends the recording on the encoder's thread, so that the screen goes
+    // on meanwhile: check() tells how once the file is ended (stop() and
+    // start() wait for it).
+    void stop_soon(double now);
+    // Tells the end of a film ended on the encoder's thread, and ends a
+    // recording whose encoder has failed; call often.
     void check();
 
 private:
     void add_frame(int64_t time);
+    void last_frames(double now);
+    void end_now();
     void tell(const FilmEnd& end);
 
     FilmPace pace_;
@@ -71,6 +78,7 @@ private:
     uint64_t last_generation_ = 0;
     bool any_frame_ = false;
     bool frame_pending_ = false;                 // a frame ended and is not taken yet
+    bool ending_ = false;                        // the encoder's thread ends the file
     double held_ = 0.0;                          // delay time not yet a whole frame
     std::function<void(const FilmEnd&)> on_end_;
 };

@@ -33,7 +33,9 @@ double polynomial5(const double c[5], double t) {
 
 // A series at t; the loops run on the vector units (this file is built with
 // the vector forms of sin).
+#if defined(__x86_64__)
 __attribute__((target_clones("avx2", "default")))
+#endif
 double sum_series(const Elp82bSeries& s, double t) {
     double sum = 0.0;
     const Elp82bMainTerm* main = s.main;

@@ -25,7 +25,9 @@ int planet_index(int body) {
 // A series and its rate at t. The loop runs on the vector units (this file
 // is built with the vector forms of cos and sin, from AVX2 down), the bulk of
 // the precise ephemeris's time.
+#if defined(__x86_64__)
 __attribute__((target_clones("avx2", "default")))
+#endif
 void sum_series(const Vsop87Term* terms, int count, int rate_count, double t, double& value,
                 double& rate) {
     // Two loops: one with both would become scalar sincos calls.

@@ -24,6 +24,10 @@ int mouse_press_info(int button) {
     return pc::mouse_press_info(button, entry.count, entry.x, entry.y);
 }
 
+void mouse_set_position(int x, int y) {
+    if (mouse_present) pc::mouse_set_position(x, y);
+}
+
 void mouse_x_range(int minimum, int maximum) {
     if (mouse_present) pc::mouse_x_range(minimum, maximum);
 }

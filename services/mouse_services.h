@@ -12,6 +12,7 @@ int mouse_reset(int& buttons);       // -1 when a driver is installed
 void mouse_show();
 void mouse_hide();
 int mouse_press_info(int button);    // button state bits; fills mouse_press_table[button]
+void mouse_set_position(int x, int y);
 void mouse_x_range(int minimum, int maximum);
 void mouse_y_range(int minimum, int maximum);
 void mouse_motion();                 // fills mouse_dx, mouse_dy

@@ -227,6 +227,18 @@ bool read_environment(char* const* envp, Environment& env, std::vector<std::stri
         }
         complaints.push_back(line);
     }
+#ifdef __EMSCRIPTEN__
+    // In a browser the variables come from the page's address, where a
+    // misspelt name would otherwise be dropped without a word. The runtime
+    // sets a few of its own.
+    for (char* const* entry = envp; entry && *entry; ++entry) {
+        const std::string name(*entry, std::strcspn(*entry, "="));
+        bool known = false;
+        for (const char* own : {"USER", "LOGNAME", "PATH", "PWD", "LANG", "_"}) known = known || name == own;
+        for (const EnvironmentVariable& v : ENVIRONMENT_VARIABLES) known = known || name == v.name;
+        if (!known) complaints.push_back("telura: " + name + " in the page's address is not a setting of TELURA");
+    }
+#endif
     return can_go_on;
 }
 

@@ -2,7 +2,8 @@
 # Sets up, builds and runs every test: unit tests, end-to-end tests and the
 # window smoke test, then the whole suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then the fuzzers (clang) for a fixed number of
-# inputs each.
+# inputs each, then the web build in headless Chromium against the first
+# build (its libraries for WebAssembly built once, then reused).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$top/tools/setup-debian.sh"
@@ -22,3 +23,5 @@ cmake -S "$top" -B "$top/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C
       -DCMAKE_CXX_COMPILER=clang++ -DTELURA_FUZZ=ON >/dev/null
 cmake --build "$top/build-fuzz" -j"$jobs" --target fuzzers
 (cd "$top/build-fuzz" && ctest --output-on-failure -j"$jobs" -L fuzz)
+
+TELURA_JOBS="$jobs" bash "$top/tools/test-web.sh" "$top/build"

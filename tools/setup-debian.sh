@@ -7,7 +7,7 @@ packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev liberfa-dev li
           cups-daemon cups-client lintian appstream
           python3 xvfb xauth x11-apps x11-utils imagemagick xdotool openbox xdg-user-dirs python3-ephem
           dpkg-dev file desktop-file-utils man-db groff-base mandoc
-          clang libclang-rt-dev)
+          clang libclang-rt-dev emscripten chromium nodejs npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,7 +2,7 @@
 window manager (openbox): the host keys (fullscreen, screenshot, speaker,
 pointer release) never reach the program, the close button ends it at once,
 a screenshot equals a headless dump of the same screen, pick mode's arrow
-follows the captured pointer one to one, a mouse's or an absolute pointer's,
+follows a captured mouse one to one and goes where an absolute pointer points,
 the title says what the window's keys did, a finished print says where the
 page went, and a paced display steps its time at the rate asked for.
 Skipped when Xvfb, openbox or xdotool is missing."""
@@ -310,19 +310,25 @@ class WindowHost(WindowCase):
 
     def test_pick_mode_arrow_goes_where_an_absolute_pointer_points(self):
         # xdotool's mousemove gives absolute positions only, as a tablet, a
-        # VNC viewer or a touch screen does.
+        # VNC viewer or a touch screen does. The arrow lands on the screen
+        # pixel under the pointer wherever the pointer stood when captured,
+        # also after the keys moved the arrow away from it.
         t = self.start(TELURA_SCALE="2")
         t.key("1")
         time.sleep(1)
         t.key("p")
         self.assertEqual(t.wait_title(r"TELURA - Ctrl\+F10 releases the pointer"),
                          "TELURA - Ctrl+F10 releases the pointer")
-        # From where the captured pointer stands, two moves down and right
-        # (the arrow starts at the top left corner: no move wraps it round).
-        x0, y0 = self.pointer()
+        info = subprocess.run(["xwininfo", "-id", t.window], env=self.env(), capture_output=True, text=True).stdout
+        wx = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
+        wy = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
+        self.assertEqual(t.geometry(), (1280, 960), "the picture fills the window two to a pixel")
         shots = [t.screenshot()]
-        for x, y in ((200, 200), (300, 400)):     # window pixels, two a screen pixel
-            self.xdotool("mousemove", str(x0 + x), str(y0 + y))
+        for step in ((200, 150), "keys", (450, 350), (40, 30)):   # screen pixels, or arrow keys
+            if step == "keys":
+                t.key("Right", "Right", "Down")   # the arrow away from the pointer: 16 right, 8 down
+            else:
+                self.xdotool("mousemove", str(wx + 2 * step[0] + 1), str(wy + 2 * step[1] + 1))
             time.sleep(0.5)
             shots.append(t.screenshot())
 
@@ -332,16 +338,18 @@ class WindowHost(WindowCase):
             moved = [(x, y) for y in range(480) for x in range(640) if a[3][y][x] != b[3][y][x]]
             self.assertTrue(moved, "the arrow did not move")
             first = moved[0]
-            near = [p for p in moved if abs(p[0] - first[0]) < 30 and abs(p[1] - first[1]) < 30]
+            near = [p for p in moved if abs(p[0] - first[0]) < 12 and abs(p[1] - first[1]) < 12]
             far = [p for p in moved if p not in near]
             self.assertTrue(far, "the arrow moved less than its size")
-            return {(min(p[0] for p in c), min(p[1] for p in c)) for c in (near, far)}
+            return {(min(p[0] for p in c) - 1, min(p[1] for p in c) - 1) for c in (near, far)}
 
-        ab, bc = arrows(shots[0], shots[1]), arrows(shots[1], shots[2])
-        (b,) = ab & bc                            # the arrow of the middle screen
-        (a,), (c,) = ab - {b}, bc - {b}
-        self.assertEqual((b[0] - a[0], b[1] - a[1]), (100, 100))
-        self.assertEqual((c[0] - b[0], c[1] - b[1]), (50, 100))
+        places = []
+        for i in range(1, len(shots) - 1):
+            (middle,) = arrows(shots[i - 1], shots[i]) & arrows(shots[i], shots[i + 1])
+            places.append(middle)
+        (last,) = arrows(shots[-2], shots[-1]) - {places[-1]}
+        places.append(last)
+        self.assertEqual(places, [(200, 150), (216, 158), (450, 350), (40, 30)])
         for key in ("Escape", "Escape", "Escape"):
             t.key(key)
             time.sleep(0.8)
@@ -379,11 +387,18 @@ class WindowHost(WindowCase):
         t = self.start(TELURA_FPS="20")
         t.key(*BY_DAYS)
         time.sleep(0.5)
+        # The stepping ran at least from when the key was sent to when the
+        # screenshot key was, and at most from before the one to after the
+        # other (sending a key and writing the screenshot take their time on
+        # a loaded machine).
         start = time.time()
         t.key("1")
+        sent = time.time()
         time.sleep(2.0)
+        asked = time.time()
         shot = t.screenshot(path_only=True)
         elapsed = time.time() - start
+        least = asked - sent
         date_line = top_rows(shot, 10)
         t.key("Escape")
         # Headless, frame after frame: which frame's date line the window shows.
@@ -394,7 +409,7 @@ class WindowHost(WindowCase):
         seen = [i for i in range(frames) if top_rows(r.path("f%d.png" % i), 10) == date_line]
         self.assertTrue(seen, "the window's date is more than %d days on after %.1f s" % (frames, elapsed))
         steps = seen[0]
-        self.assertGreater(steps, 20 * elapsed * 0.4, "%d steps in %.1f s" % (steps, elapsed))
+        self.assertGreater(steps, 20 * least * 0.4, "%d steps in %.1f s" % (steps, least))
         self.assertLess(steps, 20 * elapsed * 1.5 + 5, "%d steps in %.1f s" % (steps, elapsed))
 
 

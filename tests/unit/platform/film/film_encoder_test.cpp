@@ -1,12 +1,18 @@
 // Films: the kind a name asks for, where each screen mode stands in the
-// film's frame, and a codec the system's libraries do not have.
+// film's frame, a codec the system's libraries do not have, and a film
+// ended on the encoder's thread.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
 
 #include "platform/film_encoder.h"
+#include "platform/film_recorder.h"
 #include "platform/pc_system.h"
 #include "support/scratch_dir.h"
 
@@ -64,6 +70,43 @@ TEST(FilmEncoder, ACodecTheLibrariesLackIsToldAndLeavesNoFile) {
     pc::FilmPicture picture;
     EXPECT_FALSE(film.add(picture, 0, why)) << "a film that never opened took a frame";
     EXPECT_TRUE(film.finish(why));
+    rmdir(folder.c_str());
+}
+
+// The window's Ctrl+F6 hands the end of a film to the encoder's thread (the
+// codec's flush and the rewrite of an .mp4 with its index in front take
+// their time, and the screen must go on meanwhile): the file is ended there,
+// whole and no longer in fragments, before stop() is called, which then
+// only gives the result.
+TEST(FilmRecorder, StopSoonEndsTheFileOnTheEncodersThread) {
+    const std::string folder = make_scratch_dir("telura-film");
+    const std::string path = folder + "/night.mp4";
+    pc::FilmRecorder film;
+    pc::FilmOptions options;
+    options.live = true;
+    std::string why;
+    ASSERT_TRUE(film.start(path, pc::FilmKind::MP4, options, why)) << why;
+    for (int k = 0; k < 20; ++k) {
+        pc::FilmPicture picture;
+        picture.text = true;
+        picture.chars[k][k] = 'A';
+        picture.attrs[k][k] = 0x07;
+        film.add(std::move(picture), k, true);
+    }
+    film.stop_soon();
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!film.ended() && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(film.ended());
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string file = bytes.str();
+    EXPECT_EQ(file.find("moof"), std::string::npos) << "still in fragments";
+    EXPECT_LT(file.find("moov"), file.find("mdat")) << "the index is not in front";
+    EXPECT_TRUE(film.stop(why)) << why;
+    EXPECT_FALSE(film.running());
+    std::remove(path.c_str());
     rmdir(folder.c_str());
 }
 
