@@ -250,8 +250,8 @@ void show_program_info(const MenuSetup& settings, const Ephemeris& ephemeris,
     line(6);
     pc::cprintf("Math Processor        :%s", COPROCESSORS[coprocessor]);
     line(7);
-    if (mouse_present)
-        pc::cprintf("Mouse                 :%d Button", mouse_buttons);
+    if (mouse.present)
+        pc::cprintf("Mouse                 :%d Button", mouse.buttons);
     else
         pc::cprintf("Mouse                 :%s", "NONE");
     line(8);

@@ -57,9 +57,10 @@ int wait_menu_input() {
     mouse_show();
     int key = -1;
     while (key < 0 && !key_ready()) {
-        const int chord = mouse_present ? mouse_chord() : 0;
+        MousePress left;
+        const int chord = mouse.present ? mouse_chord(left) : 0;
         if (chord == 1)
-            key = display_click_key(mouse_press_table[0].x, mouse_press_table[0].y);
+            key = display_click_key(left.x, left.y);
         else if (chord == 2)
             key = KEY_TAB;
         else if (chord == 3 || chord == 4)

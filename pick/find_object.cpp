@@ -51,7 +51,8 @@ bool object_shown(const FindChoice& choice, const PickContext& context) {
             tell(text, "are currently turned OFF", "Press any Key");
             return false;
         }
-        if (!star_loaded(catalogue_of(context).star_list, choice.record_number)) {
+        const Catalogue none;
+        if (!star_loaded(catalogue_of(context, none).star_list, choice.record_number)) {
             tell("Selected object was not", "loaded from starfile", "Press any Key");
             return false;
         }
@@ -101,7 +102,7 @@ int16_t find_object(PickCursor& cursor, PickContext& context) {
     double& horizon_azimuth = sky.horizon_azimuth;
     const Ephemeris& ephemeris = *context.ephemeris;
     pick_cursor_place(cursor, static_cast<int16_t>(graphics.max_x - 10), 150);
-    if (mouse_present) mouse_motion();
+    if (mouse.present) mouse_motion();
     beep(1);
 
     char pattern[PATTERN_MAX + 1] = {};
@@ -113,7 +114,8 @@ int16_t find_object(PickCursor& cursor, PickContext& context) {
 
     FindChoice choice;
     // Esc at the entry gives up before anything is searched.
-    if (pattern[0]) search_matches(catalogue_of(context), pattern, choice, ask_is_this_it);
+    const Catalogue none;
+    if (pattern[0]) search_matches(catalogue_of(context, none), pattern, choice, ask_is_this_it);
     if (choice.code < 0) {
         tell("Nothing found", "Press any Key", nullptr);
         return 0;

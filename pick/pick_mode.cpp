@@ -42,7 +42,7 @@ void show_hints(int16_t view, int16_t colour) {
 }
 
 void drop_mouse_motion() {
-    if (mouse_present) mouse_motion();
+    if (mouse.present) mouse_motion();
 }
 
 const char* view_name(int16_t view) {
@@ -118,7 +118,8 @@ PickedObject choose_object(const PickContext& c, const PickedObject& point) {
     const DayNumber day = c.moment.day_number;
     const Ephemeris& ephemeris = *c.ephemeris;
     const Observer observer = observer_of(c);
-    const Catalogue& catalogue = catalogue_of(c);
+    const Catalogue none;
+    const Catalogue& catalogue = catalogue_of(c, none);
     CometRecord* const comets = c.comets_on ? catalogue.comet_list : nullptr;
     double star_distance = ORBIT_NO_STAR, body_distance, comet_distance;
     StarRecord* star = nullptr;
@@ -204,9 +205,10 @@ void show_panel(const PickCursor& cursor, const PickContext& c, const PickedObje
     InfoPanel panel;
     if (open_info_panel(panel, left, 0, PANEL_WIDTH, PANEL_HEIGHT, 0, 0, PANEL_FRAME) != 0) return;
     StarFileRecord record{};
+    const Catalogue none;
     const bool have_record =
         o.kind == PICKED_STAR &&
-        read_star_record(catalogue_of(c).star_file_path, o.star->record_index, record) == 0;
+        read_star_record(catalogue_of(c, none).star_file_path, o.star->record_index, record) == 0;
     InfoRow rows[INFO_ROWS_MAX];
     const int n = build_info_rows(o, c.view, have_record ? &record : nullptr,
                                   panel.char_height, panel.char_width, rows);
@@ -258,16 +260,16 @@ bool move_cursor(PickCursor& cursor, int16_t code, int16_t step_x, int16_t step_
 }  // namespace
 
 int16_t read_pick_key(int16_t& step_x, int16_t& step_y) {
-    if (mouse_present) {
+    if (mouse.present) {
         mouse_motion();
         for (;;) {
             if (mouse_right_clicked()) return KEY_ESC;
             if (mouse_left_clicked()) return 83;
             if (mouse_center_clicked()) return 111;
-            mouse_motion();
-            if (mouse_dx != 0 || mouse_dy != 0) {
-                step_x = static_cast<int16_t>(mouse_dx);
-                step_y = static_cast<int16_t>(-mouse_dy);
+            const MouseMotion motion = mouse_motion();
+            if (motion.dx != 0 || motion.dy != 0) {
+                step_x = static_cast<int16_t>(motion.dx);
+                step_y = static_cast<int16_t>(-motion.dy);
                 return PICK_KEY_MOUSE_MOVE;
             }
             if (key_ready()) break;

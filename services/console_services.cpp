@@ -10,20 +10,13 @@
 #include "services/multitasker.h"
 
 namespace {
-bool cursor_shape_read = false;
-int cursor_start = 6, cursor_end = 7;
+// The text mode's own cursor, as setting the mode shapes it: scan lines 6 to 7.
+constexpr int CURSOR_START = 6, CURSOR_END = 7;
 constexpr int CURSOR_OFF = 0x20;
 }  // namespace
 
 void cursor_show(bool visible) {
-    if (!cursor_shape_read) {
-        pc::get_cursor_shape(cursor_start, cursor_end);
-        cursor_shape_read = true;
-    }
-    if (visible)
-        pc::set_cursor_shape(cursor_start, cursor_end);
-    else
-        pc::set_cursor_shape(CURSOR_OFF, cursor_end);
+    pc::set_cursor_shape(visible ? CURSOR_START : CURSOR_OFF, CURSOR_END);
 }
 
 int center_column(int left, int right, int length) {
@@ -37,7 +30,7 @@ void center_text(int left, int right, const char* text, int row) {
 }
 
 int wait_key() {
-    if (mouse_present) {
+    if (mouse.present) {
         for (;;) {
             int chord = mouse_chord();
             if (chord != 0) return chord;

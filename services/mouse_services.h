@@ -2,21 +2,30 @@
 // called when no mouse is present; the others then do nothing and report nothing.
 #pragma once
 
-extern int mouse_present;            // set once at start-up
-extern int mouse_buttons;
-struct MousePress { int count, x, y; };
-extern MousePress mouse_press_table[3];  // 0 left, 1 right, 2 centre: last press count and place
-extern int mouse_dx, mouse_dy;       // counts of the last mouse_motion
+// The mouse as start_mouse found it, the one record of the mouse services;
+// the key waits of every layer read it.
+struct MouseState {
+    bool present = false;   // a driver is installed
+    int buttons = 0;        // its buttons
+};
+extern MouseState mouse;
+
+void start_mouse();                  // resets the driver and fills `mouse`; once at start-up
+struct MousePress { int count = 0, x = 0, y = 0; };   // presses since the last query, last place
+struct MouseMotion { int dx = 0, dy = 0; };             // mickeys since the last query
 
 int mouse_reset(int& buttons);       // -1 when a driver is installed
 void mouse_show();
 void mouse_hide();
-int mouse_press_info(int button);    // button state bits; fills mouse_press_table[button]
+// Button state bits; `press`: the presses of `button` (0 left, 1 right,
+// 2 centre) since the last query and the place of its last press.
+int mouse_press_info(int button, MousePress& press);
 void mouse_set_position(int x, int y);
 void mouse_x_range(int minimum, int maximum);
 void mouse_y_range(int minimum, int maximum);
-void mouse_motion();                 // fills mouse_dx, mouse_dy
+MouseMotion mouse_motion();          // none without a mouse
 int mouse_left_clicked();            // 1 when down; waits for the release
 int mouse_right_clicked();
 int mouse_center_clicked();
 int mouse_chord();                   // chord code 1..7 once all buttons are up, 0 when none was down
+int mouse_chord(MousePress& left);   // the same; `left`: the left button's last query (its last press place)

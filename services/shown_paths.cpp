@@ -1,10 +1,12 @@
 #include "services/shown_paths.h"
 
+#include <string_view>
+
 #include "platform/cp437.h"
 
 namespace {
 
-const std::string ELLIPSIS = "...";
+constexpr std::string_view ELLIPSIS = "...";
 
 std::string in_code_page(const std::string& utf8) {
     std::string out;
@@ -34,6 +36,6 @@ std::string shown_path(const std::string& path, int columns) {
     const size_t last = shown.rfind('/');
     const size_t folder = last == std::string::npos || last == 0 ? std::string::npos : shown.rfind('/', last - 1);
     if (start != std::string::npos && folder != std::string::npos && start <= folder)
-        return ELLIPSIS + shown.substr(start);
-    return ELLIPSIS + shown.substr(shown.size() - (room - ELLIPSIS.size()));
+        return std::string(ELLIPSIS) + shown.substr(start);
+    return std::string(ELLIPSIS) + shown.substr(shown.size() - (room - ELLIPSIS.size()));
 }

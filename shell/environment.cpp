@@ -26,40 +26,40 @@ bool clock_text(const std::string& value) {
 
 bool absolute(const std::string& value) { return value[0] == '/'; }
 
-EnvironmentVariable text(const char* name, std::string E::*field, const char* value_name,
+constexpr EnvironmentVariable text(const char* name, std::string E::*field, const char* value_name,
                          const char* default_text, const char* summary) {
     return {name, VariableKind::Text, value_name, 0, 0, 0, nullptr, nullptr, false, default_text, summary,
             field, nullptr, nullptr, nullptr};
 }
 
 // Text that is kept even when it is set empty (TZ= is universal time).
-EnvironmentVariable text(const char* name, std::optional<std::string> E::*field, const char* value_name,
+constexpr EnvironmentVariable text(const char* name, std::optional<std::string> E::*field, const char* value_name,
                          const char* default_text, const char* summary) {
     return {name, VariableKind::Text, value_name, 0, 0, 0, nullptr, nullptr, false, default_text, summary,
             nullptr, field, nullptr, nullptr};
 }
 
 // Text that must pass `check`; `needed`: a bad value ends the run.
-EnvironmentVariable checked(const char* name, std::string E::*field, const char* value_name,
+constexpr EnvironmentVariable checked(const char* name, std::string E::*field, const char* value_name,
                             bool (*check)(const std::string&), const char* must_be, bool needed,
                             const char* default_text, const char* summary) {
     return {name, VariableKind::Text, value_name, 0, 0, 0, check, must_be, needed, default_text, summary,
             field, nullptr, nullptr, nullptr};
 }
 
-EnvironmentVariable boolean(const char* name, bool E::*field, const char* default_text,
+constexpr EnvironmentVariable boolean(const char* name, bool E::*field, const char* default_text,
                             const char* summary) {
     return {name, VariableKind::Boolean, nullptr, 0, 0, 0, nullptr, nullptr, false, default_text, summary,
             nullptr, nullptr, field, nullptr};
 }
 
-EnvironmentVariable whole(const char* name, int E::*field, int low, int high, const char* word,
+constexpr EnvironmentVariable whole(const char* name, int E::*field, int low, int high, const char* word,
                           int word_number, const char* default_text, const char* summary) {
     return {name, VariableKind::Whole, word, low, high, word_number, nullptr, nullptr, false, default_text,
             summary, nullptr, nullptr, nullptr, field};
 }
 
-EnvironmentVariable choice(const char* name, std::string E::*field, const char* words, bool needed,
+constexpr EnvironmentVariable choice(const char* name, std::string E::*field, const char* words, bool needed,
                            const char* default_text, const char* summary) {
     return {name, VariableKind::Choice, words, 0, 0, 0, nullptr, nullptr, needed, default_text, summary,
             field, nullptr, nullptr, nullptr};
@@ -72,7 +72,7 @@ EnvironmentVariable choice(const char* name, std::string E::*field, const char* 
 // its reading, its check, its message for a bad value, its --help entry and
 // its entry in the manual page. The default value itself is the field's
 // initial value; `default_text` says it in words.
-const EnvironmentVariable ENVIRONMENT_VARIABLES[] = {
+constexpr EnvironmentVariable ENVIRONMENT_VARIABLES[] = {
     text("TELURA", &E::data_folder, "FOLDER", "the current folder when it holds a starfile, else TELURA's own catalogue",
          "the data folder: star file, comet file and setup files"),
     choice("TELURA_VIDEO", &E::video, "sdl|headless", true, "sdl when there is a display",

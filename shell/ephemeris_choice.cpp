@@ -9,7 +9,6 @@
 #include "shell/environment.h"
 
 namespace {
-bool precise_requested = false;
 
 std::vector<AstrometricStar> precise_stars(const std::string& data_dir) {
     StarFileReader reader((data_dir + "starfile").c_str());
@@ -30,12 +29,9 @@ std::vector<AstrometricStar> precise_stars(const std::string& data_dir) {
 
 }  // namespace
 
-void request_precise_ephemeris() { precise_requested = true; }
-
-std::unique_ptr<Ephemeris> choose_ephemeris(const Environment& environment,
+std::unique_ptr<Ephemeris> choose_ephemeris(const Environment& environment, bool precise_requested,
                                             const std::string& data_dir) {
     const bool precise = precise_requested || environment.ephemeris == "precise";
-    precise_requested = false;   // a new run asks again
     if (precise) return std::make_unique<PreciseEphemeris>(precise_stars(data_dir));
     return std::make_unique<ClassicalEphemeris>();
 }

@@ -9,12 +9,9 @@
 
 struct Environment;
 
-// What --precise does: asks for the precise ephemeris.
-void request_precise_ephemeris();
-
-// The ephemeris of the run, from --precise and TELURA_EPHEMERIS. The precise
+// The ephemeris of the run, from --precise (`precise_requested`) and TELURA_EPHEMERIS. The precise
 // one takes the precise star file of the catalogue in `data_dir`; one that is
 // missing or does not match the star file there is named on the error output
 // in one line, and the stars keep the star file's places.
-std::unique_ptr<Ephemeris> choose_ephemeris(const Environment& environment,
+std::unique_ptr<Ephemeris> choose_ephemeris(const Environment& environment, bool precise_requested,
                                             const std::string& data_dir);

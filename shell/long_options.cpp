@@ -7,17 +7,18 @@
 
 #include "shell/data_folders.h"
 #include "shell/environment.h"
-#include "shell/ephemeris_choice.h"
 #include "shell/option_table.h"
 #include "shell/zone_choice.h"
 #include "telura_version.h"
 
 namespace {
 
-const char* precise(const char*) {
-    request_precise_ephemeris();
+const char* precise(LongRequests& requests, const char*) {
+    requests.precise = true;
     return nullptr;
 }
+
+const char* zone(LongRequests& requests, const char* name) { return request_zone(name, requests.zone); }
 
 // Standard output may be closed or full: say so and fail, as Linux programs do.
 int finish_output(std::FILE* out) {
@@ -60,13 +61,14 @@ const LongOption LONG_OPTIONS[] = {
     {"--precise", nullptr, "precise positions (ERFA) instead of the classical methods", LongAction::Set,
      precise},
     {"--zone", "AREA/CITY", "local time of a zone of the time zone database; empty: whole hours",
-     LongAction::Set, request_zone},
+     LongAction::Set, zone},
 };
 const int LONG_OPTION_COUNT = sizeof LONG_OPTIONS / sizeof LONG_OPTIONS[0];
 
 const char* const USAGE_TEXT_SUMMARY = "show the usage text of the options";
 
-int take_long_options(int& argc, char* argv[], const Environment& environment, std::FILE* out) {
+int take_long_options(int& argc, char* argv[], const Environment& environment, LongRequests& requests,
+                      std::FILE* out) {
     int kept = 1;
     bool ended = false;
     for (int i = 1; i < argc; ++i) {
@@ -98,7 +100,7 @@ int take_long_options(int& argc, char* argv[], const Environment& environment, s
                 return finish_output(out);
             case LongAction::Set:
                 // The fault names the value refused.
-                if (const char* fault = option->set(value))
+                if (const char* fault = option->set(requests, value))
                     return refuse(std::string(fault) + " '" + (value ? value : "") + "'");
                 break;
         }

@@ -6,8 +6,16 @@
 // run with status 2 and "Try 'telura --help' for more information."
 #pragma once
 #include <cstdio>
+#include <optional>
+#include <string>
 
 struct Environment;
+
+// What the long options ask of the run's start.
+struct LongRequests {
+    bool precise = false;              // --precise
+    std::optional<std::string> zone;   // --zone's name; empty: the whole-hour zone
+};
 
 enum class LongAction { Help, Version, Set };
 
@@ -16,21 +24,22 @@ struct LongOption {
     const char* value_name;   // the value it takes ("ZONE"), or null for none
     const char* summary;      // one line for --help and the manual page
     LongAction action;
-    // Set: applies the option (its value, or null); returns the fault of a
-    // bad value for the message, or null.
-    const char* (*set)(const char* value);
+    // Set: records the option (its value, or null) in the requests; returns
+    // the fault of a bad value for the message, or null.
+    const char* (*set)(LongRequests& requests, const char* value);
 };
 
 extern const LongOption LONG_OPTIONS[];
 extern const int LONG_OPTION_COUNT;
 
-// Runs and removes every long option that comes before a "--" word; `argc`
-// and `argv` are shortened to the other words. Returns -1 when the run goes
+// Runs and removes every long option that comes before a "--" word, the
+// ones that set something into `requests`; `argc` and `argv` are shortened
+// to the other words. Returns -1 when the run goes
 // on, else the exit status: 0 after --help or --version (written to `out`),
 // 1 when `out` cannot be written, 2 for an option it cannot take (said on
 // the error output).
 int take_long_options(int& argc, char* argv[], const Environment& environment,
-                      std::FILE* out = stdout);
+                      LongRequests& requests, std::FILE* out = stdout);
 
 // What -? does, in --help and the manual page.
 extern const char* const USAGE_TEXT_SUMMARY;

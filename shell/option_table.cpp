@@ -29,7 +29,7 @@ const char* const BAD_SYMBOL_SET =
     "\t\t1 - Alternate Set 1\n"
     "\t\t2 - Alternate Set 2\n";
 
-const OptionBound OPEN = {0.0, nullptr};
+constexpr OptionBound OPEN = {0.0, nullptr};
 
 using Apply = const char* (*)(MenuSetup&, const char*);
 
@@ -74,13 +74,13 @@ const char* quick_start(MenuSetup& s, const char*) {
 }
 
 // A flag: no value, no range.
-CommandOption flag(char letter, OptionGroup group, const char* summary, Apply apply,
+constexpr CommandOption flag(char letter, OptionGroup group, const char* summary, Apply apply,
                    bool listed = true) {
     return {letter, OptionValue::None, group, nullptr, summary, nullptr, nullptr, nullptr, OPEN, OPEN,
             apply, listed};
 }
 
-CommandOption whole(char letter, const char* name, const char* summary, const char* details,
+constexpr CommandOption whole(char letter, const char* name, const char* summary, const char* details,
                     int16_t MenuSetup::*field, OptionBound low, OptionBound high,
                     Apply apply = nullptr, OptionGroup group = OptionGroup::None) {
     return {letter, OptionValue::Integer, group, name, summary, details, field, nullptr, low, high,
@@ -90,7 +90,7 @@ CommandOption whole(char letter, const char* name, const char* summary, const ch
 }  // namespace
 
 // In the order of the usage text, then the options it does not list.
-const CommandOption COMMAND_OPTIONS[] = {
+constexpr CommandOption COMMAND_OPTIONS[] = {
     flag('n', OptionGroup::DaylightRule, "do not correct for daylight saving time",
          set_rule<DST_DISABLED>),
     flag('d', OptionGroup::DaylightRule, "use the European daylight saving time dates",

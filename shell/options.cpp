@@ -10,11 +10,7 @@
 #include "services/program_exit.h"
 #include "shell/option_table.h"
 
-int option_index = 1;
-const char* option_value = nullptr;
-
 namespace {
-const char* scan_place = nullptr;   // inside the word being scanned, or null
 
 void report_bad_option(int letter) {
     std::fprintf(stderr, "Command line option (%c): %s\n", letter, std::strerror(EINVAL));
@@ -25,58 +21,52 @@ const char* const DST_CONFLICT = "'n'  'd' and 'A' options can not be set togeth
 const char* const GRAPHICS_CONFLICT = "Only ONE graphics mode can be forced at a time\n";
 }  // namespace
 
-void restart_options() {
-    option_index = 1;
-    option_value = nullptr;
-    scan_place = nullptr;
-}
-
-int next_option(int argc, char* const argv[], const char* letters) {
-    if (option_index >= argc) return -1;
-    if (scan_place == nullptr || *scan_place == '\0') {
-        const char* word = argv[option_index];
+int OptionScanner::next(int argc, char* const argv[], const char* letters) {
+    if (index >= argc) return -1;
+    if (place == nullptr || *place == '\0') {
+        const char* word = argv[index];
         if (word[0] != '-') return -1;
         if (std::strcmp(word, "--") == 0) {
-            ++option_index;
+            ++index;
             return -1;
         }
-        scan_place = word + 1;
+        place = word + 1;
     }
-    const int c = static_cast<unsigned char>(*scan_place++);
+    const int c = static_cast<unsigned char>(*place++);
     if (c == '\0') {   // a lone dash
-        ++option_index;
-        scan_place = nullptr;
+        ++index;
+        place = nullptr;
         return -1;
     }
     const char* found = c == ':' ? nullptr : std::strchr(letters, c);
     if (found == nullptr) {
-        option_value = nullptr;
+        value = nullptr;
         report_bad_option(c);
-        if (*scan_place == '\0') {
-            ++option_index;
-            scan_place = nullptr;
+        if (*place == '\0') {
+            ++index;
+            place = nullptr;
         }
         return '?';
     }
     if (found[1] == ':') {
-        ++option_index;
-        if (*scan_place != '\0') {
-            option_value = scan_place;
-        } else if (option_index < argc) {
-            option_value = argv[option_index++];
+        ++index;
+        if (*place != '\0') {
+            value = place;
+        } else if (index < argc) {
+            value = argv[index++];
         } else {
-            option_value = nullptr;
-            scan_place = nullptr;
+            value = nullptr;
+            place = nullptr;
             report_bad_option(c);
             return '?';
         }
-        scan_place = nullptr;
+        place = nullptr;
         return c;
     }
-    option_value = nullptr;
-    if (*scan_place == '\0') {
-        ++option_index;
-        scan_place = nullptr;
+    value = nullptr;
+    if (*place == '\0') {
+        ++index;
+        place = nullptr;
     }
     return c;
 }
@@ -86,8 +76,8 @@ int apply_options(int argc, char* const argv[], MenuSetup& setup, const char*& m
     bool graphics_seen = false, dst_seen = false;
     int count = 0;
     message = nullptr;
-    restart_options();
-    for (int c; (c = next_option(argc, argv, OPTION_LETTERS)) != -1;) {
+    OptionScanner scanner;
+    for (int c; (c = scanner.next(argc, argv, OPTION_LETTERS)) != -1;) {
         ++count;
         const CommandOption* option = c == '?' ? nullptr : find_command_option(c);
         if (option == nullptr) {   // '?' or a letter without an entry
@@ -104,7 +94,7 @@ int apply_options(int argc, char* const argv[], MenuSetup& setup, const char*& m
             }
             seen = true;
         }
-        message = apply_command_option(*option, option_value, setup);
+        message = apply_command_option(*option, scanner.value, setup);
         if (message) return -1;
     }
     return (!error && count == argc - 1) ? 0 : 1;

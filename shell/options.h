@@ -2,10 +2,15 @@
 #pragma once
 #include "menus/menu_setup.h"
 
-extern int option_index;             // next word to scan, from 1
-extern const char* option_value;     // value of the last option that takes one, else null
-int next_option(int argc, char* const argv[], const char* letters);
-void restart_options();              // scanner back to the first word
+// The option scanner over one command line: each scan starts at the first word.
+struct OptionScanner {
+    int index = 1;                   // next word to scan, from 1
+    const char* value = nullptr;     // value of the last option that takes one, else null
+    const char* place = nullptr;     // inside the word being scanned, or null
+    // The next option letter, '?' for one not in `letters` (or without its
+    // value), -1 at the end of the options.
+    int next(int argc, char* const argv[], const char* letters);
+};
 // Applies the options to `setup` in order; returns 0 when the command line is
 // well formed, 1 when the usage text is due, -1 with `message` filled for a
 // bad value. Nothing is written except the scanner's lines.

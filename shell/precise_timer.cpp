@@ -12,18 +12,6 @@ namespace {
 constexpr double TIMER_COUNTS_PER_SECOND = 1193181.667;
 }
 
-bool precise_timer_running = false;
-
-void precise_timer_start() {
-    if (precise_timer_running) return;
-    precise_timer_running = true;
-}
-
-void precise_timer_stop() {
-    if (!precise_timer_running) return;
-    precise_timer_running = false;
-}
-
 uint32_t precise_timer_read() {
     double counts = std::floor(pc::monotonic_seconds() * TIMER_COUNTS_PER_SECOND);
     double wrapped = std::fmod(counts, 4294967296.0);

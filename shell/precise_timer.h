@@ -4,9 +4,21 @@
 #pragma once
 #include <cstdint>
 
-extern bool precise_timer_running;
+// The timer as one animation runs it: stopped again when it goes out of scope,
+// however the animation ends.
+class PreciseTimer {
+public:
+    PreciseTimer() = default;
+    PreciseTimer(const PreciseTimer&) = delete;
+    PreciseTimer& operator=(const PreciseTimer&) = delete;
+    ~PreciseTimer() { stop(); }
+    void start() { running_ = true; }         // does nothing when already running
+    void stop() { running_ = false; }         // does nothing when not running
+    bool running() const { return running_; }
 
-void precise_timer_start();                   // does nothing when already running
-void precise_timer_stop();                    // does nothing when not running
+private:
+    bool running_ = false;
+};
+
 uint32_t precise_timer_read();
 double elapsed_ms(uint32_t start, uint32_t end);   // (end - start) mod 2^32, in ms

@@ -29,15 +29,12 @@
 #include "shell/error_screens.h"
 #include "shell/long_options.h"
 #include "shell/options.h"
-#include "shell/precise_timer.h"
 #include "shell/setup_validation.h"
 #include "shell/start_screen.h"
 #include "shell/zone_choice.h"
 #include "sky/graphics_layer.h"
 #include "sky/sky_map_window.h"
 #include "timecal/clock_dst.h"
-
-int break_count = 0;
 
 void find_program_dir(char* const* envp, std::string& destination) {
     Environment environment;
@@ -46,9 +43,11 @@ void find_program_dir(char* const* envp, std::string& destination) {
     destination = find_data_folders(environment).data_dir;
 }
 
-void on_ctrl_break() {
+namespace {
+// The end of a run by Ctrl-Break: the message, after a pause on it for the
+// first break; a second one during the pause ends the run at once.
+[[noreturn]] void end_by_ctrl_break(bool first) {
     static const char MESSAGE[] = "Ctrl-Break Terminated Program at Your Request.";
-    ++break_count;
     open_graphics();
     close_graphics();
     cursor_show(false);
@@ -58,24 +57,32 @@ void on_ctrl_break() {
     pc::textbackground(BLACK);
     pc::textcolor(LIGHT_RED + BLINK);
     pc::clrscr();
-    precise_timer_stop();
     center_text(1, 80, MESSAGE, 12);
-    // A pause on the message; a second Ctrl-Break during it ends the run at once.
-    if (break_count == 1) pc::wait_ms(3000);
+    if (first) pc::wait_ms(3000);
     pc::textcolor(LIGHT_RED);
     center_text(1, 80, MESSAGE, 12);
     pc::gotoxy(1, 23);
     pc::exit(0);
 }
 
-void start_program(int argc, char* argv[], const Environment& environment, ProgramState& program) {
+void on_second_ctrl_break() { end_by_ctrl_break(false); }
+}  // namespace
+
+void on_ctrl_break() {
+    // The break handler itself counts the breaks: the one for a second break
+    // is in force during the pause.
+    pc::set_break_handler(on_second_ctrl_break);
+    end_by_ctrl_break(true);
+}
+
+void start_program(int argc, char* argv[], const Environment& environment, const LongRequests& requests,
+                   ProgramState& program) {
     MenuSetup& setup = program.setup;
-    break_count = 0;
     const int multitasker_version = multitasker_query_version();
     pc::set_break_handler(on_ctrl_break);
     install_display_hooks(program);
     const DataFolders folders = find_data_folders(environment);
-    program.ephemeris = choose_ephemeris(environment, folders.data_dir);
+    program.ephemeris = choose_ephemeris(environment, requests.precise, folders.data_dir);
     setenv("TZ", "", 1);   // the observer's zone is the setup's, never the system's
     program.setup_folder = {folders.setup_dir, folders.source == DataSource::Catalogue};
     const std::string star_path = folders.data_dir + "starfile";
@@ -87,7 +94,7 @@ void start_program(int argc, char* argv[], const Environment& environment, Progr
     choose_environment_zone(environment, setup);
     const char* message = nullptr;
     apply_options(argc, argv, setup, message);   // checked before the PC started
-    choose_requested_zone(setup);
+    choose_requested_zone(requests.zone, setup);
     report_unknown_saved_zone(setup);
     // The start-up screen says "STARFILE. not found"; the terminal learns where
     // the program looked.
@@ -96,14 +103,7 @@ void start_program(int argc, char* argv[], const Environment& environment, Progr
         std::fflush(stderr);
     }
 
-    int buttons = 0;
-    if (mouse_reset(buttons) == -1) {
-        mouse_present = 1;
-        mouse_reset(buttons);
-        mouse_buttons = buttons;
-    } else {
-        mouse_present = 0;
-    }
+    start_mouse();
 
     if (register_graphics_drivers({setup.forced_display, setup.svga_mode}) != 0) exit_program(-1);
     if (open_graphics() != 0) {
@@ -229,7 +229,8 @@ int run(int argc, char* argv[], char* const* envp) {
     std::vector<std::string> complaints;
     const bool environment_usable = read_environment(envp, environment, complaints);
     // --help and --version need no screen and read no files.
-    const int long_status = take_long_options(argc, argv, environment);
+    LongRequests requests;
+    const int long_status = take_long_options(argc, argv, environment, requests);
     if (long_status >= 0) return long_status;
     for (const std::string& line : complaints) std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
@@ -255,7 +256,7 @@ int run(int argc, char* argv[], char* const* envp) {
         pc::exit(255);
     }
     ProgramState program;   // the settings and what the displays keep, for this run
-    start_program(argc, argv, environment, program);
+    start_program(argc, argv, environment, requests, program);
     run_main_loop(program);
 }
 
@@ -265,7 +266,6 @@ int run_telura(int argc, char* argv[], char* const* envp) {
     try {
         return run(argc, argv, envp);
     } catch (const pc::RunEnd& end) {
-        precise_timer_stop();
         return end.status;
     }
 }

@@ -7,8 +7,7 @@
 #include "shell/display_dispatch.h"
 
 struct Environment;
-
-extern int break_count;
+struct LongRequests;
 
 // The data folder: TELURA, else the current folder when it holds a star
 // file, else the program's own catalogue (see shell/data_folders.h).
@@ -16,7 +15,9 @@ void find_program_dir(char* const* envp, std::string& destination);
 void on_ctrl_break();
 // The start-up sequence, once the emulated PC has started and the options
 // have passed their checks: the setup file and the options into program.setup.
-void start_program(int argc, char* argv[], const Environment& environment, ProgramState& program);
+// `requests`: what the long options asked.
+void start_program(int argc, char* argv[], const Environment& environment, const LongRequests& requests,
+                   ProgramState& program);
 [[noreturn]] void run_main_loop(ProgramState& program);
 
 // One run of TELURA: reads the environment `envp` and the command line,

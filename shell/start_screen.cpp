@@ -50,7 +50,8 @@ void wait_since(uint32_t start, double ms) {
 }
 
 void animate_title(int x, int y) {
-    precise_timer_start();
+    PreciseTimer timer;
+    timer.start();
     int16_t colour = 143;   // black end of the blue ramp, brightening to full blue
     for (int i = 0; i < 63; ++i) {
         uint32_t t0 = precise_timer_read();
@@ -61,7 +62,7 @@ void animate_title(int x, int y) {
         --colour;
     }
     draw_title(x - 40, y - 20, 15);
-    precise_timer_stop();
+    timer.stop();
 }
 
 void glide_disc() {
@@ -153,7 +154,7 @@ void show_start_screen(const MenuSetup& settings) {
     std::snprintf(mode_line, sizeof mode_line, "%s - %d colors", graphics.mode_name,
                   graphics.colour_count);
     status_line(graphics.max_y - 45, mode_line);
-    status_line(graphics.max_y - 60, mouse_present ? "Mouse Installed" : "Mouse NOT Installed");
+    status_line(graphics.max_y - 60, mouse.present ? "Mouse Installed" : "Mouse NOT Installed");
 
     char version[32];
     std::snprintf(version, sizeof version, "Version %s", VERSION_TEXT);

@@ -6,20 +6,16 @@
 #include "timecal/civil_zone.h"
 
 namespace {
-bool zone_requested = false;
-std::string requested_zone;
-
 void set_zone_name(MenuSetup& s, const std::string& name) {
     std::snprintf(s.zone_name, sizeof s.zone_name, "%s", name.c_str());
 }
 }  // namespace
 
-const char* request_zone(const char* name) {
+const char* request_zone(const char* name, std::optional<std::string>& requested) {
     static const char UNKNOWN[] = "unknown time zone";
     const std::string value = name ? name : "";
     if (!value.empty() && !known_zone_name(value)) return UNKNOWN;
-    zone_requested = true;
-    requested_zone = value;
+    requested = value;
     return nullptr;
 }
 
@@ -27,9 +23,8 @@ void choose_environment_zone(const Environment& environment, MenuSetup& s) {
     if (!environment.observer_zone.empty()) set_zone_name(s, environment.observer_zone);
 }
 
-void choose_requested_zone(MenuSetup& s) {
-    if (zone_requested) set_zone_name(s, requested_zone);
-    zone_requested = false;   // a new run asks again
+void choose_requested_zone(const std::optional<std::string>& requested, MenuSetup& s) {
+    if (requested) set_zone_name(s, *requested);
 }
 
 void report_unknown_saved_zone(MenuSetup& s) {

@@ -29,9 +29,9 @@ struct PickContext {
     int16_t printer_passes = 1;
 };
 
-// The catalogue a context hands over, or an empty one when it hands none.
-inline const Catalogue& catalogue_of(const PickContext& context) {
-    static const Catalogue none;
+// The catalogue a context hands over, or `none` (the caller's empty one) when
+// it hands none.
+inline const Catalogue& catalogue_of(const PickContext& context, const Catalogue& none) {
     return context.catalogue ? *context.catalogue : none;
 }
 

@@ -190,8 +190,7 @@ void draw_diamond(int16_t x, int16_t y, int16_t r, int16_t write_mode) {
 // One memo: a run of stars of the same magnitude takes the last result (the
 // division is spared). It holds only for the same cutoff and brightest star.
 int16_t star_colour_index(double magnitude, double faintest, double brightest) {
-    struct Memo { double magnitude = -9999.0, faintest = 0.0, brightest = 0.0; int16_t result = 16; };
-    static Memo last;
+    StarColourMemo& last = graphics.star_colour;
     const double c3 = faintest;
     const double b = brightest;
     if (std::fabs(magnitude - last.magnitude) < 0.005 && c3 == last.faintest && b == last.brightest)

@@ -16,6 +16,13 @@ struct GraphicsChoice {
     int16_t svga_mode = 0;
 };
 
+// The last result of star_colour_index, for the magnitude, cutoff and
+// brightest star it was computed for.
+struct StarColourMemo {
+    double magnitude = -9999.0, faintest = 0.0, brightest = 0.0;
+    int16_t result = 16;
+};
+
 struct GraphicsContext {
     GraphicsChoice choice;         // as the drivers were registered; every opening uses it
     bool grey_ramp = false;        // the 256-colour palette with the star ramp is loaded
@@ -26,6 +33,7 @@ struct GraphicsContext {
     int16_t colour_count = 0;      // larger of palette size and largest colour + 1
     char mode_name[40] = "";
     bool xor_plotting = false;     // plot_pixel combines with the screen by exclusive or
+    StarColourMemo star_colour;    // star_colour_index's last result
 };
 
 extern GraphicsContext graphics;
@@ -68,5 +76,6 @@ void measure_text(const char* text, const TextStyle& style, int16_t& height, int
 void draw_diamond(int16_t x, int16_t y, int16_t r, int16_t write_mode);
 
 // 16..55 on the grey ramp, from `brightest`, the brightest star loaded (16),
-// to `faintest`.
+// to `faintest`. A run of stars of about the same magnitude (within 0.005)
+// takes the last result, kept in the graphics context.
 int16_t star_colour_index(double magnitude, double faintest, double brightest);

@@ -212,7 +212,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     int buttons = 0;
-    if (mouse_reset(buttons) == -1) mouse_present = 1;
+    if (mouse_reset(buttons) == -1) mouse.present = true;
     MenuSetup setup;   // the default settings
     if (register_graphics_drivers({}) != 0 || open_graphics() != 0) {
         std::fprintf(stderr, "bench_frames: no graphics screen\n");

@@ -23,6 +23,7 @@
 #include "platform/input.h"
 #include "platform/pc_system.h"
 #include "shell/environment.h"
+#include "shell/long_options.h"
 #include "shell/program.h"
 
 namespace {
@@ -168,7 +169,7 @@ int main(int argc, char** argv) {
     char* args[] = {argv[0], const_cast<char*>("-s"), nullptr};
     try {
         ProgramState program;
-        start_program(2, args, environment, program);
+        start_program(2, args, environment, LongRequests{}, program);
         run_main_loop(program);
     } catch (const pc::RunEnd& end) {
         return end.status;

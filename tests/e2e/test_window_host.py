@@ -367,9 +367,7 @@ class WindowHost(WindowCase):
             time.sleep(0.1)
         self.assertTrue(os.path.exists(page), t.stderr())
         time.sleep(1)                             # the beeps are over, the note is up
-        shot = t.screenshot(path_only=True)
-        shutil.copy(shot, "/tmp/note.png") if os.environ.get("KEEP_NOTE") else None
-        width, height, palette, rows = telura_run.read_indexed_png(shot)
+        width, height, palette, rows = t.screenshot()
         # Across the bottom status line, centred, in the red of the hints.
         red = [(x, y) for y in range(height - 24, height) for x in range(width) if rows[y][x] == 4]
         self.assertTrue(red, "no note on the screen")

@@ -24,7 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (std::string& w : words) argv.push_back(&w[0]);
     argv.push_back(nullptr);
     MenuSetup setup;
-    restart_options();
     const char* message = nullptr;
     apply_options(static_cast<int>(words.size()), argv.data(), setup, message);
     return 0;

@@ -8,13 +8,13 @@
 namespace {
 
 struct MouseOn {
-    int saved = mouse_present;
+    bool saved = mouse.present;
     MouseOn() {
         int buttons;
         pc::set_mouse_installed(true);
-        mouse_present = pc::mouse_reset(buttons) != 0;
+        mouse.present = pc::mouse_reset(buttons) != 0;
     }
-    ~MouseOn() { mouse_present = saved; }
+    ~MouseOn() { mouse.present = saved; }
 };
 
 TEST(ReadPickKey, KeysGiveTheirCodesWithSteps8) {
@@ -22,8 +22,8 @@ TEST(ReadPickKey, KeysGiveTheirCodesWithSteps8) {
     ASSERT_TRUE(screen.ok);
     for (bool with_mouse : {false, true}) {
         SCOPED_TRACE(with_mouse ? "mouse present" : "no mouse");
-        MouseOn mouse;
-        if (!with_mouse) mouse_present = 0;
+        MouseOn mouse_on;
+        if (!with_mouse) mouse.present = false;
         // Esc, Return, s, S, o, l, 5, then an arrow key: 0 and its scan code.
         const int keys[] = {27, 13, 's', 'S', 'o', 'l', '5'};
         for (int k : keys) pc::push_key(k);
@@ -43,8 +43,8 @@ TEST(ReadPickKey, KeysGiveTheirCodesWithSteps8) {
 TEST(ReadPickKey, MouseButtonsAreEscSelectAndOutline) {
     PickScreen screen;
     ASSERT_TRUE(screen.ok);
-    MouseOn mouse;
-    ASSERT_TRUE(mouse_present);
+    MouseOn mouse_on;
+    ASSERT_TRUE(mouse.present);
     struct Case { int mask, code; };
     const Case cases[] = {{2, 27}, {1, 83}, {4, 111}};
     for (const Case& c : cases) {
@@ -59,8 +59,8 @@ TEST(ReadPickKey, MouseButtonsAreEscSelectAndOutline) {
 TEST(ReadPickKey, MotionCountsBecomeSteps) {
     PickScreen screen;
     ASSERT_TRUE(screen.ok);
-    MouseOn mouse;
-    ASSERT_TRUE(mouse_present);
+    MouseOn mouse_on;
+    ASSERT_TRUE(mouse.present);
     // Motion counted before the call is dropped: only what comes while it
     // waits is a step (the input script moves the mouse then).
     pc::mouse_move_by(40, 40);

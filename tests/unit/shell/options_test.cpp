@@ -133,15 +133,15 @@ TEST(Options, TableHoldsEveryLetterOfTheScanner) {
 TEST(Options, ScannerReportsUnknownLetterAndKeepsItsPlace) {
     char w0[] = "telura", w1[] = "-sB", w2[] = "-C", w3[] = "3";
     char* argv[] = {w0, w1, w2, w3, nullptr};
-    restart_options();
+    OptionScanner scanner;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(next_option(4, argv, OPTION_LETTERS), 's');
-    EXPECT_EQ(next_option(4, argv, OPTION_LETTERS), '?');
+    EXPECT_EQ(scanner.next(4, argv, OPTION_LETTERS), 's');
+    EXPECT_EQ(scanner.next(4, argv, OPTION_LETTERS), '?');
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Command line option (B): Invalid argument\n");
-    EXPECT_EQ(next_option(4, argv, OPTION_LETTERS), 'C');
-    EXPECT_STREQ(option_value, "3");
-    EXPECT_EQ(next_option(4, argv, OPTION_LETTERS), -1);
-    EXPECT_EQ(option_index, 4);
+    EXPECT_EQ(scanner.next(4, argv, OPTION_LETTERS), 'C');
+    EXPECT_STREQ(scanner.value, "3");
+    EXPECT_EQ(scanner.next(4, argv, OPTION_LETTERS), -1);
+    EXPECT_EQ(scanner.index, 4);
 }
 
 }  // namespace

@@ -51,12 +51,12 @@ TEST(StartScreen, ReportLinesAreTheOnesForTheSettings) {
         {ForcedDisplay::CGA, DST_AUSTRALIAN, 1, "Australian Daylight Savings Time Correction"},
         {ForcedDisplay::VGA, DST_DISABLED, 0, "Daylight Savings Time Correction DISABLED"},
     };
-    int saved_mouse = mouse_present;
+    bool saved_mouse = mouse.present;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dst_text);
         Display d(c.forced);
         ASSERT_TRUE(d.ok);
-        mouse_present = c.mouse;
+        mouse.present = c.mouse;
         show_start_screen_with(true, c.rule);
 
         // The report is the only thing in light red (as mapped) at the bottom:
@@ -77,7 +77,7 @@ TEST(StartScreen, ReportLinesAreTheOnesForTheSettings) {
         EXPECT_FALSE(expected.empty());
         EXPECT_TRUE(shown == expected);
     }
-    mouse_present = saved_mouse;
+    mouse.present = saved_mouse;
 }
 
 TEST(StartScreen, TitleColoursByAdapter) {
@@ -145,11 +145,12 @@ TEST(StartScreen, PacingAndQuickStart) {
 }
 
 TEST(PreciseTimer, StartStopAndReadings) {
-    precise_timer_stop();   // without a start: nothing happens
-    EXPECT_FALSE(precise_timer_running);
-    precise_timer_start();
-    precise_timer_start();
-    EXPECT_TRUE(precise_timer_running);
+    PreciseTimer timer;
+    timer.stop();   // without a start: nothing happens
+    EXPECT_FALSE(timer.running());
+    timer.start();
+    timer.start();
+    EXPECT_TRUE(timer.running());
     uint32_t previous = precise_timer_read();
     for (int i = 0; i < 1000; ++i) {
         uint32_t now = precise_timer_read();
@@ -161,9 +162,9 @@ TEST(PreciseTimer, StartStopAndReadings) {
     double ms = elapsed_ms(t0, precise_timer_read());
     EXPECT_GE(ms, 32.0);
     EXPECT_LT(ms, 40.0);
-    precise_timer_stop();
-    precise_timer_stop();
-    EXPECT_FALSE(precise_timer_running);
+    timer.stop();
+    timer.stop();
+    EXPECT_FALSE(timer.running());
 }
 
 TEST(PreciseTimer, ElapsedAcrossTheWrap) {
