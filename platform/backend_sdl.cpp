@@ -84,7 +84,7 @@ std::string no_display(const PlatformSettings& settings) {
     if (!settings.display.empty()) named = "DISPLAY=" + settings.display;
     if (!settings.wayland_display.empty())
         named += (named.empty() ? "" : " or ") + std::string("WAYLAND_DISPLAY=") + settings.wayland_display;
-    if (named.empty()) return "cannot open the window: DISPLAY and WAYLAND_DISPLAY are not set";
+    if (named.empty()) return "cannot open the window: DISPLAY and WAYLAND_DISPLAY are unset or empty";
     return "cannot open the window: no display answers at " + named;
 }
 

@@ -94,7 +94,7 @@ bool start(const PlatformSettings& settings, std::string& why) {
     if (video.empty()) {
 #ifndef __EMSCRIPTEN__   // in a browser the page's canvas is always there
         if (settings.display.empty() && settings.wayland_display.empty()) {
-            why = "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set);\n"
+            why = "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset or empty);\n"
                   "to run without a window set TELURA_VIDEO=headless and TELURA_INPUT to an input script";
             return false;
         }
