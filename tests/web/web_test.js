@@ -290,7 +290,7 @@ test('printing hands the page to the browser as a download of the Linux build\'s
   await page.context().close();
 });
 
-test('the shell key says in one line that a browser has no command shell', async () => {
+test('the shell key says in one line that a browser has no command shell; the end of the run is told on the page', async () => {
   const settings = { TELURA_CLOCK: CLOCK, TELURA_MOUSE: 'off' };
   // The Linux build started from no terminal says why it cannot run the
   // shell; the page gives the browser's reason in its place.
@@ -310,5 +310,13 @@ test('the shell key says in one line that a browser has no command shell', async
     return web.map((r) => (r + blank).slice(0, 80)).join('\n') + '\n';
   });
   await expectCanvas(page, refused, 'shell: message');
+  // Back in the menu, Esc and Y end the run: the page says so.
+  await press(page, ['x']);
+  await expectCanvas(page, dumpPicture(linux, 'menu'), 'shell: back in the menu');
+  await press(page, ['Escape']);
+  await page.waitForTimeout(500);
+  await press(page, ['y']);
+  await page.waitForFunction(() => /TELURA has ended/.test(document.getElementById('note').textContent), null,
+                             { timeout: 10000 });
   await page.context().close();
 });
