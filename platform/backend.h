@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/input.h"
-
 namespace pc {
+
+// A test (key-ready test, mouse query) never waits; a wait (key read with
+// nothing pending, idle) gives up the time slice.
+enum class Ask { Test, Wait };
 
 class Backend {
 public:

@@ -44,7 +44,6 @@
 #include "platform/frame_pacer.h"
 #include "platform/input.h"
 #include "platform/mouse_model.h"
-#include "platform/pc_system.h"
 #include "platform/platform_settings.h"
 #include "platform/pointer_capture.h"
 #include "platform/screen.h"
@@ -52,6 +51,7 @@
 #include "platform/screen_recorder.h"
 #include "platform/screenshot.h"
 #include "platform/text_cells.h"
+#include "platform/trace.h"
 #include "platform/user_folders.h"
 #include "platform/window_scale.h"
 #include "platform/web_page.h"
@@ -84,7 +84,7 @@ std::string no_display(const PlatformSettings& settings) {
     if (!settings.display.empty()) named = "DISPLAY=" + settings.display;
     if (!settings.wayland_display.empty())
         named += (named.empty() ? "" : " or ") + std::string("WAYLAND_DISPLAY=") + settings.wayland_display;
-    if (named.empty()) return "cannot open the window: DISPLAY and WAYLAND_DISPLAY are not set";
+    if (named.empty()) return "cannot open the window: DISPLAY and WAYLAND_DISPLAY are unset or empty";
     return "cannot open the window: no display answers at " + named;
 }
 
@@ -954,6 +954,14 @@ void SdlBackend::frame_end() {
     double now = seconds_now();
     pump();
     if (wants_present(now) && present_due(now)) present(now);
+#ifdef __EMSCRIPTEN__
+    // Unless TELURA_FPS says otherwise, the browser paces: a frame a frame.
+    if (platform_settings().fps < 0) {
+        page_next_frame();
+        last_yield_ = seconds_now();
+        pump();
+    } else
+#endif
     pacer_.frame_end(*this);
     last_frame_end_ = last_test_look_ = seconds_now();
     set_test_credit(0);

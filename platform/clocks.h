@@ -3,10 +3,20 @@
 #pragma once
 #include <string>
 
-#include "platform/pc_system.h"
 #include "platform/platform_settings.h"
 
 namespace pc {
+
+struct WallClock { int year, month, day, hour, minute, second; };
+WallClock wall_clock();         // local civil time of the user (or TELURA_CLOCK)
+// Universal time from the system, to the second; false (and `utc` untouched)
+// while the clock is frozen, whose value is then the observer's local time.
+bool universal_clock(WallClock& utc);
+double monotonic_seconds();     // steady clock, well below 1 ms resolution
+
+// "YYYY-MM-DD HH:MM:SS" with every field in range (TELURA_CLOCK, the
+// script's `clock`).
+bool parse_clock_text(const std::string& text, WallClock& clock);
 
 // Takes the user's time zone and the frozen clock (or none) from the
 // settings. False, with `why`, when the clock's text cannot be read.

@@ -6,6 +6,7 @@
 namespace pc {
 
 void text_mode();                                   // 80x25 colour, window full, cleared
+void reset_console();                               // window and colours as at power-on
 void window(int left, int top, int right, int bottom);
 void gotoxy(int x, int y);
 int wherex();

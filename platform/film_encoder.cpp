@@ -24,7 +24,6 @@ extern "C" {
 #include <cstdio>
 #include <cstring>
 
-#include "platform/pc_system.h"
 #include "platform/screen.h"
 #include "platform/screen_dump.h"
 
@@ -140,11 +139,6 @@ bool film_kind_of(const std::string& path, FilmKind& kind) {
         }
     }
     return false;
-}
-
-bool valid_film_name(const std::string& name) {
-    FilmKind kind;
-    return film_kind_of(name, kind);
 }
 
 FilmPlacement film_placement(int width, int height) {

@@ -6,9 +6,15 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/graphics_state.h"
+#include "platform/mouse_model.h"
+#include "platform/platform_settings.h"
+#include "platform/run_end.h"
 #include "platform/screen.h"
+#include "platform/screen_dump.h"
+#include "platform/trace.h"
 
 namespace pc {
 namespace gfx {
@@ -111,6 +117,43 @@ void load_palette(EmulatedScreen& scr, const ModeInfo& info) {
     } else {
         for (int i = 0; i < 16; ++i) set(i, EGA_PALETTE[i]);
     }
+}
+
+// Graphics opened (traces "graphics WxHxC NAME"), about to close (the
+// TELURA_DUMP_CLOSE dump) and closed (traces "text").
+void on_graphics_opened() {
+    EmulatedScreen& s = screen();
+    s.graphics = true;
+    trace("graphics " + std::to_string(s.width) + "x" + std::to_string(s.height) + "x" +
+          std::to_string(s.colour_count) + " " + s.mode_name);
+    mouse_mode_changed();
+    mark_screen_changed();
+}
+
+void on_graphics_closing() {
+    const std::string& prefix = platform_settings().dump_close;
+    if (prefix.empty() || !screen().graphics) return;
+    std::string why;
+    std::string path = screens_folder() + prefix + std::to_string(++state().close_dumps) + ".png";
+    if (!write_png_dump(path, why)) {
+        std::fprintf(stderr, "telura: %s\n", why.c_str());
+        host_stop(HostStop::DumpFailed, 255);
+    }
+}
+
+void on_graphics_closed() {
+    // Back in the 80 x 25 text mode: as after setting the mode, the text
+    // screen is blank with the cursor at the top left in its default shape.
+    EmulatedScreen& s = screen();
+    s.graphics = false;
+    std::memset(s.chars, ' ', sizeof s.chars);
+    std::memset(s.attrs, 0x07, sizeof s.attrs);
+    s.cursor_col = s.cursor_row = 0;
+    s.cursor_start = 6;
+    s.cursor_end = 7;
+    trace("text");
+    mouse_mode_changed();
+    mark_screen_changed();
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ struct State {
     int h_justify = 0, v_justify = 2;
     int font = 0, direction = 0, char_size = 1;
     int mult_x = 1, div_x = 1, mult_y = 1, div_y = 1;
+    int close_dumps = 0;          // TELURA_DUMP_CLOSE dumps made this run
 };
 
 State& state();

@@ -4,7 +4,7 @@
 #include <deque>
 
 #include "platform/backend.h"
-#include "platform/pc_system.h"
+#include "platform/run_end.h"
 
 namespace pc {
 

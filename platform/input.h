@@ -2,11 +2,9 @@
 // program's asks for input, through which the backend takes in events.
 #pragma once
 
-namespace pc {
+#include "platform/backend.h"
 
-// A test (key-ready test, mouse query) never waits; a wait (key read with
-// nothing pending, idle) gives up the time slice.
-enum class Ask { Test, Wait };
+namespace pc {
 
 // The program asks for input: the backend takes in its events (or the input
 // script runs), then a pending Ctrl-Break calls the handler.
@@ -18,6 +16,8 @@ void set_test_credit(int tests);
 // Hands the credit over to a display loop that leaves out that many of its
 // tests between objects instead; the test after them looks at the host.
 int take_test_credit();
+// The program's Ctrl-Break handler (pc_system.h tells what it does).
+void set_break_handler(void (*handler)());
 void request_break();          // safe inside a signal handler
 void request_close();          // the window closed: raised as HostStop::WindowClosed
 void reset_input();            // no keys, no break pending (a new run)

@@ -12,10 +12,13 @@
 
 #include "platform/clocks.h"
 #include "platform/cp437.h"
+#include "platform/file_names.h"
 #include "platform/film_encoder.h"
 #include "platform/input.h"
 #include "platform/mouse_model.h"
+#include "platform/run_end.h"
 #include "platform/screen_dump.h"
+#include "platform/trace.h"
 
 namespace pc {
 
@@ -197,13 +200,6 @@ bool parse_line(const std::string& line, ScriptItem& item, std::string& why) {
 }
 
 }  // namespace
-
-bool valid_dump_name(const std::string& name) {
-    if (name.empty() || name[0] == '.' || name.size() > 200) return false;
-    for (char c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return false;
-    return true;
-}
 
 bool parse_script(const std::string& text, std::vector<ScriptItem>& items, std::string& why) {
     items.clear();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pc_system.h"
+#include "platform/clocks.h"
 #include "platform/screen_recorder.h"
 
 namespace pc {

@@ -15,10 +15,11 @@
 
 #include "platform/backend.h"
 #include "platform/clocks.h"
+#include "platform/console.h"
 #include "platform/input.h"
-#include "platform/input_script.h"
 #include "platform/mouse_model.h"
 #include "platform/platform_settings.h"
+#include "platform/run_end.h"
 #include "platform/screen.h"
 #include "platform/trace.h"
 
@@ -27,9 +28,12 @@ namespace pc {
 namespace {
 
 PlatformSettings settings_in_force;
-HostStopHandler host_stop_handler = nullptr;
 
 void on_interrupt(int) { request_break(); }
+
+// A trace that cannot be written is an unusable setting, as an unwritable
+// screens folder is: the run ends with 255.
+void trace_failed() { host_stop(HostStop::TraceFailed, 255); }
 
 bool start_headless(const std::string& path, std::string& why) {
     if (path.empty()) {
@@ -54,9 +58,11 @@ bool start_common(const PlatformSettings& settings, std::string& why) {
 #ifdef __EMSCRIPTEN__
     umask(022);   // the browser's runtime starts with 0777: new files no one could read
 #endif
+    set_trace_failure_handler(trace_failed);
     settings_in_force = settings;
     reset_input();
     reset_screen();
+    reset_console();
     set_backend(make_headless_backend("", why));
     if (!init_clocks(settings, why)) return false;
     if (!open_trace(settings.trace, why)) return false;   // closes the trace of a run before
@@ -88,7 +94,7 @@ bool start(const PlatformSettings& settings, std::string& why) {
     if (video.empty()) {
 #ifndef __EMSCRIPTEN__   // in a browser the page's canvas is always there
         if (settings.display.empty() && settings.wayland_display.empty()) {
-            why = "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set);\n"
+            why = "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset or empty);\n"
                   "to run without a window set TELURA_VIDEO=headless and TELURA_INPUT to an input script";
             return false;
         }
@@ -104,27 +110,6 @@ bool start(const PlatformSettings& settings, std::string& why) {
     }
     if (!settings.record.empty()) backend().record(settings.record);
     return true;
-}
-
-void exit(int status) {
-    const int code = status & 0xFF;
-    backend().end_recording();
-    trace("exit " + std::to_string(code));
-    backend().close();
-    close_trace();
-    std::fflush(nullptr);
-    throw RunEnd{code};
-}
-
-HostStopHandler set_host_stop_handler(HostStopHandler handler) {
-    HostStopHandler before = host_stop_handler;
-    host_stop_handler = handler;
-    return before;
-}
-
-void host_stop(HostStop stop, int status) {
-    if (host_stop_handler) host_stop_handler(stop, status);
-    pc::exit(status);
 }
 
 std::string command_interpreter() {

@@ -1,9 +1,16 @@
-// The emulated PC: start and end of the run, waits, frames, speaker, clocks,
-// printer port, command shell, Ctrl-Break and the trace.
+// The emulated PC as the program sees it: start and end of the run, waits,
+// frames, speaker, clocks, printer port, command shell, Ctrl-Break and the
+// trace. The PC system sits at the top of the platform: it starts the parts
+// below and hands them the hooks they report through.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "platform/clocks.h"
+#include "platform/file_names.h"
+#include "platform/run_end.h"
+#include "platform/trace.h"
 
 namespace pc {
 
@@ -19,25 +26,6 @@ bool start(const PlatformSettings& settings, std::string& why);
 // for a run that ends before it needs a display (the usage text, an option
 // that fails its check).
 bool start_without_screen(const PlatformSettings& settings, std::string& why);
-
-// The end of the run, thrown by pc::exit once the run is shut down; the
-// program's entry point catches it and returns the status.
-struct RunEnd {
-    int status;
-};
-// Writes "exit S" to the trace, closes the backend and the trace, then ends
-// the run by throwing RunEnd{S} (S is status & 0xFF, as the system sees it).
-[[noreturn]] void exit(int status);
-
-// What ends the run from inside the platform: the window closed (Alt+F4 or
-// its close button, status 0), the input script used up (3), a trace or a
-// dump that cannot be written (255, said on the error output first). The
-// program's handler ends the run; without one, or when it returns, the run
-// ends with `status`.
-enum class HostStop { WindowClosed, ScriptExhausted, TraceFailed, DumpFailed };
-using HostStopHandler = void (*)(HostStop stop, int status);
-HostStopHandler set_host_stop_handler(HostStopHandler handler);   // returns the one before
-[[noreturn]] void host_stop(HostStop stop, int status);
 
 // Ctrl-Break (Ctrl-C/Ctrl-Break in the window, SIGINT, script "break"). The
 // handler is called from inside the next platform call that asks for input,
@@ -56,13 +44,6 @@ void delay_ms(int ms);          // in headless mode only moves the monotonic clo
 void wait_ms(int ms);
 void sound(int hz);             // speaker on at hz
 void nosound();                 // speaker off
-
-struct WallClock { int year, month, day, hour, minute, second; };
-WallClock wall_clock();         // local civil time of the user (or TELURA_CLOCK)
-// Universal time from the system, to the second; false (and `utc` untouched)
-// while the clock is frozen, whose value is then the observer's local time.
-bool universal_clock(WallClock& utc);
-double monotonic_seconds();     // steady clock, well below 1 ms resolution
 
 // First parallel port. A job is the bytes between begin and end; end writes
 // "print N" to the trace. put_byte returns false on time-out: no printer, or
@@ -92,19 +73,6 @@ std::string printer_delivered();
 bool run_shell(const std::string& command, std::string& why);
 // The host's command interpreter: COMSPEC, else SHELL, else /bin/sh.
 std::string command_interpreter();
-
-// "YYYY-MM-DD HH:MM:SS" with every field in range (TELURA_CLOCK, the
-// script's `clock`).
-bool parse_clock_text(const std::string& text, WallClock& clock);
-// A plain file name: letters, digits, '_', '-' and '.', not starting with
-// '.' (dump names and the TELURA_DUMP_CLOSE prefix).
-bool valid_dump_name(const std::string& name);
-// A film's name: it ends in .mp4, .webm, .mkv or .gif (any case), the kind
-// of film it asks for (TELURA_RECORD, the script's `record`).
-bool valid_film_name(const std::string& name);
-
-// One line of the trace (TELURA_TRACE), flushed at once.
-void trace(const std::string& line);
 
 // Whether the standard input is a terminal.
 bool stdin_is_terminal();

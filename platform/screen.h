@@ -26,18 +26,11 @@ struct EmulatedScreen {
 
 EmulatedScreen& screen();
 void mark_screen_changed();                      // ++generation
-// The screen, the console and the graphics device as at power-on: 80 x 25
-// text, blank, no graphics mode (a new run in the same process).
+// The screen and the graphics device as at power-on: 80 x 25 text, blank,
+// no graphics mode (a new run in the same process).
 void reset_screen();
-void reset_console();                            // the console's window and colours as at power-on
 
 // Standard EGA/VGA palette for colours 0..15, as 6-bit DAC values.
 extern const uint8_t EGA_PALETTE[16][3];
-
-// Called by the graphics device: graphics opened (traces "graphics WxHxC NAME")
-// and about to close (TELURA_DUMP_CLOSE dump) and closed (traces "text").
-void on_graphics_opened();
-void on_graphics_closing();
-void on_graphics_closed();
 
 }  // namespace pc

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/pc_system.h"
+#include "platform/trace.h"
 #include "platform/screen.h"
 
 namespace pc {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pc_system.h"
+#include "platform/clocks.h"
 
 namespace pc {
 

@@ -8,21 +8,21 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "platform/pc_system.h"
 
 namespace pc {
 
 namespace {
 int trace_fd = -1;
 std::string trace_path;
+void (*failure_handler)() = nullptr;
 
-// A trace that cannot be written is an unusable setting, as an unwritable
-// screens folder is: said on the error output, and the run ends with 255.
-[[noreturn]] void trace_failed(int error) {
+// A trace that cannot be written is said on the error output, and the
+// handler is told.
+void trace_failed(int error) {
     close_trace();
     std::fprintf(stderr, "telura: cannot write the trace file %s: %s\n", trace_path.c_str(),
                  std::strerror(error));
-    host_stop(HostStop::TraceFailed, 255);
+    if (failure_handler) failure_handler();
 }
 }  // namespace
 
@@ -43,6 +43,8 @@ bool open_trace(const std::string& path, std::string& why) {
     return true;
 }
 
+void set_trace_failure_handler(void (*handler)()) { failure_handler = handler; }
+
 void close_trace() {
     if (trace_fd >= 0) ::close(trace_fd);
     trace_fd = -1;
@@ -56,7 +58,10 @@ void trace(const std::string& line) {
     while (left > 0) {
         ssize_t n = ::write(trace_fd, p, left);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) trace_failed(n < 0 ? errno : ENOSPC);
+        if (n <= 0) {
+            trace_failed(n < 0 ? errno : ENOSPC);
+            return;
+        }
         p += n;
         left -= static_cast<size_t>(n);
     }

@@ -8,8 +8,14 @@ packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev liberfa-dev li
           python3 xvfb xauth x11-apps x11-utils imagemagick xdotool openbox xdg-user-dirs python3-ephem
           dpkg-dev file desktop-file-utils man-db groff-base mandoc
           clang libclang-rt-dev emscripten chromium nodejs npm)
+# npm comes with Node.js where Node.js was installed from elsewhere than
+# Debian (and Debian's npm package then conflicts with it).
+if command -v npm >/dev/null 2>&1; then
+  packages=("${packages[@]/#npm/}")
+fi
 missing=()
 for p in "${packages[@]}"; do
+  [ -n "$p" ] || continue
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -eq 0 ]; then

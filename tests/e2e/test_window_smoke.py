@@ -193,6 +193,18 @@ class MissingDisplay(unittest.TestCase):
                 self.assertEqual(len(lines), 1, r.stderr)
                 self.assertIn("no display answers at " + named, lines[0])
 
+    def test_display_unset_or_empty_ends_with_the_advice(self):
+        # An empty variable is no display, as an unset one: never SDL's
+        # invisible off-screen driver.
+        for variables in ({}, {"DISPLAY": ""}, {"DISPLAY": "", "WAYLAND_DISPLAY": ""}):
+            with self.subTest(variables=variables):
+                r = subprocess.run([telura_run.BINARY, "-s"], env=self.env(**variables), timeout=20,
+                                   stdin=subprocess.DEVNULL, capture_output=True, text=True)
+                self.assertEqual(r.returncode, 255, r.stderr)
+                self.assertEqual(r.stderr.splitlines(), [
+                    "telura: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset or empty);",
+                    "to run without a window set TELURA_VIDEO=headless and TELURA_INPUT to an input script"])
+
     def test_a_driver_that_shows_nothing_when_asked_for(self):
         p = subprocess.Popen([telura_run.BINARY, "-s"],
                              env=self.env(DISPLAY=self.free_display(), SDL_VIDEODRIVER="offscreen"),
