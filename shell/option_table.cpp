@@ -15,15 +15,15 @@ const char* const SVGA_MODE_LINES = SVGA_MODES;
 
 namespace {
 
-const char* const BAD_MAGNITUDE_LOW = "Invalid magnitude limit ( must be >= -1.0 )\n";
-const char* const BAD_MAGNITUDE_HIGH = "Invalid magnitude limit ( must be <= 50.0 )\n";
-const char* const BAD_STAR_COUNT = "Invalid star count limit ( must be >= 0 )\n";
-const char* const BAD_SVGA_MODE = "\tInvalid SVGA mode selected.  Valid SuperVGA modes are:\n" SVGA_MODES;
-const char* const BAD_BACKGROUND = " \nMenu Background Color must be between 0 and 6\n\n";
-const char* const BAD_PASSES_LOW = "Invalid Printer Pass Count ( must be >= 1 )\n";
-const char* const BAD_PASSES_HIGH = "Invalid Printer Pass Count ( must be <= 1000 )\n";
-const char* const BAD_MEMORY = "Only 'e' or 'x' valid with -X#\n";
-const char* const BAD_SYMBOL_SET =
+constexpr const char* BAD_MAGNITUDE_LOW = "Invalid magnitude limit ( must be >= -1.0 )\n";
+constexpr const char* BAD_MAGNITUDE_HIGH = "Invalid magnitude limit ( must be <= 50.0 )\n";
+constexpr const char* BAD_STAR_COUNT = "Invalid star count limit ( must be >= 0 )\n";
+constexpr const char* BAD_SVGA_MODE = "\tInvalid SVGA mode selected.  Valid SuperVGA modes are:\n" SVGA_MODES;
+constexpr const char* BAD_BACKGROUND = " \nMenu Background Color must be between 0 and 6\n\n";
+constexpr const char* BAD_PASSES_LOW = "Invalid Printer Pass Count ( must be >= 1 )\n";
+constexpr const char* BAD_PASSES_HIGH = "Invalid Printer Pass Count ( must be <= 1000 )\n";
+constexpr const char* BAD_MEMORY = "Only 'e' or 'x' valid with -X#\n";
+constexpr const char* BAD_SYMBOL_SET =
     "\tInvalid Symbol Set selected.  Valid Symbol Sets are:\n"
     "\t\t0 - Default Symbols/Colors\n"
     "\t\t1 - Alternate Set 1\n"
