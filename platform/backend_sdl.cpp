@@ -954,6 +954,14 @@ void SdlBackend::frame_end() {
     double now = seconds_now();
     pump();
     if (wants_present(now) && present_due(now)) present(now);
+#ifdef __EMSCRIPTEN__
+    // Unless TELURA_FPS says otherwise, the browser paces: a frame a frame.
+    if (platform_settings().fps < 0) {
+        page_next_frame();
+        last_yield_ = seconds_now();
+        pump();
+    } else
+#endif
     pacer_.frame_end(*this);
     last_frame_end_ = last_test_look_ = seconds_now();
     set_test_credit(0);

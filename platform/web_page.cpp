@@ -23,6 +23,10 @@ EM_ASYNC_JS(void, wait_on_page, (int ms), {
     });
 });
 
+EM_ASYNC_JS(void, next_animation_frame, (), {
+    await new Promise((resolve) => requestAnimationFrame(() => resolve()));
+});
+
 EM_ASYNC_JS(void, yield_to_page, (), {
     if (!Module.telura_channel) {
         Module.telura_channel = new MessageChannel();
@@ -104,6 +108,8 @@ EM_JS(int, letter_country, (), {
 void page_wait(int ms) { wait_on_page(ms < 0 ? 0 : ms); }
 
 void page_yield() { yield_to_page(); }
+
+void page_next_frame() { next_animation_frame(); }
 
 void page_tone(int hz) { set_tone(hz); }
 

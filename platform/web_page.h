@@ -11,6 +11,9 @@ namespace pc {
 // until a key, a click or a motion of the pointer arrives; the program is
 // suspended meanwhile (asyncify).
 void page_wait(int ms);
+// Waits for the browser's next animation frame (none come while the tab is
+// hidden, so a running display then pauses).
+void page_next_frame();
 // Lets the browser run what is due (input, drawing) and comes straight back:
 // for a program that works on without waiting.
 void page_yield();

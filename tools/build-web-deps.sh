@@ -56,28 +56,25 @@ if ! built zlib; then
   mark zlib
 fi
 
-if ! built libpng; then
-  log "libpng"
-  d=$(source_dir libpng1.6 libpng1.6-)
-  rm -rf "$deps/build/libpng" && mkdir -p "$deps/build/libpng"
-  emcmake cmake -S "$d" -B "$deps/build/libpng" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DZLIB_ROOT="$prefix" \
-    -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include" >/dev/null
-  cmake --build "$deps/build/libpng" -j"$jobs" >/dev/null
-  cmake --install "$deps/build/libpng" >/dev/null
-  mark libpng
-fi
+# A library of CMake: STAMP, what to call it, its source package and folder
+# prefix, then its options.
+cmake_library() {
+  local stamp="$1" name="$2" package="$3" folder="$4" d
+  shift 4
+  built "$stamp" && return 0
+  log "$name"
+  d=$(source_dir "$package" "$folder")
+  rm -rf "$deps/build/$stamp" && mkdir -p "$deps/build/$stamp"
+  emcmake cmake -S "$d" -B "$deps/build/$stamp" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    "$@" >/dev/null
+  cmake --build "$deps/build/$stamp" -j"$jobs" >/dev/null
+  cmake --install "$deps/build/$stamp" >/dev/null
+  mark "$stamp"
+}
 
-if ! built sdl2; then
-  log "SDL2"
-  d=$(source_dir libsdl2 libsdl2-)
-  rm -rf "$deps/build/sdl2" && mkdir -p "$deps/build/sdl2"
-  emcmake cmake -S "$d" -B "$deps/build/sdl2" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF >/dev/null
-  cmake --build "$deps/build/sdl2" -j"$jobs" >/dev/null
-  cmake --install "$deps/build/sdl2" >/dev/null
-  mark sdl2
-fi
+cmake_library libpng libpng libpng1.6 libpng1.6- -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+  -DZLIB_ROOT="$prefix" -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+cmake_library sdl2 SDL2 libsdl2 libsdl2- -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
 
 if ! built pixman; then
   log "pixman"
