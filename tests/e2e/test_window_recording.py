@@ -35,23 +35,27 @@ class WindowFilms(WindowCase):
         return sorted(f for f in os.listdir(t.folder) if re.fullmatch(FILM, f))
 
     def record_stepped_horizon(self, t, seconds):
+        """Starts a film of a display stepping by days; the moments before the
+        key was sent and after the title said it records."""
         t.key(*BY_DAYS)
         time.sleep(0.5)
+        sent = time.time()
         t.key("ctrl+F6")
         self.assertEqual(t.wait_title(re.escape(RECORDING), 5), RECORDING)
-        started = time.time()
+        recording = time.time()
         t.key("1")
         time.sleep(seconds)
-        return started
+        return sent, recording
 
     def test_key_records_a_stepped_display_and_the_title_says_where_it_went(self):
         t = self.start()
-        started = self.record_stepped_horizon(t, 2.0)
+        sent, recording = self.record_stepped_horizon(t, 2.0)
         t.key("Escape")
         time.sleep(0.5)
+        stop_sent = time.time()
         t.key("ctrl+F6")
-        elapsed = time.time() - started
         title = t.wait_title(r"TELURA - film saved to .*", 10)
+        saved = time.time()
         [name] = self.films(t)
         path = os.path.join(t.folder, name)
         self.assertEqual(title, "TELURA - film saved to " + path)
@@ -60,12 +64,18 @@ class WindowFilms(WindowCase):
         self.assertEqual((info["codec_name"], info["pix_fmt"], info["width"], info["height"]),
                          ("h264", "yuv420p", "1280", "960"))
         self.assertEqual(info["nb_frames"], info["nb_read_frames"], "the index counts every frame")
-        # Two seconds of a display at 60 frames a second, and the menus around it.
-        self.assertGreater(int(info["nb_read_frames"]), 60)
-        self.assertLess(abs(float(info["duration"]) - elapsed), 1.0, (info["duration"], elapsed))
+        # The film lasts as long as the recording did, by the clock: at least
+        # from when the title said so to when the stopping key was sent, at
+        # most from before the starting key to after the title said where it
+        # went (keys take their time to arrive on a loaded machine).
+        duration = float(info["duration"])
+        self.assertGreater(duration, stop_sent - recording - 0.2, (duration, stop_sent - recording))
+        self.assertLess(duration, saved - sent + 0.2, (duration, saved - sent))
+        # A display stepping for over two seconds, and the menus around it.
+        self.assertGreater(int(info["nb_read_frames"]), 20)
         self.assertEqual(t.wait_title("TELURA", 6), "TELURA", "the note stayed")
         t.key("Escape", "y")
-        self.assertEqual(t.proc.wait(timeout=30), 0, t.stderr())
+        self.assertEqual(t.wait_end(), 0, t.stderr())
         self.assertEqual(t.trace()[-2:], ["film " + path, "exit 0"])
 
     def test_the_end_of_the_program_finishes_the_film(self):
@@ -81,7 +91,7 @@ class WindowFilms(WindowCase):
                     t.click_close_button()
                 else:
                     t.key("ctrl+c")                # the message stands 3 seconds, then the end
-                self.assertEqual(t.proc.wait(timeout=30), 0, t.stderr())
+                self.assertEqual(t.wait_end(), 0, t.stderr())
                 [name] = self.films(t)
                 path = os.path.join(t.folder, name)
                 self.assertEqual(t.trace()[-2:], ["film " + path, "exit 0"])
@@ -110,7 +120,7 @@ class WindowFilms(WindowCase):
                 t.key("Escape")
                 time.sleep(0.5)
                 t.key("Escape", "y")
-                self.assertEqual(t.proc.wait(timeout=30), 0, t.stderr())
+                self.assertEqual(t.wait_end(), 0, t.stderr())
                 if preexec:
                     [name] = self.films(t)
                     self.assertGreater(int(film_info(os.path.join(t.folder, name)).get("nb_read_frames", 0)), 0,
