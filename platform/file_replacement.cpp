@@ -6,9 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
-#include <ctime>
 
+#include "platform/backend.h"
 #include "platform/held_signal.h"
 #include "platform/web_page.h"
 
@@ -16,8 +17,11 @@ namespace pc {
 
 namespace {
 
-constexpr int LOCK_WAIT_MS = 10000;   // a save that holds the folder longer is given up on
-constexpr int LOCK_POLL_MS = 2;
+constexpr int LOCK_POLL_MS = 5;
+
+double seconds_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 std::string folder_of(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -25,18 +29,25 @@ std::string folder_of(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The lock on a folder, held while the object lives. A folder that cannot
-// be locked (a file system without locks) is written unlocked, as before.
+// The lock on a folder, held while the object lives (see FolderWaitHook).
+// The wait is in real time, also in a headless run: the other save is.
 class FolderLock {
 public:
-    explicit FolderLock(const std::string& folder) {
+    FolderLock(const std::string& folder, const FolderWaitHook& waiting) {
         fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd_ < 0) return;
-        for (int waited = 0; waited < LOCK_WAIT_MS; waited += LOCK_POLL_MS) {
+        const auto start = std::chrono::steady_clock::now();
+        bool told = false;
+        for (;;) {
             if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
             if (errno != EWOULDBLOCK && errno != EINTR) return;
-            const timespec pause{0, LOCK_POLL_MS * 1000000L};
-            nanosleep(&pause, nullptr);
+            const double waited = seconds_since(start);
+            if (waited >= FOLDER_WAIT_SECONDS) break;
+            if (!told && waited >= FOLDER_WAIT_TOLD_SECONDS) {
+                told = true;
+                if (waiting) waiting();
+            }
+            backend().keep_alive(LOCK_POLL_MS);
         }
         timed_out_ = true;
     }
@@ -48,7 +59,7 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    // False when another save kept the folder for too long.
+    // False when another save kept the folder for the whole wait.
     bool held() const { return !timed_out_; }
 
 private:
@@ -105,12 +116,13 @@ std::string replacement_target(const std::string& path) {
 
 std::string temporary_of(const std::string& target) { return target + ".tmp"; }
 
-bool replace_file(const std::string& path, const std::function<bool(std::FILE*)>& write) {
+bool replace_file(const std::string& path, const std::function<bool(std::FILE*)>& write,
+                  const FolderWaitHook& waiting) {
     const std::string target = replacement_target(path), temp = temporary_of(target);
     const std::string folder = folder_of(target);
     HeldSignal size_limit(SIGXFSZ);
-    FolderLock lock(folder);
-    if (!lock.held()) return fail_with(EAGAIN);
+    FolderLock lock(folder, waiting);
+    if (!lock.held()) return fail_with(EWOULDBLOCK);
     if (!replaceable(target)) return false;
     const int fd = create_temporary(temp);
     if (fd < 0) return false;
@@ -158,10 +170,10 @@ bool replace_file(const std::string& path, const void* bytes, size_t size) {
     });
 }
 
-bool can_replace_file(const std::string& path) {
+bool can_replace_file(const std::string& path, const FolderWaitHook& waiting) {
     const std::string target = replacement_target(path), temp = temporary_of(target);
-    FolderLock lock(folder_of(target));
-    if (!lock.held()) return fail_with(EAGAIN);
+    FolderLock lock(folder_of(target), waiting);
+    if (!lock.held()) return fail_with(EWOULDBLOCK);
     const int fd = create_temporary(temp);
     if (fd < 0) return false;
     ::close(fd);
