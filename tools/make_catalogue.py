@@ -698,6 +698,19 @@ def separation_degrees(a, b):
                                    sum(u[k] * v[k] for k in range(3))))
 
 
+# Motions of the Hipparcos Catalogue (ESA 1997, SP-1200) for the stars whose
+# KStars record carries another kind of motion, by HD number: proper motion in
+# RA times cos Dec and in Dec (mas a year), parallax (mas). The two stars of
+# 61 Cygni have the FK5 motions there, a mean over a century of their
+# 680-year orbit about each other, which leaves 61 Cyg A 0.12" a year from
+# where it moves now; the Hipparcos motions are those of the epoch of the
+# places, and they hold the star within 1" for the century either side.
+HIPPARCOS_MOTIONS = {
+    201091: (4107.40, 3143.72, 287.18),   # 61 Cyg A, HIP 104214
+    201092: (4105.76, 3155.76, 285.42),   # 61 Cyg B, HIP 104217
+}
+
+
 def precise_star_place(star):
     """(ra, dec degrees, ICRS epoch J2000.0, pm_ra, pm_dec mas a year,
     parallax mas, radial velocity km/s) of a catalogue star: from its KStars
@@ -712,7 +725,13 @@ def precise_star_place(star):
         place = moved
     else:
         place = (ra, dec, kstar["pm_ra"], kstar["pm_dec"])
-    return place + (max(0.0, kstar["parallax"]), 0.0)
+    parallax = max(0.0, kstar["parallax"])
+    if star.get("hd") in HIPPARCOS_MOTIONS:
+        # The place at J2000.0 as KStars gives it (it agrees with the
+        # Hipparcos one), with the motions of Hipparcos.
+        pm_ra, pm_dec, parallax = HIPPARCOS_MOTIONS[star["hd"]]
+        place = place[:2] + (pm_ra, pm_dec)
+    return place + (parallax, 0.0)
 
 
 def precise_line(index, place):

@@ -13,10 +13,31 @@ import tempfile
 _ARGS = [a for a in sys.argv[1:] if not a.startswith("-")]
 BINARY = os.path.abspath(_ARGS[0]) if len(_ARGS) > 0 else None
 DATA = os.path.abspath(_ARGS[1]) if len(_ARGS) > 1 else None
-# Run folders are removed when the test program ends, unless TELURA_KEEP_RUNS is set.
+# Every folder a test program makes (its runs' and the tests' own, through
+# tempfile) lies in one folder of the program's own under TMPDIR, removed when
+# the program ends unless TELURA_KEEP_RUNS is set. Others may pass through it
+# (a run as another user), never list or change it.
+_ROOT = tempfile.mkdtemp(prefix="telura-test-run-")
+os.chmod(_ROOT, 0o711)
+tempfile.tempdir = _ROOT
 _FOLDERS = []
-atexit.register(lambda: os.environ.get("TELURA_KEEP_RUNS") or
-                [shutil.rmtree(f, ignore_errors=True) for f in _FOLDERS])
+
+
+def _remove_root():
+    if os.environ.get("TELURA_KEEP_RUNS"):
+        return
+    def writable(_function, path, _error):
+        # A folder a test made unreadable or read-only: opened again, then removed.
+        try:
+            os.chmod(os.path.dirname(path), 0o700)
+            os.chmod(path, 0o700)
+            shutil.rmtree(path, ignore_errors=True) if os.path.isdir(path) else os.remove(path)
+        except OSError:
+            pass
+    shutil.rmtree(_ROOT, onerror=writable)
+
+
+atexit.register(_remove_root)
 
 # The catalogue files a run's data folder gets from DATA: never whatever else
 # lies there (a setup file saved into the checkout must change no result).

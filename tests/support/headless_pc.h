@@ -22,9 +22,11 @@ template <class Body>
         body();
     } catch (const pc::RunEnd& end) {
         std::fflush(nullptr);
+        ScratchFolders::of_this_program().remove();
         std::_Exit(end.status);
     }
     std::fflush(nullptr);
+    ScratchFolders::of_this_program().remove();
     std::_Exit(100);   // the run did not end
 }
 
