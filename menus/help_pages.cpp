@@ -250,7 +250,7 @@ void show_program_info(const MenuSetup& settings, const Ephemeris& ephemeris,
     line(6);
     pc::cprintf("Math Processor        :%s", COPROCESSORS[coprocessor]);
     line(7);
-    if (mouse.present)
+    if (const MouseState mouse = mouse_state(); mouse.present)
         pc::cprintf("Mouse                 :%d Button", mouse.buttons);
     else
         pc::cprintf("Mouse                 :%s", "NONE");

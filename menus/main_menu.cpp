@@ -58,7 +58,7 @@ int wait_menu_input() {
     int key = -1;
     while (key < 0 && !key_ready()) {
         MousePress left;
-        const int chord = mouse.present ? mouse_chord(left) : 0;
+        const int chord = mouse_state().present ? mouse_chord(left) : 0;
         if (chord == 1)
             key = display_click_key(left.x, left.y);
         else if (chord == 2)

@@ -102,7 +102,7 @@ int16_t find_object(PickCursor& cursor, PickContext& context) {
     double& horizon_azimuth = sky.horizon_azimuth;
     const Ephemeris& ephemeris = *context.ephemeris;
     pick_cursor_place(cursor, static_cast<int16_t>(graphics.max_x - 10), 150);
-    if (mouse.present) mouse_motion();
+    if (mouse_state().present) mouse_motion();
     beep(1);
 
     char pattern[PATTERN_MAX + 1] = {};

@@ -42,7 +42,7 @@ void show_hints(int16_t view, int16_t colour) {
 }
 
 void drop_mouse_motion() {
-    if (mouse.present) mouse_motion();
+    if (mouse_state().present) mouse_motion();
 }
 
 const char* view_name(int16_t view) {
@@ -260,7 +260,7 @@ bool move_cursor(PickCursor& cursor, int16_t code, int16_t step_x, int16_t step_
 }  // namespace
 
 int16_t read_pick_key(int16_t& step_x, int16_t& step_y) {
-    if (mouse.present) {
+    if (mouse_state().present) {
         mouse_motion();
         for (;;) {
             if (mouse_right_clicked()) return KEY_ESC;

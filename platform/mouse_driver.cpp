@@ -206,8 +206,12 @@ int mouse_reset(int& buttons) {
         return 0;
     }
     reset_mouse_model();
-    buttons = 3;
-    return -1;
+    return mouse_status(buttons);
+}
+
+int mouse_status(int& buttons) {
+    buttons = m.installed ? 3 : 0;
+    return m.installed ? -1 : 0;
 }
 
 void mouse_show() {

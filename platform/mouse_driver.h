@@ -6,6 +6,9 @@ namespace pc {
 
 // Function 0: returns -1 when a driver is installed (buttons set), else 0.
 int mouse_reset(int& buttons);
+// Function 0's answer without the reset: whether a driver is installed
+// (-1, buttons set) or not (0, buttons 0).
+int mouse_status(int& buttons);
 void mouse_show();                                   // function 1
 void mouse_hide();                                   // function 2
 void mouse_set_position(int x, int y);               // function 4, kept inside the range

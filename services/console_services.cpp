@@ -30,7 +30,7 @@ void center_text(int left, int right, const char* text, int row) {
 }
 
 int wait_key() {
-    if (mouse.present) {
+    if (mouse_state().present) {
         for (;;) {
             int chord = mouse_chord();
             if (chord != 0) return chord;

@@ -3,46 +3,51 @@
 #include "platform/mouse_driver.h"
 #include "platform/pc_system.h"
 
-MouseState mouse;
+namespace {
+bool present() { return mouse_state().present; }
+}  // namespace
+
+MouseState mouse_state() {
+    int buttons = 0;
+    if (pc::mouse_status(buttons) != -1) return {};
+    return {true, buttons};
+}
 
 void start_mouse() {
     int buttons = 0;
-    mouse = {};
-    if (pc::mouse_reset(buttons) != -1) return;
-    pc::mouse_reset(buttons);
-    mouse = {true, buttons};
+    if (pc::mouse_reset(buttons) == -1) pc::mouse_reset(buttons);
 }
 
 int mouse_reset(int& buttons) { return pc::mouse_reset(buttons); }
 
 void mouse_show() {
-    if (mouse.present) pc::mouse_show();
+    if (present()) pc::mouse_show();
 }
 
 void mouse_hide() {
-    if (mouse.present) pc::mouse_hide();
+    if (present()) pc::mouse_hide();
 }
 
 int mouse_press_info(int button, MousePress& press) {
-    if (!mouse.present || button < 0 || button > 2) return 0;
+    if (!present() || button < 0 || button > 2) return 0;
     return pc::mouse_press_info(button, press.count, press.x, press.y);
 }
 
 void mouse_set_position(int x, int y) {
-    if (mouse.present) pc::mouse_set_position(x, y);
+    if (present()) pc::mouse_set_position(x, y);
 }
 
 void mouse_x_range(int minimum, int maximum) {
-    if (mouse.present) pc::mouse_x_range(minimum, maximum);
+    if (present()) pc::mouse_x_range(minimum, maximum);
 }
 
 void mouse_y_range(int minimum, int maximum) {
-    if (mouse.present) pc::mouse_y_range(minimum, maximum);
+    if (present()) pc::mouse_y_range(minimum, maximum);
 }
 
 MouseMotion mouse_motion() {
     MouseMotion motion;
-    if (mouse.present) pc::mouse_motion(motion.dx, motion.dy);
+    if (present()) pc::mouse_motion(motion.dx, motion.dy);
     return motion;
 }
 
@@ -67,7 +72,7 @@ int mouse_right_clicked() { return button_clicked(1); }
 int mouse_center_clicked() { return button_clicked(2); }
 
 int mouse_chord(MousePress& left) {
-    if (!mouse.present) return 0;
+    if (!present()) return 0;
     MousePress presses[3];
     int flags = 0;
     for (;;) {

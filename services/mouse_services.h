@@ -2,15 +2,14 @@
 // called when no mouse is present; the others then do nothing and report nothing.
 #pragma once
 
-// The mouse as start_mouse found it, the one record of the mouse services;
-// the key waits of every layer read it.
+// The mouse as the driver reports it; the key waits of every layer ask.
 struct MouseState {
     bool present = false;   // a driver is installed
     int buttons = 0;        // its buttons
 };
-extern MouseState mouse;
+MouseState mouse_state();            // read from the driver each time, never kept
 
-void start_mouse();                  // resets the driver and fills `mouse`; once at start-up
+void start_mouse();                  // resets the driver; once at start-up
 struct MousePress { int count = 0, x = 0, y = 0; };   // presses since the last query, last place
 struct MouseMotion { int dx = 0, dy = 0; };             // mickeys since the last query
 

@@ -154,7 +154,7 @@ void show_start_screen(const MenuSetup& settings) {
     std::snprintf(mode_line, sizeof mode_line, "%s - %d colors", graphics.mode_name,
                   graphics.colour_count);
     status_line(graphics.max_y - 45, mode_line);
-    status_line(graphics.max_y - 60, mouse.present ? "Mouse Installed" : "Mouse NOT Installed");
+    status_line(graphics.max_y - 60, mouse_state().present ? "Mouse Installed" : "Mouse NOT Installed");
 
     char version[32];
     std::snprintf(version, sizeof version, "Version %s", VERSION_TEXT);

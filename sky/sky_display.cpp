@@ -228,7 +228,7 @@ private:
         int code = 0;
         if (key_ready())
             code = pc::getch();   // the 0 before an extended key's scan code does nothing
-        else if (mouse.present)
+        else if (mouse_state().present)
             code = sky_chord_code(mouse_chord(), chord_direction_);
         if (code == 0) return true;
         return act(sky_action_of(code, p_.kind, pick_pending_));

@@ -44,7 +44,7 @@ void legend_entry(int moon, int16_t text_x, int16_t circle_x, int16_t y, int16_t
 // give 256 + their scan code.
 int read_command() {
     int code = 0;
-    if (mouse.present) code = mouse_chord();
+    if (mouse_state().present) code = mouse_chord();
     if (key_ready()) {
         code = pc::getch();
         if (code == 0) code = 256 + pc::getch();

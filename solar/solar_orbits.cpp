@@ -20,7 +20,7 @@ namespace {
 // scan code; both are taken, so that a scan code is never read as a letter
 // (the Down arrow's 80 is "P").
 int read_orbit_command() {
-    int code = mouse.present ? mouse_chord() : 0;
+    int code = mouse_state().present ? mouse_chord() : 0;
     if (key_ready()) {
         code = pc::getch();
         if (code == 0 && key_ready()) pc::getch();

@@ -180,7 +180,7 @@ void run_table(const Ephemeris& ephemeris, const char* lead, const char* blank_l
             if (key_ready()) {
                 read_waiting_key();
                 auto_update = false;
-            } else if (mouse.present && mouse_chord() != 0) {
+            } else if (mouse_state().present && mouse_chord() != 0) {
                 auto_update = false;
             } else {
                 pc::cputs(blank_lines);

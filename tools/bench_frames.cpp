@@ -211,8 +211,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_frames: %s\n", start_why.c_str());
         return 1;
     }
-    int buttons = 0;
-    if (mouse_reset(buttons) == -1) mouse.present = true;
+    start_mouse();
     MenuSetup setup;   // the default settings
     if (register_graphics_drivers({}) != 0 || open_graphics() != 0) {
         std::fprintf(stderr, "bench_frames: no graphics screen\n");

@@ -7,14 +7,15 @@
 
 namespace {
 
+// A driver installed (or not, with `on` false) and reset, for one test.
 struct MouseOn {
-    bool saved = mouse.present;
-    MouseOn() {
+    bool saved = pc::mouse_installed();
+    explicit MouseOn(bool on = true) {
         int buttons;
-        pc::set_mouse_installed(true);
-        mouse.present = pc::mouse_reset(buttons) != 0;
+        pc::set_mouse_installed(on);
+        pc::mouse_reset(buttons);
     }
-    ~MouseOn() { mouse.present = saved; }
+    ~MouseOn() { pc::set_mouse_installed(saved); }
 };
 
 TEST(ReadPickKey, KeysGiveTheirCodesWithSteps8) {
@@ -22,8 +23,7 @@ TEST(ReadPickKey, KeysGiveTheirCodesWithSteps8) {
     ASSERT_TRUE(screen.ok);
     for (bool with_mouse : {false, true}) {
         SCOPED_TRACE(with_mouse ? "mouse present" : "no mouse");
-        MouseOn mouse_on;
-        if (!with_mouse) mouse.present = false;
+        MouseOn mouse_on(with_mouse);
         // Esc, Return, s, S, o, l, 5, then an arrow key: 0 and its scan code.
         const int keys[] = {27, 13, 's', 'S', 'o', 'l', '5'};
         for (int k : keys) pc::push_key(k);
@@ -44,7 +44,7 @@ TEST(ReadPickKey, MouseButtonsAreEscSelectAndOutline) {
     PickScreen screen;
     ASSERT_TRUE(screen.ok);
     MouseOn mouse_on;
-    ASSERT_TRUE(mouse.present);
+    ASSERT_TRUE(mouse_state().present);
     struct Case { int mask, code; };
     const Case cases[] = {{2, 27}, {1, 83}, {4, 111}};
     for (const Case& c : cases) {
@@ -60,7 +60,7 @@ TEST(ReadPickKey, MotionCountsBecomeSteps) {
     PickScreen screen;
     ASSERT_TRUE(screen.ok);
     MouseOn mouse_on;
-    ASSERT_TRUE(mouse.present);
+    ASSERT_TRUE(mouse_state().present);
     // Motion counted before the call is dropped: only what comes while it
     // waits is a step (the input script moves the mouse then).
     pc::mouse_move_by(40, 40);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/graphics_device.h"
+#include "platform/mouse_model.h"
 #include "platform/pc_system.h"
 #include "menus/menu_setup.h"
 #include "services/mouse_services.h"
@@ -51,12 +52,12 @@ TEST(StartScreen, ReportLinesAreTheOnesForTheSettings) {
         {ForcedDisplay::CGA, DST_AUSTRALIAN, 1, "Australian Daylight Savings Time Correction"},
         {ForcedDisplay::VGA, DST_DISABLED, 0, "Daylight Savings Time Correction DISABLED"},
     };
-    bool saved_mouse = mouse.present;
+    const bool saved_mouse = pc::mouse_installed();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dst_text);
         Display d(c.forced);
         ASSERT_TRUE(d.ok);
-        mouse.present = c.mouse;
+        pc::set_mouse_installed(c.mouse != 0);
         show_start_screen_with(true, c.rule);
 
         // The report is the only thing in light red (as mapped) at the bottom:
@@ -77,7 +78,7 @@ TEST(StartScreen, ReportLinesAreTheOnesForTheSettings) {
         EXPECT_FALSE(expected.empty());
         EXPECT_TRUE(shown == expected);
     }
-    mouse.present = saved_mouse;
+    pc::set_mouse_installed(saved_mouse);
 }
 
 TEST(StartScreen, TitleColoursByAdapter) {
