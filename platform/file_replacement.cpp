@@ -83,11 +83,24 @@ int create_temporary(const std::string& temp) {
     return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
 
+// Flushes what was written through `fd` to the disk. A browser keeps files
+// in memory, where emscripten's fsync copies the whole folder to the
+// browser's storage instead: that is done once, when the file is complete
+// (keep_in_browser).
+int flush_to_disk(int fd) {
+#ifdef __EMSCRIPTEN__
+    (void)fd;
+    return 0;
+#else
+    return fsync(fd);
+#endif
+}
+
 // The new name is on the disk as well as the new contents.
 void sync_folder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    fsync(fd);
+    flush_to_disk(fd);
     ::close(fd);
 }
 
@@ -95,6 +108,38 @@ bool fail_with(int error) {
     errno = error;
     return false;
 }
+
+#ifdef __EMSCRIPTEN__
+// The whole of the file at `path`; false when there is none to read.
+bool read_whole(const std::string& path, std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    char chunk[4096];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, n);
+    const bool read = !std::ferror(file);
+    std::fclose(file);
+    return read;
+}
+
+// The browser's storage keeps a file only once it is copied there. When the
+// browser refuses the copy, the file it keeps is put back (the old one, or
+// none), so that the folder shows what a reload will find.
+bool keep_in_browser(const std::string& target, bool had_old, const std::string& old) {
+    int error = 0;
+    std::string why;
+    if (page_keep_stored(target, error, why)) return true;
+    std::fprintf(stderr, "telura: %s: %s\n", target.c_str(), why.c_str());
+    std::FILE* file = had_old ? std::fopen(target.c_str(), "wb") : nullptr;
+    if (file) {
+        std::fwrite(old.data(), 1, old.size(), file);
+        std::fclose(file);
+    } else {
+        unlink(target.c_str());
+    }
+    return fail_with(error);
+}
+#endif
 
 }  // namespace
 
@@ -145,8 +190,12 @@ bool replace_file(const std::string& path, const std::function<bool(std::FILE*)>
     bool ok = write(file);
     int error = ok ? 0 : (errno ? errno : EIO);
     if (std::fflush(file) != 0 && ok) ok = false, error = errno;
-    if (fsync(fd) != 0 && ok) ok = false, error = errno;
+    if (flush_to_disk(fd) != 0 && ok) ok = false, error = errno;
     if (std::fclose(file) != 0 && ok) ok = false, error = errno;
+#ifdef __EMSCRIPTEN__
+    std::string old_bytes;
+    const bool had_old = ok && read_whole(target, old_bytes);
+#endif
     if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false, error = errno;
     if (!ok) {
         unlink(temp.c_str());
@@ -154,14 +203,10 @@ bool replace_file(const std::string& path, const std::function<bool(std::FILE*)>
     }
     sync_folder(folder);
 #ifdef __EMSCRIPTEN__
-    // The browser's storage keeps the file only once it is copied there.
-    std::string why;
-    if (!page_keep_stored(why)) {
-        std::fprintf(stderr, "telura: %s: %s\n", target.c_str(), why.c_str());
-        return fail_with(ENOSPC);
-    }
-#endif
+    return keep_in_browser(target, had_old, old_bytes);
+#else
     return true;
+#endif
 }
 
 bool replace_file(const std::string& path, const void* bytes, size_t size) {
