@@ -63,6 +63,6 @@ function cpuOf(type) {
   await browser.close();
   server.close();
   console.log(`telura.wasm: ${(wasm.length / 1048576).toFixed(2)} MiB, gzip -9 ${(zlib.gzipSync(wasm, { level: 9 }).length / 1048576).toFixed(2)} MiB`);
-  console.log(`to the start screen: ${toStart.toFixed(2)} s; to the main menu: ${toMenu.toFixed(2)} s (the start screen's own pause included)`);
+  console.log(`to the start screen: ${toStart.toFixed(2)} s; to the main menu: ${toMenu.toFixed(2)} s (6.5 s of it the start-up screen's and the catalogue's own pauses)`);
   console.log(`idle main menu: ${(100 * used / ticks / seconds).toFixed(2)} % of a core in the renderer over ${seconds} s`);
 })();
