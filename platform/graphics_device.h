@@ -35,6 +35,8 @@ void gr_close();                                      // back to the text screen
 int gr_result();                                      // last error, then reset to GR_OK
 const char* gr_error_message(int code);
 
+int gr_driver();                                      // of the open mode (0 when closed)
+int gr_graph_mode();                                  // its mode number (0 when closed)
 int gr_max_x();
 int gr_max_y();
 void gr_aspect_ratio(int& x_factor, int& y_factor);   // pixels as shown on a 4:3 picture

@@ -91,23 +91,23 @@ void show_where_printed() {
     const std::string where = pc::printer_delivered();
     if (where.empty()) return;
     const std::string lead = "Printed to ";
-    const int16_t y = static_cast<int16_t>(graphics.max_y - 13);
+    const int16_t y = static_cast<int16_t>(pc::gr_max_y() - 13);
     const TextStyle style{pc::DEFAULT_FONT, 1, 2, pc::CENTER_TEXT, pc::CENTER_TEXT, NOTE_COLOUR};
     int16_t height, width;
     measure_text("M", style, height, width);
-    const int columns = (graphics.max_x + 1) / std::max<int16_t>(width, 1) - 2;
+    const int columns = (pc::gr_max_x() + 1) / std::max<int16_t>(width, 1) - 2;
     const std::string note = lead + shown_path(where, columns - static_cast<int>(lead.size()));
     int left, top, right, bottom;
     bool clip;
     pc::gr_get_viewport(left, top, right, bottom, clip);
-    pc::gr_set_viewport(0, 0, graphics.max_x, graphics.max_y, true);
-    const int strip_top = std::max(0, y - height / 2 - 1), strip_bottom = std::min<int>(graphics.max_y, y + height / 2);
-    std::vector<uint8_t> under(pc::gr_image_size(0, strip_top, graphics.max_x, strip_bottom));
-    pc::gr_get_image(0, strip_top, graphics.max_x, strip_bottom, under.data());
+    pc::gr_set_viewport(0, 0, pc::gr_max_x(), pc::gr_max_y(), true);
+    const int strip_top = std::max(0, y - height / 2 - 1), strip_bottom = std::min<int>(pc::gr_max_y(), y + height / 2);
+    std::vector<uint8_t> under(pc::gr_image_size(0, strip_top, pc::gr_max_x(), strip_bottom));
+    pc::gr_get_image(0, strip_top, pc::gr_max_x(), strip_bottom, under.data());
     std::vector<uint8_t> black = under;
     std::fill(black.begin() + 4, black.end(), 0);           // after the image's size
     pc::gr_put_image(0, strip_top, black.data(), pc::COPY_PUT);
-    draw_text(static_cast<int16_t>((graphics.max_x + 1) / 2), y, note.c_str(), style);
+    draw_text(static_cast<int16_t>((pc::gr_max_x() + 1) / 2), y, note.c_str(), style);
     const double end = pc::monotonic_seconds() + NOTE_SECONDS;
     while (!key_ready() && pc::monotonic_seconds() < end) pc::delay_ms(50);
     pc::gr_put_image(0, strip_top, under.data(), pc::COPY_PUT);
@@ -128,11 +128,11 @@ void print_screen(const char* display, int passes) {
         pc::printer_end_job();
         return;
     }
-    const int rows = graphics.max_y + 1;
+    const int rows = pc::gr_max_y() + 1;
     std::vector<uint8_t> all(rows), light(rows), white(rows);
     bool stopped = false;           // Esc between print lines
-    for (int n = graphics.max_x; n >= 7; n -= 8) {
-        for (int y = graphics.max_y; y >= 0; --y) {
+    for (int n = pc::gr_max_x(); n >= 7; n -= 8) {
+        for (int y = pc::gr_max_y(); y >= 0; --y) {
             uint8_t a = 0, l = 0, w = 0;
             for (int column = n; column >= n - 7; --column) {
                 int c = pc::gr_get_pixel(column, y);

@@ -28,7 +28,7 @@ void draw_line_text(const char* text, int x) {
 TEST(DateLine, LaterLinesReplaceTheirPredecessorButTheFirstPositionStays) {
     VgaScreen vga;
     ASSERT_TRUE(vga.ok);
-    ASSERT_EQ(graphics.max_x, 639);
+    ASSERT_EQ(pc::gr_max_x(), 639);
     char a[DATE_LINE_SIZE], b[DATE_LINE_SIZE], c[DATE_LINE_SIZE];
     format_date_line(7, 4, 1992, 20.5, true, a);
     format_date_line(7, 5, 1992, 21.75, true, b);
