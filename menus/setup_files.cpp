@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "menus/field_editors.h"
 #include "platform/console.h"
@@ -110,6 +111,11 @@ void print_path_line(const std::string& path, const char* text, const char* rest
     pc::cprintf("%s'%s'%s", text, shown_path(path, room).c_str(), rest);
 }
 
+// A save that waits for another TELURA saving into the same folder says so
+// on its panel; one that waited in vain says why it failed in these words.
+const char* const FOLDER_WAIT_TEXT = "Waiting for another TELURA to finish saving here ...";
+const char* const FOLDER_BUSY_TEXT = "Another TELURA is still saving in this folder: try again";
+
 // The red message of a file that cannot be opened or written, with the
 // reason (`error`, an errno value) on the line below; three beeps, a key.
 void report_open_error(const std::string& path, const char* press_any_key, int error) {
@@ -118,7 +124,7 @@ void report_open_error(const std::string& path, const char* press_any_key, int e
     print_path_line(path, "Error opening ", " file");
     if (error != 0) {
         pc::gotoxy(4, 3);
-        pc::cprintf("%s", std::strerror(error));
+        pc::cprintf("%s", error == EWOULDBLOCK ? FOLDER_BUSY_TEXT : std::strerror(error));
     }
     pc::gotoxy(4, 4);
     pc::cprintf("%s", press_any_key);
@@ -211,12 +217,34 @@ int write_setup_lines(std::FILE* file, const MenuSetup& s, const char* comment) 
     return bad ? -1 : 0;
 }
 
-int write_setup_file(const std::string& path, const MenuSetup& s, const char* comment) {
+int write_setup_file(const std::string& path, const MenuSetup& s, const char* comment,
+                     const pc::FolderWaitHook& waiting) {
     const bool saved = pc::replace_file(path, [&s, comment](std::FILE* file) {
         return write_setup_lines(file, s, comment) == 0;
-    });
+    }, waiting);
     return saved ? 0 : -1;
 }
+
+namespace {
+
+// A step of a save under the folder's lock: a wait for another save is told
+// on the panel while it lasts, and the panel is cleared after it (errno kept).
+bool told_wait(const std::function<bool(const pc::FolderWaitHook&)>& step) {
+    bool told = false;
+    const bool done = step([&told] {
+        pc::gotoxy(4, 2);
+        pc::cprintf("%s", FOLDER_WAIT_TEXT);
+        told = true;
+    });
+    if (told) {
+        const int error = errno;
+        pc::clrscr();
+        errno = error;
+    }
+    return done;
+}
+
+}  // namespace
 
 std::string setup_file_path(const SetupFolder& folder, const MenuSetup& settings) {
     return folder.path + settings.setup_name + ".mnu";
@@ -226,7 +254,8 @@ void save_setup_file(MenuSetup& settings, const SetupFolder& folder) {
     if (!name_prompt(settings)) return;
     const std::string path = setup_file_path(folder, settings);
     // The user's configuration folder is made on the first save.
-    if ((folder.made_on_save && !make_folders(folder.path)) || !pc::can_replace_file(path)) {
+    if ((folder.made_on_save && !make_folders(folder.path)) ||
+        !told_wait([&path](const pc::FolderWaitHook& waiting) { return pc::can_replace_file(path, waiting); })) {
         report_open_error(path, "      Press any Key ... ", errno);
         return;
     }
@@ -241,7 +270,9 @@ void save_setup_file(MenuSetup& settings, const SetupFolder& folder) {
         pc::clrscr();
     } while (ended != KEY_RETURN);
     cursor_show(false);
-    if (write_setup_file(path, settings, comment) != 0) {
+    if (!told_wait([&](const pc::FolderWaitHook& waiting) {
+            return write_setup_file(path, settings, comment, waiting) == 0;
+        })) {
         report_open_error(path, "      Press any Key ... ", errno);
         return;
     }

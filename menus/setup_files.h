@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 #include "menus/menu_setup.h"
+#include "platform/file_replacement.h"
 
 // The folder of the setup files, ending in '/': the data folder when the
 // data came from TELURA or the current folder, else the user's configuration
@@ -42,7 +43,9 @@ int read_setup_lines(std::FILE* file, MenuSetup& s, char* comment, std::size_t s
 int write_setup_lines(std::FILE* file, const MenuSetup& s, const char* comment);      // 0 or -1
 // Replaces `path` whole (pc::replace_file: the temporary file `path`.tmp
 // renamed over it once all lines are written, saves of one folder taking
-// turns); 0, or -1 with errno set and the old file left as it was. A
-// symbolic link is written through: the file it names is replaced, the link
-// stays.
-int write_setup_file(const std::string& path, const MenuSetup& s, const char* comment);
+// turns, `waiting` told when the turn is long in coming); 0, or -1 with errno
+// set and the old file left as it was (EWOULDBLOCK: another save kept the
+// folder). A symbolic link is written through: the file it names is
+// replaced, the link stays.
+int write_setup_file(const std::string& path, const MenuSetup& s, const char* comment,
+                     const pc::FolderWaitHook& waiting = {});

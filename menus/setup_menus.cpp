@@ -35,6 +35,12 @@ struct FormField {
     const char* suffix = "";
     bool magnitude_only = false;                 // the sign typed is dropped
     double low = 0.0, high = 0.0;                // the range a closing checks
+    // A field its form draws and edits by its own code (a value that is not
+    // a number, or drawn as more than the value), and one the walk passes
+    // over while `passed_over` says so.
+    void (*draw_own)(MenuSetup&) = nullptr;
+    int (*edit_own)(MenuSetup&) = nullptr;
+    bool (*passed_over)(MenuSetup&) = nullptr;
 
     int value_x() const { return x + static_cast<int>(std::strlen(label)); }
 };
@@ -81,8 +87,18 @@ const char* yes_no(int16_t value) { return value ? "Yes" : "No "; }
 
 void at(int x, int y) { pc::gotoxy(x, y); }
 
+constexpr FormField own_field(FormField f, void (*draw)(MenuSetup&), int (*edit)(MenuSetup&)) {
+    f.draw_own = draw;
+    f.edit_own = edit;
+    return f;
+}
+
 // The label, the value in its format and the suffix.
 void draw_field(const FormField& f, MenuSetup& s) {
+    if (f.draw_own) {
+        f.draw_own(s);
+        return;
+    }
     at(f.x, f.y);
     pc::cprintf("%s", f.label);
     switch (f.kind) {
@@ -94,9 +110,12 @@ void draw_field(const FormField& f, MenuSetup& s) {
     pc::cprintf("%s", f.suffix);
 }
 
-// Edits the field at its value's cell; the key that ended the editor.
+// Edits the field at its value's cell; the key that ended the editor (Tab
+// for a field passed over).
 int edit_field(const FormField& f, MenuSetup& s) {
+    if (f.passed_over && f.passed_over(s)) return KEY_TAB;
     at(f.value_x(), f.y);
+    if (f.edit_own) return f.edit_own(s);
     switch (f.kind) {
         case FIELD_REAL: return edit_real(f.real(s), f.width);
         case FIELD_YES_NO: return edit_yes_no(f.whole(s));
@@ -139,7 +158,17 @@ void run_fields(const FormField (&fields)[N], MenuSetup& s,
     walk(walked, advance);
 }
 
-// The fields of the forms.
+// The Location form's own drawing and editing, below.
+void draw_zone_name(MenuSetup& s);
+int edit_zone_name(MenuSetup& s);
+bool zone_is_named(MenuSetup& s);
+void show_zone_rows(MenuSetup& s);
+void draw_rule(MenuSetup& s);
+int edit_rule(MenuSetup& s);
+
+// The fields of the forms, each form's in the order they stand on the
+// screen (by columns where a form has two), which is the order Tab and
+// Return walk them.
 constexpr FormField UPDATE_MODE = whole_field(4, 2, "Update Mode :", "%d", 1,
                                           [](MenuSetup& s) -> int16_t& { return s.update_mode; },
                                           "   (Value must be non-Zero to access lower fields)");
@@ -197,16 +226,27 @@ constexpr FormField LONGITUDE = ranged(real_field(9, 2, "Observers Longitude :",
 constexpr FormField LATITUDE = ranged(real_field(9, 5, "Observers Latitude  :", "%+6.1lf", 6,
                                              [](MenuSetup& s) -> double& { return s.latitude; }),
                                   -89.9, 89.9);
-constexpr FormField TIME_ZONE = ranged(whole_field(9, 8, "Observers Time Zone :", "%+2d", 3,
-                                               [](MenuSetup& s) -> int16_t& { return s.time_zone; }),
-                                   -12, 11);
+// The whole-hour zone, drawn with the row below it by show_zone_rows and
+// passed over while a zone is named (the rows then show its offset).
+constexpr FormField whole_hour_zone() {
+    FormField f = ranged(whole_field(9, 8, "Observers Time Zone :", "%+2d", 3,
+                                     [](MenuSetup& s) -> int16_t& { return s.time_zone; }),
+                         -12, 11);
+    f.draw_own = show_zone_rows;
+    f.passed_over = zone_is_named;
+    return f;
+}
+constexpr FormField TIME_ZONE = whole_hour_zone();
 // The rule is shown as its number and edited by edit_rule: a number outside
 // the range is refused.
-constexpr FormField DST_RULE_FIELD = ranged(FormField{9, 10, "Daylight Saving Rule:", "%d", FIELD_INTEGER, 1},
-                                        DST_US, DST_DISABLED);
-// A zone of the time zone database by name, drawn and edited by the form's
-// own code (its value is text): "none" when the whole-hour zone holds.
-const FormField ZONE_NAME_FIELD = FormField{9, 7, "Zone Name:", "%s", FIELD_COMMENT, 30};
+constexpr FormField DST_RULE_FIELD =
+    own_field(ranged(FormField{9, 10, "Daylight Saving Rule:", "%d", FIELD_INTEGER, 1}, DST_US, DST_DISABLED),
+              draw_rule, edit_rule);
+// A zone of the time zone database by name (its value is text): "none" when
+// the whole-hour zone holds.
+constexpr FormField ZONE_NAME_FIELD =
+    own_field(FormField{9, 7, "Zone Name:", "%s", FIELD_COMMENT, 30}, draw_zone_name, edit_zone_name);
+constexpr FormField LOCATION_FIELDS[] = {LONGITUDE, LATITUDE, ZONE_NAME_FIELD, TIME_ZONE, DST_RULE_FIELD};
 
 constexpr FormField ZENITH_ANGLE = ranged(real_field(4, 5, "Zenith View Angle :", "%04.1lf", 4,
                                                  [](MenuSetup& s) -> double& { return s.zenith_angle; }),
@@ -330,6 +370,8 @@ void planets_form(MenuSetup& s, int left, int right) {
     run_fields(PLANET_FIELDS, s);
 }
 
+namespace {
+
 // The rule of the Location form: a number 0..3; any other leaves the rule
 // as it was, shown again in the field.
 int edit_rule(MenuSetup& s) {
@@ -346,7 +388,13 @@ int edit_rule(MenuSetup& s) {
     return key;
 }
 
-bool zone_is_named(const MenuSetup& s) {
+void draw_rule(MenuSetup& s) {
+    at(DST_RULE_FIELD.x, DST_RULE_FIELD.y);
+    pc::cprintf("%s", DST_RULE_FIELD.label);
+    pc::cprintf(DST_RULE_FIELD.format, s.dst_rule);
+}
+
+bool zone_is_named(MenuSetup& s) {
     CivilZone zone;
     return s.zone_name[0] && load_named_zone(s.zone_name, zone);
 }
@@ -371,10 +419,17 @@ void show_zone_rows(MenuSetup& s) {
         pc::cprintf("on %d/%02d/%04d, by the zone's own law", local.month, local.day,
                     full_year(local.year));
     } else {
-        draw_field(TIME_ZONE, s);
+        FormField whole = TIME_ZONE;
+        whole.draw_own = nullptr;
+        draw_field(whole, s);
         at(10, 9);
         pc::cprintf("Range  ( 11 to -12 )");
     }
+}
+
+void draw_zone_name(MenuSetup& s) {
+    at(ZONE_NAME_FIELD.x, ZONE_NAME_FIELD.y);
+    pc::cprintf("%s%.30s", ZONE_NAME_FIELD.label, s.zone_name[0] ? s.zone_name : "none");
 }
 
 // The zone by name: nothing typed keeps it, "none" is the whole-hour zone, a
@@ -402,19 +457,13 @@ int edit_zone_name(MenuSetup& s) {
     return key;
 }
 
+}  // namespace
+
 void location_form(MenuSetup& s) {
-    draw_field(LONGITUDE, s);
     at(10, 3);
     pc::cprintf("+West -East  ( +180 to -180 )");
-    draw_field(LATITUDE, s);
     at(10, 6);
     pc::cprintf("+North -South  ( +89.9 to -89.9 )");
-    at(ZONE_NAME_FIELD.x, ZONE_NAME_FIELD.y);
-    pc::cprintf("%s%.30s", ZONE_NAME_FIELD.label, s.zone_name[0] ? s.zone_name : "none");
-    show_zone_rows(s);
-    at(DST_RULE_FIELD.x, DST_RULE_FIELD.y);
-    pc::cprintf("%s", DST_RULE_FIELD.label);
-    pc::cprintf(DST_RULE_FIELD.format, s.dst_rule);
     at(10, 11);
     pc::cprintf("0 U.S. 1 Europe 2 Australia 3 None");
     at(3, 12);
@@ -427,16 +476,7 @@ void location_form(MenuSetup& s) {
         pc::cprintf("%s", examples[i]);
     }
 
-    auto walked = [&s](const FormField& f) {
-        return Field{f.value_x(), f.y, [&f, &s] { return edit_field(f, s); }};
-    };
-    // The fields of earlier builds first, in their order, then the zone by
-    // name; the whole-hour field is passed over while a zone is named.
-    const Field zone_field = walked(TIME_ZONE);
-    walk({walked(LONGITUDE), walked(LATITUDE),
-          {zone_field.x, zone_field.y, [&] { return zone_is_named(s) ? KEY_TAB : zone_field.edit(); }},
-          {DST_RULE_FIELD.value_x(), DST_RULE_FIELD.y, [&] { return edit_rule(s); }},
-          {ZONE_NAME_FIELD.value_x(), ZONE_NAME_FIELD.y, [&] { return edit_zone_name(s); }}});
+    run_fields(LOCATION_FIELDS, s);
 
     close_location_form(s);
 }

@@ -56,9 +56,7 @@ const char* view_name(int16_t view) {
 }
 
 void print_with_hint(const PickContext& c) {
-    show_status_hint(1, PRINTING, HINT_COLOUR);
-    print_screen(view_name(c.view), c.printer_passes);
-    show_status_hint(1, PRINTING, ERASE);
+    print_screen(view_name(c.view), c.printer_passes, PRINTING);
 }
 
 void draw_outlines(const PickContext& c, bool on) {

@@ -6,9 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
-#include <ctime>
 
+#include "platform/backend.h"
 #include "platform/held_signal.h"
 #include "platform/web_page.h"
 
@@ -16,8 +17,11 @@ namespace pc {
 
 namespace {
 
-constexpr int LOCK_WAIT_MS = 10000;   // a save that holds the folder longer is given up on
-constexpr int LOCK_POLL_MS = 2;
+constexpr int LOCK_POLL_MS = 5;
+
+double seconds_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 std::string folder_of(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -25,18 +29,25 @@ std::string folder_of(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The lock on a folder, held while the object lives. A folder that cannot
-// be locked (a file system without locks) is written unlocked, as before.
+// The lock on a folder, held while the object lives (see FolderWaitHook).
+// The wait is in real time, also in a headless run: the other save is.
 class FolderLock {
 public:
-    explicit FolderLock(const std::string& folder) {
+    FolderLock(const std::string& folder, const FolderWaitHook& waiting) {
         fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd_ < 0) return;
-        for (int waited = 0; waited < LOCK_WAIT_MS; waited += LOCK_POLL_MS) {
+        const auto start = std::chrono::steady_clock::now();
+        bool told = false;
+        for (;;) {
             if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
             if (errno != EWOULDBLOCK && errno != EINTR) return;
-            const timespec pause{0, LOCK_POLL_MS * 1000000L};
-            nanosleep(&pause, nullptr);
+            const double waited = seconds_since(start);
+            if (waited >= FOLDER_WAIT_SECONDS) break;
+            if (!told && waited >= FOLDER_WAIT_TOLD_SECONDS) {
+                told = true;
+                if (waiting) waiting();
+            }
+            backend().keep_alive(LOCK_POLL_MS);
         }
         timed_out_ = true;
     }
@@ -48,7 +59,7 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    // False when another save kept the folder for too long.
+    // False when another save kept the folder for the whole wait.
     bool held() const { return !timed_out_; }
 
 private:
@@ -72,11 +83,24 @@ int create_temporary(const std::string& temp) {
     return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
 
+// Flushes what was written through `fd` to the disk. A browser keeps files
+// in memory, where emscripten's fsync copies the whole folder to the
+// browser's storage instead: that is done once, when the file is complete
+// (keep_in_browser).
+int flush_to_disk(int fd) {
+#ifdef __EMSCRIPTEN__
+    (void)fd;
+    return 0;
+#else
+    return fsync(fd);
+#endif
+}
+
 // The new name is on the disk as well as the new contents.
 void sync_folder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    fsync(fd);
+    flush_to_disk(fd);
     ::close(fd);
 }
 
@@ -84,6 +108,38 @@ bool fail_with(int error) {
     errno = error;
     return false;
 }
+
+#ifdef __EMSCRIPTEN__
+// The whole of the file at `path`; false when there is none to read.
+bool read_whole(const std::string& path, std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    char chunk[4096];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, n);
+    const bool read = !std::ferror(file);
+    std::fclose(file);
+    return read;
+}
+
+// The browser's storage keeps a file only once it is copied there. When the
+// browser refuses the copy, the file it keeps is put back (the old one, or
+// none), so that the folder shows what a reload will find.
+bool keep_in_browser(const std::string& target, bool had_old, const std::string& old) {
+    int error = 0;
+    std::string why;
+    if (page_keep_stored(target, error, why)) return true;
+    std::fprintf(stderr, "telura: %s: %s\n", target.c_str(), why.c_str());
+    std::FILE* file = had_old ? std::fopen(target.c_str(), "wb") : nullptr;
+    if (file) {
+        std::fwrite(old.data(), 1, old.size(), file);
+        std::fclose(file);
+    } else {
+        unlink(target.c_str());
+    }
+    return fail_with(error);
+}
+#endif
 
 }  // namespace
 
@@ -105,12 +161,13 @@ std::string replacement_target(const std::string& path) {
 
 std::string temporary_of(const std::string& target) { return target + ".tmp"; }
 
-bool replace_file(const std::string& path, const std::function<bool(std::FILE*)>& write) {
+bool replace_file(const std::string& path, const std::function<bool(std::FILE*)>& write,
+                  const FolderWaitHook& waiting) {
     const std::string target = replacement_target(path), temp = temporary_of(target);
     const std::string folder = folder_of(target);
     HeldSignal size_limit(SIGXFSZ);
-    FolderLock lock(folder);
-    if (!lock.held()) return fail_with(EAGAIN);
+    FolderLock lock(folder, waiting);
+    if (!lock.held()) return fail_with(EWOULDBLOCK);
     if (!replaceable(target)) return false;
     const int fd = create_temporary(temp);
     if (fd < 0) return false;
@@ -133,8 +190,12 @@ bool replace_file(const std::string& path, const std::function<bool(std::FILE*)>
     bool ok = write(file);
     int error = ok ? 0 : (errno ? errno : EIO);
     if (std::fflush(file) != 0 && ok) ok = false, error = errno;
-    if (fsync(fd) != 0 && ok) ok = false, error = errno;
+    if (flush_to_disk(fd) != 0 && ok) ok = false, error = errno;
     if (std::fclose(file) != 0 && ok) ok = false, error = errno;
+#ifdef __EMSCRIPTEN__
+    std::string old_bytes;
+    const bool had_old = ok && read_whole(target, old_bytes);
+#endif
     if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false, error = errno;
     if (!ok) {
         unlink(temp.c_str());
@@ -142,14 +203,10 @@ bool replace_file(const std::string& path, const std::function<bool(std::FILE*)>
     }
     sync_folder(folder);
 #ifdef __EMSCRIPTEN__
-    // The browser's storage keeps the file only once it is copied there.
-    std::string why;
-    if (!page_keep_stored(why)) {
-        std::fprintf(stderr, "telura: %s: %s\n", target.c_str(), why.c_str());
-        return fail_with(ENOSPC);
-    }
-#endif
+    return keep_in_browser(target, had_old, old_bytes);
+#else
     return true;
+#endif
 }
 
 bool replace_file(const std::string& path, const void* bytes, size_t size) {
@@ -158,10 +215,10 @@ bool replace_file(const std::string& path, const void* bytes, size_t size) {
     });
 }
 
-bool can_replace_file(const std::string& path) {
+bool can_replace_file(const std::string& path, const FolderWaitHook& waiting) {
     const std::string target = replacement_target(path), temp = temporary_of(target);
-    FolderLock lock(folder_of(target));
-    if (!lock.held()) return fail_with(EAGAIN);
+    FolderLock lock(folder_of(target), waiting);
+    if (!lock.held()) return fail_with(EWOULDBLOCK);
     const int fd = create_temporary(temp);
     if (fd < 0) return false;
     ::close(fd);

@@ -3,7 +3,9 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace pc {
 
@@ -80,11 +82,31 @@ EM_JS(void, download_file, (const char* path), {
     setTimeout(() => URL.revokeObjectURL(url), 60000);
 });
 
-// The text of the error, or null when the storage took everything.
+EM_JS(int, in_browser_storage, (const char* path), {
+    try {
+        return FS.lookupPath(UTF8ToString(path)).node.mount.type === IDBFS ? 1 : 0;
+    } catch (e) {
+        return 0;
+    }
+});
+
+// "NAME: message" of the error, or null when the storage took everything.
+// emscripten's IDBFS never calls back when the browser aborts its
+// transaction (a full storage aborts it as it commits): the abort, which
+// reaches the database, ends the wait as well.
 EM_ASYNC_JS(char*, sync_storage, (), {
-    const error = await new Promise((resolve) => FS.syncfs(false, resolve));
+    const error = await new Promise((resolve) => {
+        const databases = Object.values(IDBFS.dbs);
+        const aborted = (event) => done(event.target.error || new DOMException("the copy was aborted", "AbortError"));
+        function done(e) {
+            for (const database of databases) database.removeEventListener("abort", aborted);
+            resolve(e);
+        }
+        for (const database of databases) database.addEventListener("abort", aborted);
+        FS.syncfs(false, done);
+    });
     if (!error) return 0;
-    const text = String(error.message || error.name || error);
+    const text = error.name && error.message ? error.name + ": " + error.message : String(error.message || error);
     const size = lengthBytesUTF8(text) + 1;
     const copy = _malloc(size);
     stringToUTF8(text, copy, size);
@@ -115,11 +137,15 @@ void page_tone(int hz) { set_tone(hz); }
 
 void page_download(const std::string& path) { download_file(path.c_str()); }
 
-bool page_keep_stored(std::string& why) {
-    char* error = sync_storage();
-    if (!error) return true;
-    why = std::string("the browser did not keep it: ") + error;
-    std::free(error);
+bool page_keep_stored(const std::string& path, int& error, std::string& why) {
+    if (!in_browser_storage(path.c_str())) return true;
+    char* refused = sync_storage();
+    if (!refused) return true;
+    why = std::string("the browser did not keep it: ") + refused;
+    // A full storage is a full disk; any other refusal (a window that keeps
+    // nothing, storage turned off) a folder the program may not write.
+    error = std::strncmp(refused, "QuotaExceededError", 18) == 0 ? ENOSPC : EACCES;
+    std::free(refused);
     return false;
 }
 

@@ -22,9 +22,11 @@ void page_yield();
 void page_tone(int hz);
 // Hands the file at `path` to the browser as a download of its own name.
 void page_download(const std::string& path);
-// Copies the folders kept in the browser's storage (the setup files) into
-// it; false with `why` when the browser refuses (full, private mode).
-bool page_keep_stored(std::string& why);
+// When `path` lies in a folder kept in the browser's storage (the setup
+// files), copies the folders there; false with an errno value in `error`
+// and the browser's words in `why` when the browser refuses (full, private
+// mode). A file elsewhere needs no copy: true.
+bool page_keep_stored(const std::string& path, int& error, std::string& why);
 // Whether the browser released the locked pointer (Esc, or the page left)
 // since the last call.
 bool page_pointer_released();

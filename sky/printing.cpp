@@ -7,7 +7,6 @@
 // the same time-out prompt as one that does not answer; Esc gives up.
 #include "sky/printing.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,36 +81,19 @@ void strike(PrintJob& job, const std::vector<uint8_t>& buffer, int passes) {
     }
 }
 
-// "Printed to WHERE" across the bottom status line, in the red of the hints,
-// for a few seconds or until a key (which is left for the display). The
-// strip under it is put back as it was. The note's seconds are a pause, not
-// a wait for input: an input script's `frames` and `wait` lines go on to
-// the display after it.
+// "Printed to WHERE" in place of the bottom status line, in the red of the
+// hints, for a few seconds or until a key (which is left for the display);
+// what it covered is put back as it was. The note's seconds are a pause,
+// not a wait for input: an input script's `frames` and `wait` lines go on
+// to the display after it.
 void show_where_printed() {
     const std::string where = pc::printer_delivered();
     if (where.empty()) return;
     const std::string lead = "Printed to ";
-    const int16_t y = static_cast<int16_t>(pc::gr_max_y() - 13);
-    const TextStyle style{pc::DEFAULT_FONT, 1, 2, pc::CENTER_TEXT, pc::CENTER_TEXT, NOTE_COLOUR};
-    int16_t height, width;
-    measure_text("M", style, height, width);
-    const int columns = (pc::gr_max_x() + 1) / std::max<int16_t>(width, 1) - 2;
-    const std::string note = lead + shown_path(where, columns - static_cast<int>(lead.size()));
-    int left, top, right, bottom;
-    bool clip;
-    pc::gr_get_viewport(left, top, right, bottom, clip);
-    pc::gr_set_viewport(0, 0, pc::gr_max_x(), pc::gr_max_y(), true);
-    const int strip_top = std::max(0, y - height / 2 - 1), strip_bottom = std::min<int>(pc::gr_max_y(), y + height / 2);
-    std::vector<uint8_t> under(pc::gr_image_size(0, strip_top, pc::gr_max_x(), strip_bottom));
-    pc::gr_get_image(0, strip_top, pc::gr_max_x(), strip_bottom, under.data());
-    std::vector<uint8_t> black = under;
-    std::fill(black.begin() + 4, black.end(), 0);           // after the image's size
-    pc::gr_put_image(0, strip_top, black.data(), pc::COPY_PUT);
-    draw_text(static_cast<int16_t>((pc::gr_max_x() + 1) / 2), y, note.c_str(), style);
+    const StatusNote note(lead + shown_path(where, status_note_columns() - static_cast<int>(lead.size())),
+                          NOTE_COLOUR);
     const double end = pc::monotonic_seconds() + NOTE_SECONDS;
     while (!key_ready() && pc::monotonic_seconds() < end) pc::delay_ms(50);
-    pc::gr_put_image(0, strip_top, under.data(), pc::COPY_PUT);
-    pc::gr_set_viewport(left, top, right, bottom, clip);
 }
 
 }  // namespace
@@ -121,12 +103,15 @@ int16_t printer_ready() {
     return until_printer_answers(probe) ? 0 : -1;
 }
 
-void print_screen(const char* display, int passes) {
+namespace {
+
+// The job itself: true when the page went out whole.
+bool print_job(const char* display, int passes) {
     pc::printer_begin_job(std::string("TELURA ") + display);
     PrintJob job;
     if (printer_ready() == -1) {
         pc::printer_end_job();
-        return;
+        return false;
     }
     const int rows = pc::gr_max_y() + 1;
     std::vector<uint8_t> all(rows), light(rows), white(rows);
@@ -162,7 +147,16 @@ void print_screen(const char* display, int passes) {
     // The page is out once the printer has taken every byte.
     if (!job.given_up) job.given_up = !until_printer_answers([] { return pc::printer_flush(); });
     pc::printer_end_job();
-    if (!job.given_up && !stopped) {
+    return !job.given_up && !stopped;
+}
+
+}  // namespace
+
+void print_screen(const char* display, int passes, const char* hint) {
+    if (hint) show_status_hint(1, hint, NOTE_COLOUR);
+    const bool printed = print_job(display, passes);
+    if (hint) show_status_hint(1, hint, 0);
+    if (printed) {
         beep(5);
         show_where_printed();
     }

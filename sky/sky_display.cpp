@@ -330,10 +330,8 @@ private:
     void print() {
         print_pending_ = false;
         show_hints(PRINT_PENDING_HINT, ERASE_COLOUR);
-        show_status_hint(1, PRINTING_HINT, HINT_COLOUR);
         print_screen(p_.kind == SKY_HORIZON ? "Horizon" : p_.kind == SKY_ZENITH ? "Zenith" : "Sky Map",
-                     p_.printer_passes);
-        show_status_hint(1, PRINTING_HINT, ERASE_COLOUR);
+                     p_.printer_passes, PRINTING_HINT);
     }
 
     SkyDisplayParams& p_;

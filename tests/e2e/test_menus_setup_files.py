@@ -197,6 +197,34 @@ class SetupFiles(unittest.TestCase):
             self.assertIn(read_text(path), [whole_file(c) for c in comments])
             self.assertEqual(sorted(os.listdir(data)), sorted(list(t.CATALOGUE) + ["telura.mnu"]))
 
+    def test_save_while_another_keeps_the_folder_says_so(self):
+        # Another TELURA holds the folder's lock (as a save does while it
+        # writes) for longer than a save waits: the red message says plainly
+        # what happened, and the old file stays.
+        import fcntl
+        import tempfile
+        data = tempfile.mkdtemp(prefix="telura-busy-")
+        old = setup_text(["old"] + DEFAULT_LINES[1:])
+        with open(os.path.join(data, "telura.mnu"), "w", newline="") as f:
+            f.write(old)
+        other = os.open(data, os.O_RDONLY | os.O_DIRECTORY)
+        try:
+            fcntl.flock(other, fcntl.LOCK_EX)
+            r = t.run(SAVE + "key enter\ndump error\nkey x\n" + QUIT, data=False,
+                      env={"TELURA": data + "/"}, cwd=data)
+        finally:
+            os.close(other)
+        self.assertEqual(r.status, 0, r.stderr)
+        error = r.text("error")
+        self.assertEqual(at(error, 9, 10, 15), "Error opening '")
+        self.assertEqual(at(error, 9, 11, 57), "Another TELURA is still saving in this folder: try again ")
+        self.assertEqual(at(error, 9, 12, 24), "      Press any Key ... ")
+        # Nothing else on the panel: the note of the wait is gone.
+        self.assertEqual([row[6:71].strip() for row in (error[8], error[12])], ["", ""])
+        self.assertIn("beep 3", r.trace)
+        self.assertEqual(sorted(os.listdir(data)), ["telura.mnu"])
+        self.assertEqual(read_text(os.path.join(data, "telura.mnu")), old)
+
     def test_save_beyond_the_file_size_limit_shows_the_red_message(self):
         # No file may grow (ulimit -f 0): the write fails, nothing kills the
         # program, the old file stays. The trace goes to a pipe, which has no limit.

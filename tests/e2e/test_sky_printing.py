@@ -87,6 +87,17 @@ class SkyPrinting(unittest.TestCase):
         self.assertFalse([x for y in range(height) for x in range(width // 2, width)
                           if back[y][x] == 4])
 
+    def test_the_note_of_a_finished_print_leaves_the_display_as_it_was(self):
+        # The note says where the page went, in place of the status line for
+        # a few seconds; then the display is the picture it printed again.
+        for key in ("1", "2", "3"):
+            with self.subTest(display=key):
+                r = t.run("key %s\nframes 1\ndump before\nkey l\nframes 1\ndump after\nkey esc\nwait\n"
+                          % key + QUIT, ["-s"], env={"TELURA_PRINTER": "page.pdf"})
+                self.assertEqual(r.status, 0, r.stderr)
+                self.assertIn("printed page.pdf", r.trace)
+                self.assertEqual(r.png("after"), r.png("before"))
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -137,7 +137,7 @@ class Telura:
         return int(w), int(h)
 
     def wait_geometry(self, size):
-        end = time.time() + 5
+        end = time.time() + 15   # a loaded machine takes its time to switch
         while self.geometry() != size and time.time() < end:
             time.sleep(0.1)
         return self.geometry()

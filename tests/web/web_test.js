@@ -238,6 +238,60 @@ test('a right click, a chord and a left click act on the main menu as in the Lin
   await page.context().close();
 });
 
+test('pick mode locks the pointer on a click; relative motion moves the arrow; Esc and leaving the tab release it', async () => {
+  // The Linux build's pointer is captured as pick mode starts; the page's
+  // lock waits for the user's click, which then picks as it would there.
+  // Motion while the pointer is released leaves the arrow where it is; a
+  // click locks it again and is the user's, not the program's.
+  const settings = { TELURA_CLOCK: CLOCK };
+  const linux = linuxRun('pointer-lock', 'key 3\nframes 2\ndump sky-map\nkey p\nwait\ndump pick\nclick L\nwait\n' +
+                         'dump panel\nkey x\nwait\ndump closed\nmove 40 24\nwait\ndump moved\nmove -64 16\nwait\n' +
+                         'dump moved-again\nkey esc\nframes 1\ndump left\n', settings);
+  const page = await openPage(settings);
+  const box = await page.locator('#canvas').boundingBox();
+  let x = box.x + 300, y = box.y + 200;
+  const moveBy = async (dx, dy) => page.mouse.move(x += dx, y += dy);
+  const locked = () => page.evaluate(() => document.pointerLockElement === document.getElementById('canvas'));
+  const lockIs = (want) => page.waitForFunction((want) =>
+    (document.pointerLockElement === document.getElementById('canvas')) === want, want, { timeout: 10000 });
+  await page.mouse.move(x, y);                       // on the canvas, as a hand takes the mouse
+  await press(page, ['3']);
+  await expectCanvas(page, dumpPicture(linux, 'sky-map'), 'lock: sky map');
+  await page.waitForTimeout(500);
+  await press(page, ['p']);
+  await expectCanvas(page, dumpPicture(linux, 'pick'), 'lock: pick mode');
+  assert.strictEqual(await locked(), false, 'the pointer is locked before any click');
+  await page.mouse.click(x, y, { delay: 100 });
+  await lockIs(true);
+  await expectCanvas(page, dumpPicture(linux, 'panel'), 'lock: the click picks');
+  assert.ok(await locked(), 'the lock holds once the click is taken');
+  await press(page, ['x']);
+  await expectCanvas(page, dumpPicture(linux, 'closed'), 'lock: panel closed');
+  await moveBy(40, 24);
+  await expectCanvas(page, dumpPicture(linux, 'moved'), 'lock: relative motion');
+  assert.ok(await locked(), 'the lock holds while the arrow moves');
+  // Esc gives the pointer back and stays out of the program (pick mode goes on).
+  await press(page, ['Escape']);
+  await lockIs(false);
+  await moveBy(50, -30);                             // released: the arrow stays
+  await page.mouse.click(x, y, { delay: 100 });      // locks again, picks nothing
+  await lockIs(true);
+  await moveBy(-64, 16);
+  await expectCanvas(page, dumpPicture(linux, 'moved-again'), 'lock: motion after Esc and a click');
+  // Another tab in front releases it too.
+  const other = await page.context().newPage();
+  await other.bringToFront();
+  await lockIs(false);
+  await page.bringToFront();
+  await other.close();
+  await moveBy(20, 20);
+  // An Esc with nothing locked is the program's: it leaves pick mode.
+  await press(page, ['Escape']);
+  await expectCanvas(page, dumpPicture(linux, 'left'), 'lock: pick mode left');
+  assert.strictEqual(await locked(), false);
+  await page.context().close();
+});
+
 // The rows of a text dump that hold `pattern`, as canvas rectangles.
 function rowsHolding(folder, name, pattern) {
   const lines = fs.readFileSync(path.join(folder, 'screens', name + '.txt'), 'utf8').split('\n');
@@ -269,6 +323,92 @@ test('a setup saved in the page survives a reload, as the Linux build writes it'
   assert.deepStrictEqual(Buffer.from(kept), saved);
   await page.context().close();
 });
+
+// The picture of a text dump with the text `from` replaced by `to` in the
+// colours `from` had, the cells it leaves in those after it: the Linux
+// build's screen with the web build's words.
+function dumpPictureSaying(folder, name, from, to) {
+  const base = path.join(folder, 'screens', name);
+  const text = fs.readFileSync(base + '.txt', 'utf8').split('\n').map((line) => Array.from(line));
+  const attr = fs.readFileSync(base + '.attr', 'utf8').split('\n');
+  const row = text.findIndex((line) => line.join('').includes(from));
+  assert.ok(row >= 0, `${name}: no "${from}"`);
+  const col = Array.from(text[row].join('').split(from)[0]).length;
+  const colour = attr[row].substr(2 * col, 2), after = attr[row].substr(2 * (col + from.length), 2);
+  const cells = attr[row].match(/../g);
+  for (let i = 0; i < Math.max(from.length, to.length); ++i) {
+    text[row][col + i] = i < to.length ? to[i] : ' ';
+    cells[col + i] = i < to.length ? colour : after;
+  }
+  attr[row] = cells.join('');
+  const edited = base + '-web';
+  fs.writeFileSync(edited + '.txt', text.map((line) => line.join('')).join('\n'));
+  fs.writeFileSync(edited + '.attr', attr.join('\n'));
+  childProcess.execFileSync(TEXT_PICTURE, [edited, edited + '.png']);
+  return fs.readFileSync(edited + '.png');
+}
+
+// The browser's storage refusing the copy, as a full storage does (the
+// transaction aborted at its first write) and as a window that keeps nothing
+// does (the database cannot be opened).
+const REFUSALS = [
+  { name: 'full', reason: 'No space left on device', browser: /QuotaExceededError/, refuse: () => {
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (...args) {
+      const request = put.apply(this, args);
+      Object.defineProperty(this.transaction, 'error',
+                            { value: new DOMException('The quota has been exceeded.', 'QuotaExceededError') });
+      this.transaction.abort();
+      return request;
+    };
+  } },
+  { name: 'private', reason: 'Permission denied', browser: /SecurityError/, refuse: () => {
+    IDBFactory.prototype.open = () => { throw new DOMException('The page may not keep data.', 'SecurityError'); };
+  } },
+];
+
+for (const refusal of REFUSALS) {
+  test(`a save the browser refuses (${refusal.name}) says why on the line below, and the program goes on`, async () => {
+    const settings = { TELURA_CLOCK: CLOCK, TELURA_MOUSE: 'off', TELURA_PRINTER: 'sky.pdf', TELURA_PAPER: 'a4' };
+    // The Linux build refused the same save after the comment (the name is
+    // a folder there): its screen with the browser's reason.
+    const name = 'refused-' + refusal.name;
+    fs.mkdirSync(path.join(WORK, name, 'config', 'telura', 'mysky.mnu'), { recursive: true });
+    const linux = linuxRun(name, 'wait\ndump menu\nkey left left enter\ntype mysky\nkey enter\ntype roof\n' +
+                           'key enter\nwait\ndump refused\nkey x\nwait\ndump menu-again\n', settings);
+    const refused = dumpPictureSaying(linux, 'refused', 'Is a directory', refusal.reason);
+    // The folder's name differs: from its opening quote on, the row may.
+    const rows = fs.readFileSync(path.join(linux, 'screens', 'refused.txt'), 'utf8').split('\n');
+    const pathRow = rows.findIndex((r) => r.includes('Error opening \''));
+    const cells = Array.from(rows[pathRow]);
+    const folderName = [[8 * cells.indexOf('\''), 16 * pathRow, 8 * cells.lastIndexOf('│'), 16 * pathRow + 16]];
+    const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+    await context.addInitScript(refusal.refuse);
+    const page = await context.newPage();
+    page.messages = [];
+    page.on('console', (m) => page.messages.push(m.text()));
+    await page.goto(origin + '/index.html?' + new URLSearchParams({ TELURA_SCALE: '1', ...settings }));
+    await expectCanvas(page, dumpPicture(linux, 'menu'), `${name}: menu`);
+    await press(page, ['ArrowLeft', 'ArrowLeft', 'Enter']);
+    await page.keyboard.type('mysky');
+    await press(page, ['Enter']);
+    await page.keyboard.type('roof');
+    await press(page, ['Enter']);
+    await expectCanvas(page, refused, `${name}: refused`, folderName);
+    // The folder shows what the browser keeps: no new file; the console has
+    // the browser's own words.
+    assert.strictEqual(await page.evaluate((file) => FS.analyzePath(file).exists, SETUP_FOLDER + '/mysky.mnu'), false);
+    assert.ok(page.messages.some((m) => /mysky\.mnu: the browser did not keep it: /.test(m) && refusal.browser.test(m)),
+              page.messages.join('\n'));
+    await press(page, ['x']);
+    await expectCanvas(page, dumpPicture(linux, 'menu-again'), `${name}: back in the menu`);
+    // A printed page is no setup file: it still goes to the browser.
+    const download = page.waitForEvent('download', { timeout: 60000 });
+    await press(page, ['1', 'l']);
+    assert.strictEqual((await download).suggestedFilename(), 'sky.pdf');
+    await context.close();
+  });
+}
 
 test('printing hands the page to the browser as a download of the Linux build\'s PDF', async () => {
   const settings = { TELURA_CLOCK: CLOCK, TELURA_MOUSE: 'off', TELURA_PRINTER: 'sky.pdf', TELURA_PAPER: 'a4' };

@@ -2,11 +2,14 @@
 #include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -268,4 +271,27 @@ TEST_F(SetupFileTest, ALeftoverTemporaryFileIsReplacedNeverFollowed) {
     EXPECT_EQ(read_all(victim), "not a setup file\n");
     EXPECT_EQ(read_all(path).substr(0, 5), "new\r\n");
     EXPECT_EQ(folder(), (std::vector<std::string>{"other", "telura.mnu"}));
+}
+
+TEST_F(SetupFileTest, ASaveWaitsItsTurnAndTellsALongWait) {
+    const std::string path = dir + "/telura.mnu";
+    write_all(path, "the old settings\n");
+    int told = 0;
+    // No other save: no wait, nothing told.
+    ASSERT_EQ(write_setup_file(path, sample(), "first", [&told] { ++told; }), 0);
+    EXPECT_EQ(told, 0);
+    // Another save holds the folder (a lock of its own on it) until the wait
+    // has been told: the save then takes its turn and replaces the file.
+    int other = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    ASSERT_EQ(write_setup_file(path, sample(), "second", [&] {
+        ++told;
+        close(other);
+        other = -1;
+    }), 0);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(read_all(path).substr(0, 8), "second\r\n");
+    EXPECT_EQ(folder(), std::vector<std::string>{"telura.mnu"});
+    if (other >= 0) close(other);
 }
