@@ -50,6 +50,8 @@ int gr_colour();
 void gr_set_write_mode(int mode);                     // lines: COPY_PUT or XOR_PUT
 void gr_set_fill_style(int pattern, int colour);
 void gr_put_pixel(int x, int y, int colour);
+// The same with a write mode: COPY_PUT, or XOR_PUT to combine with the pixel.
+void gr_put_pixel(int x, int y, int colour, int write_mode);
 int gr_get_pixel(int x, int y);
 void gr_line(int x1, int y1, int x2, int y2);
 void gr_rectangle(int left, int top, int right, int bottom);

@@ -156,13 +156,7 @@ int16_t map_text_colour(int16_t colour) {
 }
 
 void plot_pixel(int16_t x, int16_t y, int16_t colour, int16_t write_mode) {
-    int c = map_colour(colour);
-    if (write_mode == pc::XOR_PUT) {
-        int p = pc::gr_get_pixel(x, y);
-        if (p != 0 && pc::gr_driver() == pc::GR_EGAMONO && pc::gr_graph_mode() == 0) p = 15;
-        c ^= p;
-    }
-    pc::gr_put_pixel(x, y, c);
+    pc::gr_put_pixel(x, y, map_colour(colour), write_mode);
 }
 
 void set_draw_colour(int16_t colour) { pc::gr_set_colour(map_colour(colour)); }

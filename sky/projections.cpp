@@ -57,7 +57,7 @@ int compass_index(double azimuth) {
     return static_cast<int>(k < 0 ? k + 8 : k);
 }
 
-int16_t map_margin() { return pixel(pc::gr_max_x() * MAP_MARGIN); }
+int16_t map_margin(int max_x) { return pixel(max_x * MAP_MARGIN); }
 
 void replace_label(char (&label)[ANGLE_TEXT_SIZE], const char* text, int16_t x, int16_t y,
                    int16_t horizontal, int16_t vertical) {
@@ -116,10 +116,11 @@ ScreenPoint project_sky_map(double ra, double dec, const MapWindow& window, cons
         L += 24.0;
         if (ra < R) ra += 24.0;
     }
-    int m = map_margin();
+    const int max_x = pc::gr_max_x(), max_y = pc::gr_max_y();
+    int m = map_margin(max_x);
     const ScreenPoint at{
-        static_cast<int16_t>(pixel((pc::gr_max_x() - 2 * m) * (L - ra) / (L - R)) + m),
-        static_cast<int16_t>(pixel((pc::gr_max_y() - 40) * (top_dec - dec) / (top_dec - bottom_dec)) + 10)};
+        static_cast<int16_t>(pixel((max_x - 2 * m) * (L - ra) / (L - R)) + m),
+        static_cast<int16_t>(pixel((max_y - 40) * (top_dec - dec) / (top_dec - bottom_dec)) + 10)};
     return draw_object(at, symbol, style);
 }
 
@@ -172,7 +173,7 @@ void draw_sky_map_frame(bool first_time, const MapWindow& window, MapLabels& lab
     const double top_dec = window.top_dec, bottom_dec = window.bottom_dec;
     set_draw_colour(DARK_GREY);
     const int max_x = pc::gr_max_x(), max_y = pc::gr_max_y();
-    const int m = map_margin();
+    const int m = map_margin(max_x);
     if (first_time) {
         draw_legend(style);
         pc::gr_rectangle(m, 10, max_x - 1 - m, max_y - 31);
