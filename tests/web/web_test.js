@@ -375,7 +375,8 @@ for (const refusal of REFUSALS) {
     const name = 'refused-' + refusal.name;
     fs.mkdirSync(path.join(WORK, name, 'config', 'telura', 'mysky.mnu'), { recursive: true });
     const linux = linuxRun(name, 'wait\ndump menu\nkey left left enter\ntype mysky\nkey enter\ntype roof\n' +
-                           'key enter\nwait\ndump refused\nkey x\nwait\ndump menu-again\n', settings);
+                           'key enter\nwait\ndump refused\nkey x\nwait\ndump menu-again\n' +
+                           'key 1\nframes 1\ndump horizon\n', settings);
     const refused = dumpPictureSaying(linux, 'refused', 'Is a directory', refusal.reason);
     // The folder's name differs: from its opening quote on, the row may.
     const rows = fs.readFileSync(path.join(linux, 'screens', 'refused.txt'), 'utf8').split('\n');
@@ -403,8 +404,12 @@ for (const refusal of REFUSALS) {
     await press(page, ['x']);
     await expectCanvas(page, dumpPicture(linux, 'menu-again'), `${name}: back in the menu`);
     // A printed page is no setup file: it still goes to the browser.
+    // A key typed before the display has drawn its frame is dropped by it:
+    // the print key waits for the picture.
+    await press(page, ['1']);
+    await expectCanvas(page, dumpPicture(linux, 'horizon'), `${name}: horizon`);
     const download = page.waitForEvent('download', { timeout: 60000 });
-    await press(page, ['1', 'l']);
+    await press(page, ['l']);
     assert.strictEqual((await download).suggestedFilename(), 'sky.pdf');
     await context.close();
   });
