@@ -232,7 +232,7 @@ void show_help_displays() {
 }
 
 void show_program_info(const MenuSetup& settings, const Ephemeris& ephemeris,
-                       const Catalogue& catalogue) {
+                       const Catalogue& catalogue, const GraphicsContext& graphics) {
     static const char* const COPROCESSORS[4] = {"NONE", "8087", "80287", "80387"};
     // Every processor this program runs on computes in hardware floating point,
     // as a 387-class coprocessor does.

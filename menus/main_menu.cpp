@@ -103,8 +103,9 @@ namespace {
 class MainMenu {
 public:
     MainMenu(MenuSetup& settings, const SetupFolder& folder, const Ephemeris& ephemeris,
-             const Catalogue& catalogue)
-        : settings_(settings), folder_(folder), ephemeris_(ephemeris), catalogue_(catalogue) {}
+             const Catalogue& catalogue, const GraphicsContext& graphics)
+        : settings_(settings), folder_(folder), ephemeris_(ephemeris), catalogue_(catalogue),
+          graphics_(graphics) {}
 
     int run() {
         selected_entry = -1;
@@ -290,7 +291,7 @@ private:
 
     void program_info() {
         MenuWindow w = open_menu_window(settings_, 8, 6, 56, 23, "");
-        show_program_info(settings_, ephemeris_, catalogue_);
+        show_program_info(settings_, ephemeris_, catalogue_, graphics_);
         close_menu_window(settings_, w);
     }
 
@@ -315,6 +316,7 @@ private:
     const SetupFolder& folder_;
     const Ephemeris& ephemeris_;
     const Catalogue& catalogue_;
+    const GraphicsContext& graphics_;
     // The label texts; the placeholders of entries 4, 5 and 6 take the values.
     std::string labels[10] = {"Time",    "Stars",      "Planets",         "Location",
                               "Trails ???", "View Dir -??", "View Angle ????", "Map Bounds",
@@ -326,7 +328,7 @@ private:
 }  // namespace
 
 int run_main_menu(MenuSetup& settings, const SetupFolder& folder, const Ephemeris& ephemeris,
-                  const Catalogue& catalogue) {
-    MainMenu menu(settings, folder, ephemeris, catalogue);
+                  const Catalogue& catalogue, const GraphicsContext& graphics) {
+    MainMenu menu(settings, folder, ephemeris, catalogue, graphics);
     return menu.run();
 }

@@ -7,6 +7,7 @@
 
 #include "pick/info_panel.h"
 #include "platform/console.h"
+#include "platform/graphics_device.h"
 #include "services/colours.h"
 #include "services/console_services.h"
 #include "services/key_codes.h"
@@ -81,8 +82,8 @@ void show_find_box(InfoPanel& box, const char* text1, const char* text2, const c
         }
     int16_t h = 0, w = 0;
     measure_text("W", panel_text_style(TEXT_COLOUR), h, w);   // the panel's metrics
-    const int width = std::min((columns + 4) * w, static_cast<int>(graphics.max_x));
-    const int height = std::min(2 * rows * h + 4, static_cast<int>(graphics.max_y));
+    const int width = std::min((columns + 4) * w, pc::gr_max_x());
+    const int height = std::min(2 * rows * h + 4, pc::gr_max_y());
     // Without memory for the picture under it the box has no frame and its
     // texts stay on the display.
     open_info_panel(box, 5, 5, static_cast<int16_t>(width), static_cast<int16_t>(height), 0, 0,

@@ -12,6 +12,7 @@
 #include "ephemeris/sun_planets.h"
 #include "pick/find_search.h"
 #include "pick/pick_cursor.h"
+#include "platform/graphics_device.h"
 #include "services/console_services.h"
 #include "services/mouse_services.h"
 #include "sky/graphics_layer.h"
@@ -101,7 +102,7 @@ int16_t find_object(PickCursor& cursor, PickContext& context) {
     SkyView& sky = context.sky;
     double& horizon_azimuth = sky.horizon_azimuth;
     const Ephemeris& ephemeris = *context.ephemeris;
-    pick_cursor_place(cursor, static_cast<int16_t>(graphics.max_x - 10), 150);
+    pick_cursor_place(cursor, static_cast<int16_t>(pc::gr_max_x() - 10), 150);
     if (mouse_state().present) mouse_motion();
     beep(1);
 

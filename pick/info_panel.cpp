@@ -73,15 +73,15 @@ int16_t open_info_panel(InfoPanel& panel, int16_t left, int16_t top, int16_t wid
     if (char_width == 0) measure_text("A", panel_text_style(colour), char_height, char_width);
     // A panel reaching past the screen keeps its place; only its on-screen
     // part is saved, cleared and restored.
-    const int16_t l = clamp(left, 0, graphics.max_x), t = clamp(top, 0, graphics.max_y);
-    const int16_t r = clamp(left + width, l, graphics.max_x);
-    const int16_t b = clamp(top + height, t, graphics.max_y);
+    const int16_t l = clamp(left, 0, pc::gr_max_x()), t = clamp(top, 0, pc::gr_max_y());
+    const int16_t r = clamp(left + width, l, pc::gr_max_x());
+    const int16_t b = clamp(top + height, t, pc::gr_max_y());
     const size_t size = pc::gr_image_size(l, t, r, b);
     uint8_t* buffer = size ? static_cast<uint8_t*>(std::malloc(size)) : nullptr;
     if (!buffer) return -1;
 
     panel.outer_viewport = current_viewport();
-    pc::gr_set_viewport(0, 0, graphics.max_x, graphics.max_y, true);
+    pc::gr_set_viewport(0, 0, pc::gr_max_x(), pc::gr_max_y(), true);
     pc::gr_get_image(l, t, r, b, buffer);
     panel.saved = buffer;
     panel.panel_viewport = {l, t, r, b, true};

@@ -18,7 +18,7 @@ class FullScreen {
 public:
     FullScreen() {
         pc::gr_get_viewport(left_, top_, right_, bottom_, clip_);
-        pc::gr_set_viewport(0, 0, graphics.max_x, graphics.max_y, true);
+        pc::gr_set_viewport(0, 0, pc::gr_max_x(), pc::gr_max_y(), true);
     }
     ~FullScreen() { pc::gr_set_viewport(left_, top_, right_, bottom_, clip_); }
 
@@ -31,8 +31,8 @@ bool arrow_pixel(int dx, int dy) {
     return (dx >= 1 && dy >= 1 && dx + dy <= 6) || (dx == dy && dx >= 1 && dx <= 6);
 }
 
-int16_t highest_x() { return static_cast<int16_t>(graphics.max_x - (CELL - 1)); }
-int16_t highest_y() { return static_cast<int16_t>(graphics.max_y - (CELL - 1)); }
+int16_t highest_x() { return static_cast<int16_t>(pc::gr_max_x() - (CELL - 1)); }
+int16_t highest_y() { return static_cast<int16_t>(pc::gr_max_y() - (CELL - 1)); }
 
 void draw_at(PickCursor& cursor, int16_t x, int16_t y) {
     pc::gr_get_image(x, y, x + CELL - 1, y + CELL - 1, cursor.under);
@@ -129,6 +129,6 @@ void pick_cursor_hold_mouse(const PickCursor& cursor) {
 }
 
 void pick_cursor_release_mouse() {
-    mouse_x_range(0, graphics.max_x);
-    mouse_y_range(0, graphics.max_y);
+    mouse_x_range(0, pc::gr_max_x());
+    mouse_y_range(0, pc::gr_max_y());
 }

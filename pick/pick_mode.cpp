@@ -10,6 +10,7 @@
 #include "pick/pick_cursor.h"
 #include "pick/pick_search.h"
 #include "platform/console.h"
+#include "platform/graphics_device.h"
 #include "platform/pc_system.h"
 #include "services/colours.h"
 #include "services/console_services.h"
@@ -199,7 +200,7 @@ void mark_and_point_at(PickCursor& cursor, const PickContext& c, PickedObject& o
 void show_panel(const PickCursor& cursor, const PickContext& c, const PickedObject& o) {
     int16_t cx, cy;
     pick_cursor_position(cursor, cx, cy);
-    const int16_t left = cx >= graphics.max_x / 2 ? 0 : static_cast<int16_t>(graphics.max_x - PANEL_WIDTH);
+    const int16_t left = cx >= pc::gr_max_x() / 2 ? 0 : static_cast<int16_t>(pc::gr_max_x() - PANEL_WIDTH);
     InfoPanel panel;
     if (open_info_panel(panel, left, 0, PANEL_WIDTH, PANEL_HEIGHT, 0, 0, PANEL_FRAME) != 0) return;
     StarFileRecord record{};

@@ -9,6 +9,7 @@
 #include "ephemeris/comet_orbits.h"
 #include "ephemeris/math_error.h"
 #include "ephemeris/sun_planets.h"
+#include "platform/graphics_device.h"
 #include "sky/graphics_layer.h"
 #include "sky/projections.h"
 
@@ -20,7 +21,7 @@ bool better(double distance, double best) { return distance < PICK_LIMIT && dist
 }  // namespace
 
 int16_t screen_to_horizon(int16_t x, int16_t y, double horizon_azimuth, double& alt, double& az) {
-    const int w = graphics.max_x, h = graphics.max_y;
+    const int w = pc::gr_max_x(), h = pc::gr_max_y();
     const double u = static_cast<double>(x - w / 2) / ((w - 20) / 2);
     const double v = static_cast<double>(h - y - 30) / (h - 40);
     if (v < -1.0 || v > 1.0) return -1;
@@ -39,8 +40,8 @@ int16_t screen_to_horizon(int16_t x, int16_t y, double horizon_azimuth, double& 
 }
 
 int16_t screen_to_zenith(int16_t x, int16_t y, double zenith_angle, double& alt, double& az) {
-    const double w = graphics.max_x, h = graphics.max_y;
-    const double sx = -2.0 * (x - w / 2.0) / (h * graphics.aspect - 40.0);
+    const double w = pc::gr_max_x(), h = pc::gr_max_y();
+    const double sx = -2.0 * (x - w / 2.0) / (h * screen_aspect() - 40.0);
     const double sy = 2.0 * (y - h / 2.0) / (h - 40.0);
     const double rho = std::sqrt(sx * sx + sy * sy);
     if (rho > 1.0) return -1;
@@ -52,7 +53,7 @@ int16_t screen_to_zenith(int16_t x, int16_t y, double zenith_angle, double& alt,
 
 int16_t screen_to_sky_map(int16_t x, int16_t y, const MapWindow& window, double& ra,
                           double& dec) {
-    const int w = graphics.max_x, h = graphics.max_y;
+    const int w = pc::gr_max_x(), h = pc::gr_max_y();
     const double m = MAP_MARGIN * w;
     if (!(x > m && x < w - m && y > 10 && y < h - 30)) return -1;
     const int k = static_cast<int>(x - m);
@@ -67,7 +68,7 @@ int16_t screen_to_sky_map(int16_t x, int16_t y, const MapWindow& window, double&
 
 int16_t screen_to_orbit_plane(int16_t x, int16_t y, int16_t orbit_scale, double& longitude,
                               double& radius) {
-    const double w = graphics.max_x, h = graphics.max_y;
+    const double w = pc::gr_max_x(), h = pc::gr_max_y();
     const double s = h / (orbit_scale > 0 ? orbit_scale : 1);
     const double px = (x - w / 2.0) / s, py = ((h - y) - h / 2.0) / s;
     radius = std::sqrt(px * px + py * py);

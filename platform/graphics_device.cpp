@@ -310,6 +310,8 @@ const char* gr_error_message(int code) {
     }
 }
 
+int gr_driver() { return state().open ? state().info.driver : 0; }
+int gr_graph_mode() { return state().open ? state().info.mode : 0; }
 int gr_max_x() { return state().open ? state().info.width - 1 : 0; }
 int gr_max_y() { return state().open ? state().info.height - 1 : 0; }
 

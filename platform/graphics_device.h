@@ -35,6 +35,8 @@ void gr_close();                                      // back to the text screen
 int gr_result();                                      // last error, then reset to GR_OK
 const char* gr_error_message(int code);
 
+int gr_driver();                                      // of the open mode (0 when closed)
+int gr_graph_mode();                                  // its mode number (0 when closed)
 int gr_max_x();
 int gr_max_y();
 void gr_aspect_ratio(int& x_factor, int& y_factor);   // pixels as shown on a 4:3 picture
@@ -48,6 +50,8 @@ int gr_colour();
 void gr_set_write_mode(int mode);                     // lines: COPY_PUT or XOR_PUT
 void gr_set_fill_style(int pattern, int colour);
 void gr_put_pixel(int x, int y, int colour);
+// The same with a write mode: COPY_PUT, or XOR_PUT to combine with the pixel.
+void gr_put_pixel(int x, int y, int colour, int write_mode);
 int gr_get_pixel(int x, int y);
 void gr_line(int x1, int y1, int x2, int y2);
 void gr_rectangle(int left, int top, int right, int bottom);

@@ -146,9 +146,11 @@ bool in_arc(int px, int py, int rx, int ry, int start_deg, int end_deg) {
 
 using namespace gfx;
 
-void gr_put_pixel(int x, int y, int colour) {
+void gr_put_pixel(int x, int y, int colour) { gr_put_pixel(x, y, colour, COPY_PUT); }
+
+void gr_put_pixel(int x, int y, int colour, int write_mode) {
     if (!require_open()) return;
-    plot(x, y, mask_colour(colour), COPY_PUT);
+    plot(x, y, mask_colour(colour), write_mode == XOR_PUT ? XOR_PUT : COPY_PUT);
     mark_screen_changed();
 }
 

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <deque>
+#include <utility>
 
 #include "platform/backend.h"
 #include "platform/run_end.h"
@@ -14,12 +15,12 @@ std::deque<int> buffer;
 const size_t TYPED_KEYS_MAX = 32;     // bytes, as the BIOS buffer of 15 keys and a few more
 volatile std::sig_atomic_t break_pending = 0;
 bool close_pending = false;
-void (*break_handler)() = nullptr;
+std::function<void()> break_handler;
 int test_credit = 0;
 
 }  // namespace
 
-void set_break_handler(void (*handler)()) { break_handler = handler; }
+void set_break_handler(std::function<void()> handler) { break_handler = std::move(handler); }
 
 void request_break() { break_pending = 1; }
 void request_close() { close_pending = true; }
@@ -42,7 +43,9 @@ void check_break() {
     if (!break_pending) return;
     break_pending = 0;
     if (break_handler) {
-        break_handler();
+        // A copy: the handler may put another in its place while it runs.
+        const std::function<void()> handler = break_handler;
+        handler();
         return;
     }
     // No handler installed: Ctrl-Break ends the run, as DOS did.

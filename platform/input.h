@@ -2,6 +2,8 @@
 // program's asks for input, through which the backend takes in events.
 #pragma once
 
+#include <functional>
+
 #include "platform/backend.h"
 
 namespace pc {
@@ -17,7 +19,7 @@ void set_test_credit(int tests);
 // tests between objects instead; the test after them looks at the host.
 int take_test_credit();
 // The program's Ctrl-Break handler (pc_system.h tells what it does).
-void set_break_handler(void (*handler)());
+void set_break_handler(std::function<void()> handler);
 void request_break();          // safe inside a signal handler
 void request_close();          // the window closed: raised as HostStop::WindowClosed
 void reset_input();            // no keys, no break pending (a new run)

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/clocks.h"
@@ -30,8 +31,10 @@ bool start_without_screen(const PlatformSettings& settings, std::string& why);
 // Ctrl-Break (Ctrl-C/Ctrl-Break in the window, SIGINT, script "break"). The
 // handler is called from inside the next platform call that asks for input,
 // waits or delays; it is expected not to return (it ends the run through
-// pc::exit). Without a handler Ctrl-Break ends the run with status 0.
-void set_break_handler(void (*handler)());
+// pc::exit). Without a handler Ctrl-Break ends the run with status 0. The
+// handler may hold what it needs of the program (a lambda's captures).
+using BreakHandler = std::function<void()>;
+void set_break_handler(BreakHandler handler);
 
 // A wait: gives up the time slice (sleeps on the backend's event wait).
 void idle();

@@ -23,12 +23,12 @@ struct LoadScreen {
 
 // The start-up screen's text rows are 15 pixels higher on CGA.
 int16_t screen_row(int y) {
-    if (graphics.driver == pc::GR_CGA) y -= 15;
+    if (pc::gr_driver() == pc::GR_CGA) y -= 15;
     return static_cast<int16_t>(y);
 }
 
 void show_line(const char* text, int y, int vertical, int colour) {
-    draw_text(static_cast<int16_t>(graphics.max_x / 2), screen_row(y), text,
+    draw_text(static_cast<int16_t>(pc::gr_max_x() / 2), screen_row(y), text,
               {TEXT_FONT, TEXT_MULT, TEXT_DIV, pc::CENTER_TEXT, static_cast<int16_t>(vertical), static_cast<int16_t>(colour)});
 }
 
@@ -54,7 +54,7 @@ void show_progress(const StarLoadProgress& progress, void* context) {
         case StarLoadStage::OutOfMemory: beep(3); return;
         case StarLoadStage::Done:
             std::snprintf(text, sizeof text, "%d Objects Loaded", progress.star_count);
-            show_line(text, 3 * (graphics.max_y / 4) - 15, 2, 10);
+            show_line(text, 3 * (pc::gr_max_y() / 4) - 15, 2, 10);
             if (!screen.quick_start) pc::delay_ms(PAUSE_MS);
             return;
     }
@@ -84,9 +84,9 @@ void show_comet_progress(int count, void* context) {
         measure_text(text, {TEXT_FONT, TEXT_MULT, TEXT_DIV, pc::CENTER_TEXT, 0, 10}, height, width);
         const int y = screen_row(p.row);
         p.top = y - 2 * height > 0 ? y - 2 * height : 0;
-        p.bottom = y + height < graphics.max_y ? y + height : graphics.max_y;
-        p.covered.resize(pc::gr_image_size(0, p.top, graphics.max_x, p.bottom));
-        pc::gr_get_image(0, p.top, graphics.max_x, p.bottom, p.covered.data());
+        p.bottom = y + height < pc::gr_max_y() ? y + height : pc::gr_max_y();
+        p.covered.resize(pc::gr_image_size(0, p.top, pc::gr_max_x(), p.bottom));
+        pc::gr_get_image(0, p.top, pc::gr_max_x(), p.bottom, p.covered.data());
     } else {
         pc::gr_put_image(0, p.top, p.covered.data(), pc::COPY_PUT);
     }
@@ -108,7 +108,7 @@ CometRecord* load_comets(const Ephemeris& ephemeris, const char* path, int row, 
 void load_catalogue(const Ephemeris& ephemeris, const char* comet_path, const char* star_path,
                     bool quick_start, double magnitude_limit, int16_t count_limit,
                     Catalogue& catalogue) {
-    LoadScreen screen{quick_start, magnitude_limit, 2 * (graphics.max_y / 3), 0};
+    LoadScreen screen{quick_start, magnitude_limit, 2 * (pc::gr_max_y() / 3), 0};
     catalogue.comet_list =
         load_comets(ephemeris, comet_path, screen.row - 10, catalogue.comets_loaded);
     screen.comet_count = catalogue.comets_loaded;

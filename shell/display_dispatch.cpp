@@ -35,6 +35,7 @@ void fill_display_params(DisplayParams& params, ProgramState& program, CivilTime
     params.symbol_set = s.symbol_set;
     params.printer_passes = s.printer_passes;
     params.hooks = &program.hooks;
+    params.graphics = &program.graphics;
 }
 }  // namespace
 
@@ -47,7 +48,7 @@ void show_sky_display(int16_t kind, ProgramState& program, CivilTime time) {
     params.third_cutoff = s.magnitude_cutoff[2];
     params.view.horizon_azimuth = s.horizon_azimuth;
     params.view.zenith_angle = s.zenith_angle;
-    if (params.kind == SKY_MAP) params.view.map_window = map_window_from_setup(s, graphics.aspect);
+    if (params.kind == SKY_MAP) params.view.map_window = map_window_from_setup(s, screen_aspect());
     params.kept = program.sky;
 
     run_sky_display(params);

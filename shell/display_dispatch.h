@@ -15,6 +15,7 @@
 #include "services/civil_time.h"
 #include "pick/pick_cursor.h"
 #include "sky/display_hooks.h"
+#include "sky/graphics_layer.h"
 #include "tables/text_tables.h"
 #include "sky/sky_display.h"
 #include "solar/moon_view.h"
@@ -32,6 +33,7 @@ struct ProgramState {
     MoonView moon_view = initial_moon_view();  // Jupiter's Moons zoom, tilt, orbit paths
     PickCursor pick_cursor;                    // pick mode's and find's, kept between uses
     DisplayHooks hooks;                        // pick mode and find on that cursor
+    GraphicsContext graphics;                  // the adapter chosen at start-up, the star colour memo
 };
 
 int16_t create_pick_cursor(ProgramState& program);   // once, with graphics open; 0 or -1

@@ -54,17 +54,17 @@ void show_math_error_on_graphics() {
     measure_text("W", style, h, w);
     int columns = 0;
     for (const char* line : MATH_MESSAGE) columns = std::max(columns, static_cast<int>(std::strlen(line)));
-    const int box_w = std::min((columns + 4) * w, static_cast<int>(graphics.max_x));
-    const int box_h = std::min((2 * MATH_MESSAGE_LINES + 3) * h, static_cast<int>(graphics.max_y));
-    const int x0 = (graphics.max_x - box_w) / 2, y0 = (graphics.max_y - box_h) / 2;
+    const int box_w = std::min((columns + 4) * w, pc::gr_max_x());
+    const int box_h = std::min((2 * MATH_MESSAGE_LINES + 3) * h, pc::gr_max_y());
+    const int x0 = (pc::gr_max_x() - box_w) / 2, y0 = (pc::gr_max_y() - box_h) / 2;
     const int x1 = x0 + box_w, y1 = y0 + box_h;
     void* saved = std::malloc(pc::gr_image_size(x0, y0, x1, y1));
     if (saved) pc::gr_get_image(x0, y0, x1, y1, saved);
     pc::gr_set_viewport(x0, y0, x1, y1, true);
     pc::gr_clear_viewport();
-    pc::gr_set_viewport(0, 0, graphics.max_x, graphics.max_y, true);
+    pc::gr_set_viewport(0, 0, pc::gr_max_x(), pc::gr_max_y(), true);
     for (int i = 0; i < MATH_MESSAGE_LINES; ++i)
-        draw_text(static_cast<int16_t>(graphics.max_x / 2), static_cast<int16_t>(y0 + (2 + 2 * i) * h),
+        draw_text(static_cast<int16_t>(pc::gr_max_x() / 2), static_cast<int16_t>(y0 + (2 + 2 * i) * h),
                   MATH_MESSAGE[i], style);
     wait_for_key();
     if (saved) {

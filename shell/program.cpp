@@ -46,9 +46,9 @@ void find_program_dir(char* const* envp, std::string& destination) {
 namespace {
 // The end of a run by Ctrl-Break: the message, after a pause on it for the
 // first break; a second one during the pause ends the run at once.
-[[noreturn]] void end_by_ctrl_break(bool first) {
+[[noreturn]] void end_by_ctrl_break(GraphicsContext& graphics, bool first) {
     static const char MESSAGE[] = "Ctrl-Break Terminated Program at Your Request.";
-    open_graphics();
+    open_graphics(graphics);
     close_graphics();
     cursor_show(false);
     // The break may come while a menu window is open: the message takes the
@@ -65,21 +65,21 @@ namespace {
     pc::exit(0);
 }
 
-void on_second_ctrl_break() { end_by_ctrl_break(false); }
 }  // namespace
 
-void on_ctrl_break() {
+void on_ctrl_break(GraphicsContext& graphics) {
     // The break handler itself counts the breaks: the one for a second break
     // is in force during the pause.
-    pc::set_break_handler(on_second_ctrl_break);
-    end_by_ctrl_break(true);
+    pc::set_break_handler([&graphics] { end_by_ctrl_break(graphics, false); });
+    end_by_ctrl_break(graphics, true);
 }
 
 void start_program(int argc, char* argv[], const Environment& environment, const LongRequests& requests,
                    ProgramState& program) {
     MenuSetup& setup = program.setup;
     const int multitasker_version = multitasker_query_version();
-    pc::set_break_handler(on_ctrl_break);
+    GraphicsContext& graphics = program.graphics;
+    pc::set_break_handler([&graphics] { on_ctrl_break(graphics); });
     install_display_hooks(program);
     const DataFolders folders = find_data_folders(environment);
     program.ephemeris = choose_ephemeris(environment, requests.precise, folders.data_dir);
@@ -105,14 +105,15 @@ void start_program(int argc, char* argv[], const Environment& environment, const
 
     start_mouse();
 
-    if (register_graphics_drivers({setup.forced_display, setup.svga_mode}) != 0) exit_program(-1);
-    if (open_graphics() != 0) {
+    if (register_graphics_drivers(graphics, {setup.forced_display, setup.svga_mode}) != 0)
+        exit_program(-1);
+    if (open_graphics(graphics) != 0) {
         std::fputs("The graphics screen could not be opened.\n", stderr);
         exit_program(-1);
     }
     create_pick_cursor(program);
     if (multitasker_version != 0) multitasker_begin_critical();
-    show_start_screen(setup);
+    show_start_screen(setup, graphics.choice);
     if (multitasker_version != 0) multitasker_end_critical();
 
     load_catalogue(*program.ephemeris, comet_file_path.c_str(), star_path.c_str(),
@@ -143,8 +144,8 @@ void show_closing_notice() {
     pc::out_puts("Thank you for using TELURA.  Clear skies!\n");
 }
 
-bool open_display_graphics() {
-    if (open_graphics() == 0) return true;
+bool open_display_graphics(GraphicsContext& graphics) {
+    if (open_graphics(graphics) == 0) return true;
     pc::clrscr();
     pc::cputs("The graphics screen could not be opened for this display.\n\r");
     pc::out_puts("\n\r Press any key to continue ...");
@@ -175,7 +176,7 @@ void run_display(int key, ProgramState& program) {
         default: break;
     }
     if (key < 1 || key > 6) return;
-    if (!open_display_graphics()) return;
+    if (!open_display_graphics(program.graphics)) return;
     switch (key) {
         case 1:
         case 2:
@@ -198,7 +199,8 @@ void run_main_loop(ProgramState& program) {
     MenuSetup& setup = program.setup;
     for (;;) {
         const int key =
-            run_main_menu(setup, program.setup_folder, *program.ephemeris, program.catalogue);
+            run_main_menu(setup, program.setup_folder, *program.ephemeris, program.catalogue,
+                          program.graphics);
         if (key == -1) {
             cursor_show(true);
             pc::clrscr();
@@ -263,9 +265,12 @@ int run(int argc, char* argv[], char* const* envp) {
 }  // namespace
 
 int run_telura(int argc, char* argv[], char* const* envp) {
+    int status = 0;
     try {
-        return run(argc, argv, envp);
+        status = run(argc, argv, envp);
     } catch (const pc::RunEnd& end) {
-        return end.status;
+        status = end.status;
     }
+    pc::set_break_handler(nullptr);   // it held this run's graphics context
+    return status;
 }

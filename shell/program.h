@@ -12,7 +12,8 @@ struct LongRequests;
 // The data folder: TELURA, else the current folder when it holds a star
 // file, else the program's own catalogue (see shell/data_folders.h).
 void find_program_dir(char* const* envp, std::string& destination);
-void on_ctrl_break();
+// Ctrl-Break: the end of the run, on the text screen the choice of `graphics` restores.
+void on_ctrl_break(GraphicsContext& graphics);
 // The start-up sequence, once the emulated PC has started and the options
 // have passed their checks: the setup file and the options into program.setup.
 // `requests`: what the long options asked.

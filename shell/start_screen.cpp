@@ -25,8 +25,8 @@ const int16_t STAR_FIELD_COLOURS[3] = {15, 7, 8};   // white, light grey, dark g
 const char* const TITLE = "Telura";
 
 // A SuperVGA driver was chosen for the open screen.
-bool svga_driver() {
-    const ForcedDisplay forced = graphics.choice.forced_display;
+bool svga_driver(const GraphicsChoice& choice) {
+    const ForcedDisplay forced = choice.forced_display;
     return forced == ForcedDisplay::SVGA16 || forced == ForcedDisplay::SVGA256;
 }
 
@@ -66,10 +66,10 @@ void animate_title(int x, int y) {
 }
 
 void glide_disc() {
-    int r = (graphics.max_x < graphics.max_y ? graphics.max_x : graphics.max_y) / 120;
+    int r = (pc::gr_max_x() < pc::gr_max_y() ? pc::gr_max_x() : pc::gr_max_y()) / 120;
     if (r < 1) r = 1;
     int d = 2 * r;
-    int end_x = 2 * graphics.max_x / 3, end_y = graphics.max_y / 2 + 5;
+    int end_x = 2 * pc::gr_max_x() / 3, end_y = pc::gr_max_y() / 2 + 5;
 
     std::vector<uint8_t> corner(pc::gr_image_size(0, 0, d, d));
     std::vector<uint8_t> disc(corner.size());
@@ -77,7 +77,7 @@ void glide_disc() {
     set_draw_colour(LIGHT_GREY);
     set_fill_style(pc::SOLID_FILL, 7);
     // Round on screen: the vertical radius allows for tall pixels.
-    int y_radius = static_cast<int>(r / graphics.aspect + 0.5);
+    int y_radius = static_cast<int>(r / screen_aspect() + 0.5);
     if (y_radius < 1) y_radius = 1;
     pc::gr_fill_ellipse(r, r, r, y_radius);
     pc::gr_get_image(0, 0, d, d, disc.data());
@@ -105,35 +105,37 @@ std::string dst_line(const MenuSetup& setup) {
 }
 
 void status_line(int y, const char* text) {
-    draw_text(graphics.max_x / 2, y, text,
+    draw_text(pc::gr_max_x() / 2, y, text,
               {pc::DEFAULT_FONT, 1, 1, pc::CENTER_TEXT, pc::BOTTOM_TEXT, LIGHT_RED});
 }
 
 }  // namespace
 
-void scatter_stars(int count) {
+void scatter_stars(int count, bool grey_ramp) {
     pc::WallClock now = pc::wall_clock();
     std::srand(static_cast<unsigned>(((now.day * 24 + now.hour) * 60 + now.minute) * 60 + now.second));
-    bool ramp = graphics.grey_ramp;
-    int width = graphics.max_x > 0 ? graphics.max_x : 1;
-    int height = graphics.max_y > 0 ? graphics.max_y : 1;
+    bool ramp = grey_ramp;
+    int width = pc::gr_max_x() > 0 ? pc::gr_max_x() : 1;
+    int height = pc::gr_max_y() > 0 ? pc::gr_max_y() : 1;
     for (int i = 0; i < count; ++i) {
         int x = std::rand() % width;
         int y = std::rand() % height;
         int16_t colour = ramp ? static_cast<int16_t>(16 + i % 55) : STAR_FIELD_COLOURS[i % 3];
-        plot_pixel(static_cast<int16_t>(x), static_cast<int16_t>(y), colour);
+        plot_pixel(static_cast<int16_t>(x), static_cast<int16_t>(y), colour, pc::COPY_PUT);
     }
 }
 
-void show_start_screen(const MenuSetup& settings) {
-    scatter_stars(500);
+void show_start_screen(const MenuSetup& settings, const GraphicsChoice& choice) {
+    const bool ramp = grey_ramp_chosen(choice);
+    scatter_stars(500, ramp);
 
-    int x = graphics.max_x / 2, y = graphics.max_y / 4;
-    if (graphics.grey_ramp) {
+    int x = pc::gr_max_x() / 2, y = pc::gr_max_y() / 4;
+    if (ramp) {
         animate_title(x, y);
     } else {
-        bool stacked = graphics.driver == pc::GR_EGA || graphics.driver == pc::GR_VGA ||
-                       graphics.driver == pc::GR_IBM8514 || svga_driver();
+        const int driver = pc::gr_driver();
+        bool stacked = driver == pc::GR_EGA || driver == pc::GR_VGA || driver == pc::GR_IBM8514 ||
+                       svga_driver(choice);
         int copies = stacked ? 4 : 1;
         for (int i = 0; i < copies; ++i) {
             draw_title(x, y, TITLE_COLOURS[i]);
@@ -146,19 +148,19 @@ void show_start_screen(const MenuSetup& settings) {
     glide_disc();
     pc::delay_ms(500);
 
-    status_line(graphics.max_y - 15, dst_line(settings).c_str());
-    status_line(graphics.max_y - 30, math_coprocessor_present()
+    status_line(pc::gr_max_y() - 15, dst_line(settings).c_str());
+    status_line(pc::gr_max_y() - 30, math_coprocessor_present()
                                          ? "Math Coprocessor Active"
                                          : "Math Coprocessor Inactive ( 1/10 speed )");
     char mode_line[80];
-    std::snprintf(mode_line, sizeof mode_line, "%s - %d colors", graphics.mode_name,
-                  graphics.colour_count);
-    status_line(graphics.max_y - 45, mode_line);
-    status_line(graphics.max_y - 60, mouse_state().present ? "Mouse Installed" : "Mouse NOT Installed");
+    std::snprintf(mode_line, sizeof mode_line, "%s - %d colors", pc::gr_mode_name(),
+                  screen_colour_count());
+    status_line(pc::gr_max_y() - 45, mode_line);
+    status_line(pc::gr_max_y() - 60, mouse_state().present ? "Mouse Installed" : "Mouse NOT Installed");
 
     char version[32];
     std::snprintf(version, sizeof version, "Version %s", VERSION_TEXT);
-    draw_text(graphics.max_x / 2, 5, version,
+    draw_text(pc::gr_max_x() / 2, 5, version,
               {pc::TRIPLEX_FONT, 7, 8, pc::CENTER_TEXT, pc::TOP_TEXT, CYAN});
 
     if (!settings.quick_start) pc::delay_ms(2000);

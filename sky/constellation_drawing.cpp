@@ -59,7 +59,7 @@ void draw_constellation_outline(const OutlineView& view, const char* name, bool 
         }
         const int16_t x = at.x, y = at.y;
         bool both = prev_x > 0 && prev_y > 0 && x > 0 && y > 0;
-        bool near = view.view != VIEW_MAP || std::abs(x - prev_x) < graphics.max_x / 2;
+        bool near = view.view != VIEW_MAP || std::abs(x - prev_x) < pc::gr_max_x() / 2;
         if (pen_down && both && near) outline_line(prev_x, prev_y, x, y);
         prev_x = x;
         prev_y = y;

@@ -12,3 +12,13 @@ PickContext pick_context_of(const DisplayParams& params) {
     context.printer_passes = params.printer_passes;
     return context;
 }
+
+SymbolStyle symbol_style_of(const DisplayParams& params) {
+    SymbolStyle style;
+    style.symbol_set = params.symbol_set;
+    if (params.graphics) {
+        style.grey_ramp = grey_ramp_chosen(params.graphics->choice);
+        style.star_colours = &params.graphics->star_colour;
+    }
+    return style;
+}

@@ -7,6 +7,8 @@
 #include "ephemeris/ephemeris.h"
 #include "services/civil_time.h"
 #include "sky/display_hooks.h"
+#include "sky/graphics_layer.h"
+#include "sky/symbols.h"
 #include "timecal/civil_zone.h"
 
 struct DisplayParams {
@@ -22,8 +24,12 @@ struct DisplayParams {
     int16_t symbol_set = 0;
     int16_t printer_passes = 1;
     const DisplayHooks* hooks = nullptr;    // pick mode and find; none: their keys do nothing
+    GraphicsContext* graphics = nullptr;    // the program's screen: the grey ramp of its choice,
+                                            //   the star colour memo; none: neither
 };
 
 // The display's ephemeris, catalogue, observer, bodies, stars, comets and
 // printer passes; the caller adds its view, moment and style.
 PickContext pick_context_of(const DisplayParams& params);
+// The symbol set and the screen's star colours; the caller adds the rest.
+SymbolStyle symbol_style_of(const DisplayParams& params);

@@ -9,29 +9,35 @@
 #include "platform/console.h"
 #include "platform/graphics_device.h"
 
-GraphicsContext graphics;
-
 namespace {
 
-bool svga256_mode() { return svga256_mode_number(graphics.choice.svga_mode); }
-bool svga16_chosen() { return graphics.choice.forced_display == ForcedDisplay::SVGA16; }
-
-bool two_colour_mode() {
-    return (graphics.driver == pc::GR_CGA && graphics.mode == 4) ||
-           (graphics.driver == pc::GR_HERCMONO && graphics.mode == 0) ||
-           (graphics.driver == pc::GR_EGAMONO && graphics.mode == 0);
+bool svga16_chosen(const GraphicsChoice& choice) {
+    return choice.forced_display == ForcedDisplay::SVGA16;
 }
 
-bool four_colour_mode() { return graphics.driver == pc::GR_CGA && graphics.mode != 4; }
+// The modes of one or two colours (CGA 640 x 200, Hercules, EGA mono) and of
+// four (CGA 320 x 200), which the program's colours are mapped onto.
+bool two_colour_mode() { return pc::gr_max_colour() == 1; }
+bool four_colour_mode() { return pc::gr_max_colour() == 3; }
 
-// Detection for the library: each SuperVGA driver answers with the mode of
+// Detection for the library: a SuperVGA driver answers with the mode of
 // svga_detect_mode when it is the driver the options chose, and "not
-// detected" otherwise, so the library never opens the other one.
-int detect_svga256() { return svga256_mode() ? svga_detect_mode() : int{pc::GR_NOT_DETECTED}; }
-int detect_svga16() { return svga16_chosen() ? svga_detect_mode() : int{pc::GR_NOT_DETECTED}; }
+// detected" otherwise, so the library never opens the other one. Each
+// answer is a function of its own, installed with the driver.
+using Detection = int (*)();
+template <int MODE>
+int answer_mode() { return MODE; }
+int not_detected() { return pc::GR_NOT_DETECTED; }
+
+Detection detection_of(bool chosen, int mode) {
+    static const Detection ANSWERS[] = {answer_mode<0>, answer_mode<1>, answer_mode<2>,
+                                        answer_mode<3>, answer_mode<4>};
+    if (!chosen || mode < 0 || mode > 4) return not_detected;
+    return ANSWERS[mode];
+}
 
 // Installs a SuperVGA user driver; -1 after the message when the library refuses it.
-int16_t install_user_driver(const char* name, int (*detect)()) {
+int16_t install_user_driver(const char* name, Detection detect) {
     int result = pc::gr_install_user_driver(name, detect);
     int error = pc::gr_result();
     if (error >= 0 && result < 0) error = result;
@@ -44,7 +50,9 @@ int16_t install_user_driver(const char* name, int (*detect)()) {
 
 }  // namespace
 
-int16_t register_graphics_drivers(const GraphicsChoice& choice) {
+bool grey_ramp_chosen(const GraphicsChoice& choice) { return svga256_mode_number(choice.svga_mode); }
+
+int16_t register_graphics_drivers(GraphicsContext& graphics, const GraphicsChoice& choice) {
     graphics.choice = choice;
     // Under a multitasker the console would write through the BIOS instead of
     // video memory; the emulated console has a single output path, so both
@@ -57,17 +65,23 @@ int16_t register_graphics_drivers(const GraphicsChoice& choice) {
         pc::out_printf("Not enough Memory to load program or No graphics driver found \n");
         return -1;
     }
-    if (svga256_mode() && install_user_driver("SVGA256", detect_svga256) != 0) return -1;
-    if (svga16_chosen() && install_user_driver("SVGA16", detect_svga16) != 0) return -1;
+    // Both drivers, the one not chosen answering "not detected": a driver a
+    // choice before this one installed must not answer for this one.
+    const int mode = svga_detect_mode(choice);
+    if (install_user_driver("SVGA256", detection_of(grey_ramp_chosen(choice), mode)) != 0) return -1;
+    if (install_user_driver("SVGA16", detection_of(svga16_chosen(choice), mode)) != 0) return -1;
     return 0;
 }
 
-int16_t svga_detect_mode() { return svga16_chosen() ? 4 : graphics.choice.svga_mode; }
+int16_t svga_detect_mode(const GraphicsChoice& choice) {
+    return svga16_chosen(choice) ? 4 : choice.svga_mode;
+}
 
-void choose_graphics_driver(int detected_driver, int detected_mode, int& driver, int& mode) {
-    switch (graphics.choice.forced_display) {
+void choose_graphics_driver(const GraphicsChoice& choice, int detected_driver, int detected_mode,
+                            int& driver, int& mode) {
+    switch (choice.forced_display) {
     case ForcedDisplay::SVGA16:
-    case ForcedDisplay::SVGA256: driver = pc::GR_DETECT; mode = svga_detect_mode(); return;
+    case ForcedDisplay::SVGA256: driver = pc::GR_DETECT; mode = svga_detect_mode(choice); return;
     case ForcedDisplay::IBM8514Low: driver = pc::GR_IBM8514; mode = 0; return;
     case ForcedDisplay::IBM8514High: driver = pc::GR_IBM8514; mode = 1; return;
     case ForcedDisplay::VGA: driver = pc::GR_VGA; mode = 2; return;
@@ -87,36 +101,38 @@ void choose_graphics_driver(int detected_driver, int detected_mode, int& driver,
     }
 }
 
-int16_t open_graphics() {
+int16_t open_graphics(GraphicsContext& graphics) {
+    const GraphicsChoice& choice = graphics.choice;
     int detected_driver = pc::GR_DETECT, detected_mode = 0;
-    if (graphics.choice.forced_display == ForcedDisplay::None) pc::gr_detect(detected_driver, detected_mode);
+    if (choice.forced_display == ForcedDisplay::None) pc::gr_detect(detected_driver, detected_mode);
     int driver = 0, mode = 0;
-    choose_graphics_driver(detected_driver, detected_mode, driver, mode);
+    choose_graphics_driver(choice, detected_driver, detected_mode, driver, mode);
     pc::gr_open(driver, mode, "");
     if (pc::gr_result() < 0) return -1;
 
-    graphics.grey_ramp = svga256_mode();
-    if (graphics.grey_ramp) {
+    if (grey_ramp_chosen(choice)) {
         for (int i = 0; i < 64; ++i) {
             pc::gr_set_rgb_palette(16 + i, 63 - i, 63 - i, 63 - i);   // grey: white .. black
             pc::gr_set_rgb_palette(80 + i, 0, 0, 63 - i);             // blue: full .. black
         }
     }
 
-    graphics.driver = static_cast<int16_t>(driver);
-    graphics.mode = static_cast<int16_t>(mode);
-    graphics.max_x = static_cast<int16_t>(pc::gr_max_x());
-    graphics.max_y = static_cast<int16_t>(pc::gr_max_y());
-    int x_factor = 1, y_factor = 1;
-    pc::gr_aspect_ratio(x_factor, y_factor);
-    graphics.aspect = x_factor != 0 ? static_cast<double>(y_factor) / x_factor : 1.0;
-    int palette = pc::gr_palette_size(), colours = pc::gr_max_colour() + 1;
-    graphics.colour_count = static_cast<int16_t>(palette > colours ? palette : colours);
     const char* name = pc::gr_mode_name();
     std::snprintf(graphics.mode_name, sizeof graphics.mode_name, "%s", name ? name : "");
-    graphics.xor_plotting = false;
+    graphics.colour_count = screen_colour_count();
     clear_graphics();
     return 0;
+}
+
+double screen_aspect() {
+    int x_factor = 1, y_factor = 1;
+    pc::gr_aspect_ratio(x_factor, y_factor);
+    return x_factor != 0 ? static_cast<double>(y_factor) / x_factor : 1.0;
+}
+
+int16_t screen_colour_count() {
+    const int palette = pc::gr_palette_size(), colours = pc::gr_max_colour() + 1;
+    return static_cast<int16_t>(palette > colours ? palette : colours);
 }
 
 void close_graphics() { pc::gr_close(); }
@@ -139,18 +155,9 @@ int16_t map_text_colour(int16_t colour) {
     return colour;
 }
 
-void plot_pixel(int16_t x, int16_t y, int16_t colour) {
-    int c = map_colour(colour);
-    if (graphics.xor_plotting) {
-        int p = pc::gr_get_pixel(x, y);
-        if (graphics.driver == pc::GR_EGAMONO && graphics.mode == 0 && p != 0) p = 15;
-        c ^= p;
-    }
-    pc::gr_put_pixel(x, y, c);
+void plot_pixel(int16_t x, int16_t y, int16_t colour, int16_t write_mode) {
+    pc::gr_put_pixel(x, y, map_colour(colour), write_mode);
 }
-
-void xor_plotting_on() { graphics.xor_plotting = true; }
-void xor_plotting_off() { graphics.xor_plotting = false; }
 
 void set_draw_colour(int16_t colour) { pc::gr_set_colour(map_colour(colour)); }
 
@@ -164,7 +171,7 @@ void flood_fill(int16_t x, int16_t y, int16_t border_colour) {
 
 void draw_text(int16_t x, int16_t y, const char* text, const TextStyle& style) {
     int16_t div = style.div;
-    if (graphics.driver == pc::GR_CGA) div = static_cast<int16_t>(div * 2);   // half size on CGA
+    if (pc::gr_driver() == pc::GR_CGA) div = static_cast<int16_t>(div * 2);   // half size on CGA
     pc::gr_set_colour(map_text_colour(style.colour));
     pc::gr_set_user_char_size(style.mult, div, style.mult, div);
     pc::gr_set_text_justify(style.horizontal, style.vertical);
@@ -189,8 +196,7 @@ void draw_diamond(int16_t x, int16_t y, int16_t r, int16_t write_mode) {
 
 // One memo: a run of stars of the same magnitude takes the last result (the
 // division is spared). It holds only for the same cutoff and brightest star.
-int16_t star_colour_index(double magnitude, double faintest, double brightest) {
-    StarColourMemo& last = graphics.star_colour;
+int16_t star_colour_index(StarColourMemo& last, double magnitude, double faintest, double brightest) {
     const double c3 = faintest;
     const double b = brightest;
     if (std::fabs(magnitude - last.magnitude) < 0.005 && c3 == last.faintest && b == last.brightest)

@@ -1,5 +1,5 @@
 // The graphics layer every graphic display draws through: adapter choice and
-// opening, the one screen context, colour mapping for two- and four-colour
+// opening, the program's screen context, colour mapping for two- and four-colour
 // adapters, pixels with exclusive or, justified scaled text, and the grey
 // ramp colour of a star on 256-colour screens.
 #pragma once
@@ -23,38 +23,41 @@ struct StarColourMemo {
     int16_t result = 16;
 };
 
+// What the program keeps of its screen for the run, handed to every opening.
+// What the open mode is (driver, mode, size, aspect, colours, name) the
+// graphics device knows, and the layers ask it when they need it.
 struct GraphicsContext {
     GraphicsChoice choice;         // as the drivers were registered; every opening uses it
-    bool grey_ramp = false;        // the 256-colour palette with the star ramp is loaded
-    int16_t driver = 0;            // driver number in use (pc::GraphicsDriver)
-    int16_t mode = 0;              // mode number of that driver
-    int16_t max_x = 0, max_y = 0;  // largest pixel coordinates
-    double aspect = 1.0;           // y aspect factor / x aspect factor
-    int16_t colour_count = 0;      // larger of palette size and largest colour + 1
-    char mode_name[40] = "";
-    bool xor_plotting = false;     // plot_pixel combines with the screen by exclusive or
+    char mode_name[40] = "";       // the mode the last opening opened and its colours,
+    int16_t colour_count = 0;      //   for the program information on the text screen
     StarColourMemo star_colour;    // star_colour_index's last result
 };
 
-extern GraphicsContext graphics;
-
-// Registers the drivers of the choice and keeps it for open_graphics: 0, or -1
-// after its message.
-int16_t register_graphics_drivers(const GraphicsChoice& choice);
-int16_t open_graphics();                      // 0, or -1 when the adapter cannot be opened
+// Registers the drivers of the choice and keeps it in `graphics` for
+// open_graphics: 0, or -1 after its message.
+int16_t register_graphics_drivers(GraphicsContext& graphics, const GraphicsChoice& choice);
+// Opens the choice's screen (the grey ramp loaded when the choice has it) and
+// notes its mode: 0, or -1 when the adapter cannot be opened.
+int16_t open_graphics(GraphicsContext& graphics);
 void close_graphics();
 void clear_graphics();
-int16_t svga_detect_mode();                   // mode handed to the SuperVGA user drivers
+int16_t svga_detect_mode(const GraphicsChoice& choice);   // mode handed to the SuperVGA user drivers
+// The choice has the 256-colour palette with the grey ramp of the stars.
+bool grey_ramp_chosen(const GraphicsChoice& choice);
 
-// Driver and mode for the registered choice's forced display (none: the detected pair,
+// Driver and mode for the choice's forced display (none: the detected pair,
 // where adapters other than VGA, EGA, CGA, Hercules and EGA mono become CGA mode 1).
-void choose_graphics_driver(int detected_driver, int detected_mode, int& driver, int& mode);
+void choose_graphics_driver(const GraphicsChoice& choice, int detected_driver, int detected_mode,
+                            int& driver, int& mode);
+
+// The open mode as the graphics device reports it.
+double screen_aspect();                       // y aspect factor / x aspect factor
+int16_t screen_colour_count();                // larger of palette size and largest colour + 1
 
 int16_t map_colour(int16_t colour);           // program colour -> colour of the open mode
 int16_t map_text_colour(int16_t colour);      // the different mapping draw_text uses
-void plot_pixel(int16_t x, int16_t y, int16_t colour);
-void xor_plotting_on();
-void xor_plotting_off();
+// write_mode pc::COPY_PUT, or pc::XOR_PUT to combine with the screen by exclusive or.
+void plot_pixel(int16_t x, int16_t y, int16_t colour, int16_t write_mode);
 void set_draw_colour(int16_t colour);
 void set_fill_style(int16_t pattern, int16_t colour);
 void flood_fill(int16_t x, int16_t y, int16_t border_colour);
@@ -77,5 +80,5 @@ void draw_diamond(int16_t x, int16_t y, int16_t r, int16_t write_mode);
 
 // 16..55 on the grey ramp, from `brightest`, the brightest star loaded (16),
 // to `faintest`. A run of stars of about the same magnitude (within 0.005)
-// takes the last result, kept in the graphics context.
-int16_t star_colour_index(double magnitude, double faintest, double brightest);
+// takes the last result, kept in `memo`.
+int16_t star_colour_index(StarColourMemo& memo, double magnitude, double faintest, double brightest);

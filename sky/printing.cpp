@@ -113,11 +113,11 @@ bool print_job(const char* display, int passes) {
         pc::printer_end_job();
         return false;
     }
-    const int rows = graphics.max_y + 1;
+    const int rows = pc::gr_max_y() + 1;
     std::vector<uint8_t> all(rows), light(rows), white(rows);
     bool stopped = false;           // Esc between print lines
-    for (int n = graphics.max_x; n >= 7; n -= 8) {
-        for (int y = graphics.max_y; y >= 0; --y) {
+    for (int n = pc::gr_max_x(); n >= 7; n -= 8) {
+        for (int y = pc::gr_max_y(); y >= 0; --y) {
             uint8_t a = 0, l = 0, w = 0;
             for (int column = n; column >= n - 7; --column) {
                 int c = pc::gr_get_pixel(column, y);

@@ -34,9 +34,7 @@ ScreenPoint draw_object(ScreenPoint at, const Symbol& symbol, const SymbolStyle&
     bool star = kind >= SYMBOL_STAR_CLASS_1 && kind <= SYMBOL_STAR_CLASS_4;
     if (!style.trails && star && pc::gr_get_pixel(at.x, at.y) != 0)
         return ScreenPoint{};       // never draw a star onto something already drawn
-    if (!style.trails) xor_plotting_on();
     draw_symbol(symbol, at, symbol_colour(symbol, style), style);
-    if (!style.trails) xor_plotting_off();
     return at;
 }
 
@@ -46,9 +44,7 @@ ScreenPoint plot_orbit_symbol(ScreenPoint at, const Symbol& symbol, const Symbol
     SymbolStyle plain = style;
     plain.enlarged = false;
     const Symbol shape{symbol.kind, 0, 0.0};
-    if (!style.trails) xor_plotting_on();
     draw_symbol(shape, at, symbol_colour(shape, plain), plain);
-    if (!style.trails) xor_plotting_off();
     return at;
 }
 
@@ -61,7 +57,7 @@ int compass_index(double azimuth) {
     return static_cast<int>(k < 0 ? k + 8 : k);
 }
 
-int16_t map_margin() { return pixel(graphics.max_x * MAP_MARGIN); }
+int16_t map_margin(int max_x) { return pixel(max_x * MAP_MARGIN); }
 
 void replace_label(char (&label)[ANGLE_TEXT_SIZE], const char* text, int16_t x, int16_t y,
                    int16_t horizontal, int16_t vertical) {
@@ -85,11 +81,12 @@ ScreenPoint project_horizon(double alt, double az, double view_azimuth, const Sy
     }
     bool visible = wraps ? (az >= (lo < 0.0 ? lo + 360.0 : lo) || az <= hi) : (lo <= az && az <= hi);
     if (!visible) return ScreenPoint{};
-    int cx = graphics.max_x / 2;
+    const int max_x = pc::gr_max_x(), max_y = pc::gr_max_y();
+    int cx = max_x / 2;
     const ScreenPoint at{
-        pixel(cx + (graphics.max_x - 20) * std::cos(alt * RAD_PER_DEG) *
+        pixel(cx + (max_x - 20) * std::cos(alt * RAD_PER_DEG) *
                        std::cos((view_azimuth + 90.0 - az) * RAD_PER_DEG) / 2),
-        pixel(graphics.max_y - ((graphics.max_y - 40) * std::sin(alt * RAD_PER_DEG) + 30))};
+        pixel(max_y - ((max_y - 40) * std::sin(alt * RAD_PER_DEG) + 30))};
     return draw_object(at, symbol, style);
 }
 
@@ -102,9 +99,10 @@ ScreenPoint project_zenith(double alt, double az, double zenith_angle, const Sym
     double u, v;
     polar_to_xy(a, r, u, v);
     u = -u;
+    const int max_x = pc::gr_max_x(), max_y = pc::gr_max_y();
     const ScreenPoint at{
-        pixel((graphics.max_y * graphics.aspect - 10 - 30) * u / 2 + graphics.max_x / 2.0),
-        pixel((graphics.max_y - 10 - 30) * v / 2 + graphics.max_y / 2.0)};
+        pixel((max_y * screen_aspect() - 10 - 30) * u / 2 + max_x / 2.0),
+        pixel((max_y - 10 - 30) * v / 2 + max_y / 2.0)};
     return draw_object(at, symbol, style);
 }
 
@@ -118,17 +116,18 @@ ScreenPoint project_sky_map(double ra, double dec, const MapWindow& window, cons
         L += 24.0;
         if (ra < R) ra += 24.0;
     }
-    int m = map_margin();
+    const int max_x = pc::gr_max_x(), max_y = pc::gr_max_y();
+    int m = map_margin(max_x);
     const ScreenPoint at{
-        static_cast<int16_t>(pixel((graphics.max_x - 2 * m) * (L - ra) / (L - R)) + m),
-        static_cast<int16_t>(pixel((graphics.max_y - 40) * (top_dec - dec) / (top_dec - bottom_dec)) + 10)};
+        static_cast<int16_t>(pixel((max_x - 2 * m) * (L - ra) / (L - R)) + m),
+        static_cast<int16_t>(pixel((max_y - 40) * (top_dec - dec) / (top_dec - bottom_dec)) + 10)};
     return draw_object(at, symbol, style);
 }
 
 void draw_horizon_frame(double view_azimuth, const SymbolStyle& style, int16_t update_mode,
                         int16_t update_rate) {
     draw_legend(style);                  // leaves the drawing colour at 8
-    const int max_x = graphics.max_x, max_y = graphics.max_y;
+    const int max_x = pc::gr_max_x(), max_y = pc::gr_max_y();
     int prev_x = 0, prev_y = 0;
     bool first = true;
     for (double t = -1.0; t <= 0.01;) {
@@ -147,19 +146,19 @@ void draw_horizon_frame(double view_azimuth, const SymbolStyle& style, int16_t u
     }
     pc::gr_line(max_x - 10, max_y - 30, 10, max_y - 30);
     int k = compass_index(view_azimuth);
-    draw_text(0, graphics.max_y, COMPASS[(k + 6) % 8],
+    draw_text(0, static_cast<int16_t>(max_y), COMPASS[(k + 6) % 8],
               {pc::TRIPLEX_FONT, 1, 1, pc::LEFT_TEXT, pc::BOTTOM_TEXT, DARK_GREY});
     draw_text(static_cast<int16_t>(max_x / 2), static_cast<int16_t>(max_y - 25), COMPASS[k],
               {pc::TRIPLEX_FONT, 1, 2, pc::CENTER_TEXT, pc::TOP_TEXT, DARK_GREY});
-    draw_text(graphics.max_x, graphics.max_y, COMPASS[(k + 2) % 8],
+    draw_text(static_cast<int16_t>(max_x), static_cast<int16_t>(max_y), COMPASS[(k + 2) % 8],
               {pc::TRIPLEX_FONT, 1, 1, pc::RIGHT_TEXT, pc::BOTTOM_TEXT, DARK_GREY});
     draw_update_status(update_mode, update_rate);
 }
 
 void draw_zenith_frame(const SymbolStyle& style, int16_t update_mode, int16_t update_rate) {
     draw_legend(style);
-    const int max_x = graphics.max_x, max_y = graphics.max_y;
-    double half = (max_y * graphics.aspect - 40) / 2;
+    const int max_x = pc::gr_max_x(), max_y = pc::gr_max_y();
+    double half = (max_y * screen_aspect() - 40) / 2;
     pc::gr_circle(max_x / 2, max_y / 2, pixel(half));
     draw_text(pixel(max_x / 2 - half - 10), static_cast<int16_t>(max_y / 2), "E",
               {pc::TRIPLEX_FONT, 3, 3, pc::RIGHT_TEXT, pc::CENTER_TEXT, DARK_GREY});
@@ -173,8 +172,8 @@ void draw_sky_map_frame(bool first_time, const MapWindow& window, MapLabels& lab
     const double left_ra = window.left_ra, right_ra = window.right_ra;
     const double top_dec = window.top_dec, bottom_dec = window.bottom_dec;
     set_draw_colour(DARK_GREY);
-    const int max_x = graphics.max_x, max_y = graphics.max_y;
-    const int m = map_margin();
+    const int max_x = pc::gr_max_x(), max_y = pc::gr_max_y();
+    const int m = map_margin(max_x);
     if (first_time) {
         draw_legend(style);
         pc::gr_rectangle(m, 10, max_x - 1 - m, max_y - 31);
@@ -207,8 +206,9 @@ ScreenPoint plot_orbit_top(double angle, double radius, double scale, const Symb
                            const SymbolStyle& style) {
     double u, v;
     polar_to_xy(angle, radius, u, v);
-    const ScreenPoint at{pixel(graphics.max_y / scale * u + graphics.max_x / 2.0),
-                         pixel(graphics.max_y - (graphics.max_y / scale * v + graphics.max_y / 2.0))};
+    const int max_x = pc::gr_max_x(), max_y = pc::gr_max_y();
+    const ScreenPoint at{pixel(max_y / scale * u + max_x / 2.0),
+                         pixel(max_y - (max_y / scale * v + max_y / 2.0))};
     return plot_orbit_symbol(at, symbol, style);
 }
 
@@ -216,7 +216,8 @@ ScreenPoint plot_orbit_edge(double angle, double radius, double height, double s
                             const Symbol& symbol, const SymbolStyle& style) {
     double u, v;
     polar_to_xy(angle, radius, u, v);
-    const ScreenPoint at{pixel(graphics.max_x / scale * u + graphics.max_x / 2.0),
-                         pixel(graphics.max_y / 2.0 - graphics.max_x * height / scale)};
+    const int max_x = pc::gr_max_x(), max_y = pc::gr_max_y();
+    const ScreenPoint at{pixel(max_x / scale * u + max_x / 2.0),
+                         pixel(max_y / 2.0 - max_x * height / scale)};
     return plot_orbit_symbol(at, symbol, style);
 }

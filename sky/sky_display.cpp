@@ -44,9 +44,9 @@ public:
     explicit SkyLoop(SkyDisplayParams& params)
         : p_(params), ephemeris_(*params.ephemeris), view_(params.view) {
         observer_place_ = Observer{p_.latitude, p_.longitude};
+        style_ = symbol_style_of(params);
         style_.trails = params.trails_on != 0;
         style_.enlarged = params.enlarged_stars != 0;
-        style_.symbol_set = params.symbol_set;
         style_.faintest = params.third_cutoff;
         if (params.catalogue) {
             stars_ = params.catalogue->star_list;
@@ -273,7 +273,7 @@ private:
                 beep(2);
                 break;
             case SKY_FULL_MAP:
-                toggle_full_map_view(view_.map_window, p_.kept.full_map, graphics.aspect);
+                toggle_full_map_view(view_.map_window, p_.kept.full_map, screen_aspect());
                 window_changed();
                 break;
             case SKY_TRAILS:

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "platform/graphics_device.h"
 #include "services/symbol_tables.h"
 #include "sky/graphics_layer.h"
 
@@ -20,8 +21,9 @@ const Offset DISC_REST[] = {{-1, -2}, {1, -2}, {-1, 2}, {1, 2}, {-2, -1}, {2, -1
 const Offset COMET_CROSS[] = {{0, -2}, {0, -1}, {0, 0}, {0, 1}, {0, 2}, {-1, 0}, {1, 0}, {-2, 0}, {2, 0}};
 
 template <std::size_t N>
-void plot_all(int16_t x, int16_t y, int16_t colour, const Offset (&offsets)[N]) {
-    for (const Offset& o : offsets) plot_pixel(static_cast<int16_t>(x + o.dx), static_cast<int16_t>(y + o.dy), colour);
+void plot_all(int16_t x, int16_t y, int16_t colour, int16_t write_mode, const Offset (&offsets)[N]) {
+    for (const Offset& o : offsets)
+        plot_pixel(static_cast<int16_t>(x + o.dx), static_cast<int16_t>(y + o.dy), colour, write_mode);
 }
 
 // Moon pattern rows dy = -2..+2: the lit dx span of each row; the ring of the
@@ -54,60 +56,63 @@ int symbol_set(const SymbolStyle& style) {
 
 }  // namespace
 
-void draw_moon(int16_t x, int16_t y, int16_t colour, int16_t phase) {
+void draw_moon(int16_t x, int16_t y, int16_t colour, int16_t phase, int16_t write_mode) {
     const MoonPattern& pattern = moon_pattern(phase);
     for (int row = 0; row < 5; ++row) {
         const MoonRow& r = pattern.rows[row];
         int16_t py = static_cast<int16_t>(y + row - 2);
         if (r.ends_only) {
-            plot_pixel(static_cast<int16_t>(x + r.from), py, colour);
-            plot_pixel(static_cast<int16_t>(x + r.to), py, colour);
+            plot_pixel(static_cast<int16_t>(x + r.from), py, colour, write_mode);
+            plot_pixel(static_cast<int16_t>(x + r.to), py, colour, write_mode);
         } else {
-            for (int dx = r.from; dx <= r.to; ++dx) plot_pixel(static_cast<int16_t>(x + dx), py, colour);
+            for (int dx = r.from; dx <= r.to; ++dx)
+                plot_pixel(static_cast<int16_t>(x + dx), py, colour, write_mode);
         }
     }
 }
 
-void draw_comet(int16_t x, int16_t y, int16_t colour, bool enlarged) {
+void draw_comet(int16_t x, int16_t y, int16_t colour, bool enlarged, int16_t write_mode) {
     if (enlarged)
-        plot_all(x, y, colour, COMET_CROSS);
+        plot_all(x, y, colour, write_mode, COMET_CROSS);
     else
-        plot_pixel(x, y, colour);
+        plot_pixel(x, y, colour, write_mode);
 }
 
 void draw_symbol(const Symbol& symbol, ScreenPoint at, int16_t colour, const SymbolStyle& style) {
     const int16_t kind = symbol.kind, x = at.x, y = at.y;
     const bool enlarged = style.enlarged;
+    const int16_t write = style.trails ? pc::COPY_PUT : pc::XOR_PUT;
     if (kind == SYMBOL_MOON) {
-        draw_moon(x, y, colour, symbol.moon_phase);
+        draw_moon(x, y, colour, symbol.moon_phase, write);
         return;
     }
     if (kind == SYMBOL_PERIODIC_COMET || kind == SYMBOL_PARABOLIC_COMET) {
-        draw_comet(x, y, colour, enlarged);
+        draw_comet(x, y, colour, enlarged, write);
         return;
     }
     bool body = kind >= SYMBOL_SUN && kind <= SYMBOL_PLUTO;
-    plot_pixel(x, y, colour);
+    plot_pixel(x, y, colour, write);
     if (body || (enlarged && (kind == SYMBOL_STAR_CLASS_1 || kind == SYMBOL_STAR_CLASS_2)))
-        plot_all(x, y, colour, PLUS_ARMS);
+        plot_all(x, y, colour, write, PLUS_ARMS);
     if ((body && LARGE_SYMBOL[symbol_set(style)][kind]) || (enlarged && kind == SYMBOL_STAR_CLASS_1))
-        plot_all(x, y, colour, DIAMOND_REST);
-    if (kind == SYMBOL_SUN) plot_all(x, y, colour, DISC_REST);
+        plot_all(x, y, colour, write, DIAMOND_REST);
+    if (kind == SYMBOL_SUN) plot_all(x, y, colour, write, DISC_REST);
 }
 
 int16_t symbol_colour(const Symbol& symbol, const SymbolStyle& style) {
     const int16_t kind = symbol.kind;
-    if (graphics.grey_ramp && kind >= SYMBOL_STAR_CLASS_1 && kind <= SYMBOL_STAR_CLASS_4)
-        return star_colour_index(symbol.magnitude, style.faintest, style.brightest);
+    if (style.grey_ramp && kind >= SYMBOL_STAR_CLASS_1 && kind <= SYMBOL_STAR_CLASS_4) {
+        StarColourMemo afresh;
+        return star_colour_index(style.star_colours ? *style.star_colours : afresh, symbol.magnitude,
+                                 style.faintest, style.brightest);
+    }
     if (kind < 0 || kind >= SYMBOL_KIND_COUNT) return 0;
     return SYMBOL_COLOURS[symbol_set(style)][kind];
 }
 
 void redraw_symbol_at(ScreenPoint at, const Symbol& symbol, const SymbolStyle& style) {
     if (symbol.kind < 0 || (at.x == -1 && at.y == -1)) return;      // nothing was drawn there
-    if (!style.trails) xor_plotting_on();
     draw_symbol(symbol, at, symbol_colour(symbol, style), style);
-    if (!style.trails) xor_plotting_off();
 }
 
 void draw_legend(const SymbolStyle& style) {
@@ -119,16 +124,19 @@ void draw_legend(const SymbolStyle& style) {
     plain.symbol_set = style.symbol_set;
     plain.faintest = style.faintest;
     plain.brightest = style.brightest;
+    plain.grey_ramp = style.grey_ramp;
+    plain.star_colours = style.star_colours;
     for (int i = 0; i < 5; ++i) {
         int16_t y = static_cast<int16_t>(10 + 20 * i);
         redraw_symbol_at({10, y}, {LEFT[i], 180, 0.0}, plain);
         draw_text(20, y, LEGEND_NAMES[LEFT[i]],
                   {pc::TRIPLEX_FONT, 2, 3, pc::LEFT_TEXT, pc::CENTER_TEXT, DARK_GREY});
     }
+    const int max_x = pc::gr_max_x();
     for (int i = 0; i < 5; ++i) {
         int16_t y = static_cast<int16_t>(10 + 20 * i);
-        redraw_symbol_at({static_cast<int16_t>(graphics.max_x - 10), y}, {RIGHT[i], 180, 0.0}, plain);
-        draw_text(static_cast<int16_t>(graphics.max_x - 20), y, LEGEND_NAMES[RIGHT[i]],
+        redraw_symbol_at({static_cast<int16_t>(max_x - 10), y}, {RIGHT[i], 180, 0.0}, plain);
+        draw_text(static_cast<int16_t>(max_x - 20), y, LEGEND_NAMES[RIGHT[i]],
                   {pc::TRIPLEX_FONT, 2, 3, pc::RIGHT_TEXT, pc::CENTER_TEXT, DARK_GREY});
     }
 }

@@ -57,7 +57,7 @@ int read_command() {
 void draw_moon_base(const MoonView& view, int16_t symbol_set) {
     const double width = view.width, tilt = view.tilt;
     const bool orbits = view.show_orbits;
-    const int w = graphics.max_x, h_screen = graphics.max_y;
+    const int w = pc::gr_max_x(), h_screen = pc::gr_max_y();
     const int cx = w / 2, cy = h_screen / 2;
     const double j = jupiter_drawn_diameter(w, width);
     clear_graphics();
@@ -144,7 +144,7 @@ int16_t run_jupiter_moons(MoonDisplayParams& params) {
         const DayNumber t = moment.day_number;
         draw_date_line(date_line, moment, false, date_line_position(trails, first_frame));
 
-        const int w = graphics.max_x, h = graphics.max_y;
+        const int w = pc::gr_max_x(), h = pc::gr_max_y();
         for (int i = 0; i < 4; ++i) {
             const int16_t r = static_cast<int16_t>(moon_half_size(i, w, view.width));
             set_draw_colour(JUPITER_MOONS[i].colour);

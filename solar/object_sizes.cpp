@@ -31,7 +31,7 @@ bool draw_outline(int n, int x, int y, double scale, int16_t symbol_set) {
         pc::gr_circle(x, y, radius);
         return true;
     }
-    plot_pixel(static_cast<int16_t>(x), static_cast<int16_t>(y), colour);
+    plot_pixel(static_cast<int16_t>(x), static_cast<int16_t>(y), colour, pc::COPY_PUT);
     return false;
 }
 
@@ -64,7 +64,7 @@ char* size_ratio_text(double diameter_a, double diameter_b, char* buffer) {
 }
 
 int16_t run_object_sizes(int16_t a, int16_t b, int16_t symbol_set) {
-    const int w = graphics.max_x, h = graphics.max_y;
+    const int w = pc::gr_max_x(), h = pc::gr_max_y();
     const int xa = w / 4, xb = (2 * w + w) / 4, y = h / 2;
     const double da = SIZE_OBJECTS[a].diameter_km, db = SIZE_OBJECTS[b].diameter_km;
     const double scale = size_scale(w, h, da, db);

@@ -42,8 +42,7 @@ int16_t run_orbit_view(OrbitView view, OrbitDisplayParams& params) {
     const int16_t update_mode = params.update_mode, update_rate = params.update_rate;
     CivilTime& time = params.time;
     DateLine date_line;
-    SymbolStyle style;
-    style.symbol_set = params.symbol_set;
+    SymbolStyle style = symbol_style_of(params);
     CometRecord* const comets = params.catalogue ? params.catalogue->comet_list : nullptr;
 
     bool trails = params.trails_on != 0;

@@ -80,6 +80,7 @@ struct BareObserver {
 // and the catalogue they draw.
 const ClassicalEphemeris classical;
 Catalogue catalogue;
+GraphicsContext screen;   // the default adapter, opened once
 
 // The transform for one frame's moment: the hour angle from the local
 // sidereal time, then altitude and azimuth. `precomputed`: the declination's
@@ -153,9 +154,10 @@ double time_display(SkyDisplayKind kind, const MenuSetup& setup, int frames,
     params.enlarged_stars = setup.enlarged_stars;
     params.comets_on = setup.comets_on;
     params.third_cutoff = setup.magnitude_cutoff[2];
+    params.graphics = &screen;
     params.view.horizon_azimuth = setup.horizon_azimuth;
     params.view.zenith_angle = setup.zenith_angle;
-    if (kind == SKY_MAP) params.view.map_window = map_window_from_setup(setup, graphics.aspect);
+    if (kind == SKY_MAP) params.view.map_window = map_window_from_setup(setup, screen_aspect());
     const Clock::time_point start = Clock::now();
     run_sky_display(params);
     return ms_since(start);
@@ -213,7 +215,7 @@ int main(int argc, char** argv) {
     }
     start_mouse();
     MenuSetup setup;   // the default settings
-    if (register_graphics_drivers({}) != 0 || open_graphics() != 0) {
+    if (register_graphics_drivers(screen, {}) != 0 || open_graphics(screen) != 0) {
         std::fprintf(stderr, "bench_frames: no graphics screen\n");
         return 1;
     }

@@ -81,10 +81,11 @@ struct SavedGlobals {
 // or left at its end.
 struct TestScreen {
     SavedGlobals saved;
+    GraphicsContext graphics;   // the screen's, as the program keeps it
     bool ok = false;
     explicit TestScreen(ForcedDisplay display = ForcedDisplay::VGA, int svga_mode = 0) {
-        ok = register_graphics_drivers({display, static_cast<int16_t>(svga_mode)}) == 0 &&
-             open_graphics() == 0;
+        ok = register_graphics_drivers(graphics, {display, static_cast<int16_t>(svga_mode)}) == 0 &&
+             open_graphics(graphics) == 0;
         pc::clear_keys();
     }
     ~TestScreen() {

@@ -132,8 +132,8 @@ TEST(LoadStarFile, MissingFileLeavesAnEmptyListAfterItsMessage) {
     EXPECT_NE(trace_text().substr(trace_before).find("beep 5"), std::string::npos);
     // "STARFILE. not found" in light red, centred, top at 2/3 of the height.
     int red = 0;
-    for (int y = 2 * (graphics.max_y / 3); y < 2 * (graphics.max_y / 3) + 20; ++y)
-        for (int x = 0; x <= graphics.max_x; ++x) red += pc::gr_get_pixel(x, y) == 12;
+    for (int y = 2 * (pc::gr_max_y() / 3); y < 2 * (pc::gr_max_y() / 3) + 20; ++y)
+        for (int x = 0; x <= pc::gr_max_x(); ++x) red += pc::gr_get_pixel(x, y) == 12;
     EXPECT_GT(red, 50);
 }
 
@@ -142,8 +142,8 @@ TEST(LoadStarFile, ProgressLinesShowOnTheScreen) {
     load(small_star_file("progress"));
     auto count_colour = [](int colour) {
         int n = 0;
-        for (int y = 0; y <= graphics.max_y; ++y)
-            for (int x = 0; x <= graphics.max_x; ++x) n += pc::gr_get_pixel(x, y) == colour;
+        for (int y = 0; y <= pc::gr_max_y(); ++y)
+            for (int x = 0; x <= pc::gr_max_x(); ++x) n += pc::gr_get_pixel(x, y) == colour;
         return n;
     };
     EXPECT_GT(count_colour(11), 50);   // "Reading STARFILE. (Rev 6.0)"

@@ -8,8 +8,8 @@ namespace {
 
 // A picture to draw over: diagonal stripes of several colours.
 void paint_stripes() {
-    for (int y = 0; y <= graphics.max_y; ++y)
-        for (int x = 0; x <= graphics.max_x; x += 3) pc::gr_put_pixel(x, y, 1 + (x + y) % 14);
+    for (int y = 0; y <= pc::gr_max_y(); ++y)
+        for (int x = 0; x <= pc::gr_max_x(); x += 3) pc::gr_put_pixel(x, y, 1 + (x + y) % 14);
 }
 
 TEST(PickCursor, CreatedAsAnArrowWithoutTouchingTheScreen) {
@@ -39,18 +39,18 @@ TEST(PickCursor, ShowHideAndMovesPutThePictureBack) {
     PickCursor cursor;
     ASSERT_EQ(pick_cursor_create(cursor), 0);
     paint_stripes();
-    const auto before = screen_pixels(0, 0, graphics.max_x, graphics.max_y);
+    const auto before = screen_pixels(0, 0, pc::gr_max_x(), pc::gr_max_y());
     pick_cursor_place(cursor, 200, 200);
     pick_cursor_show(cursor);
     pick_cursor_show(cursor);   // a second show changes nothing
-    EXPECT_NE(screen_pixels(0, 0, graphics.max_x, graphics.max_y), before);
+    EXPECT_NE(screen_pixels(0, 0, pc::gr_max_x(), pc::gr_max_y()), before);
     // The arrow is drawn by OR: the stripes show through its black pixels.
-    EXPECT_EQ(pc::gr_get_pixel(207, 207), before[207 * (graphics.max_x + 1) + 207]);
+    EXPECT_EQ(pc::gr_get_pixel(207, 207), before[207 * (pc::gr_max_x() + 1) + 207]);
     pick_cursor_move(cursor, 5, 0);
     pick_cursor_move(cursor, 0, -3);
     pick_cursor_place(cursor, 600, 10);
     pick_cursor_hide(cursor);
-    EXPECT_EQ(screen_pixels(0, 0, graphics.max_x, graphics.max_y), before);
+    EXPECT_EQ(screen_pixels(0, 0, pc::gr_max_x(), pc::gr_max_y()), before);
 }
 
 TEST(PickCursor, PlaceClampsAndMoveWraps) {
@@ -58,7 +58,7 @@ TEST(PickCursor, PlaceClampsAndMoveWraps) {
     ASSERT_TRUE(screen.ok);
     PickCursor cursor;
     ASSERT_EQ(pick_cursor_create(cursor), 0);
-    const int16_t hx = static_cast<int16_t>(graphics.max_x - 7), hy = static_cast<int16_t>(graphics.max_y - 7);
+    const int16_t hx = static_cast<int16_t>(pc::gr_max_x() - 7), hy = static_cast<int16_t>(pc::gr_max_y() - 7);
     struct Place { int16_t x, y, want_x, want_y; };
     const Place places[] = {{-5, -1, 0, 0}, {700, 500, hx, hy}, {hx, hy, hx, hy}, {320, 240, 320, 240}};
     for (const Place& p : places) {
@@ -93,14 +93,14 @@ TEST(InfoPanel, ClosingPutsBackTheScreenExactly) {
     ASSERT_TRUE(screen.ok);
     InfoPanel panel;
     paint_stripes();
-    const auto before = screen_pixels(0, 0, graphics.max_x, graphics.max_y);
-    const int16_t left = static_cast<int16_t>(graphics.max_x - 240);
+    const auto before = screen_pixels(0, 0, pc::gr_max_x(), pc::gr_max_y());
+    const int16_t left = static_cast<int16_t>(pc::gr_max_x() - 240);
     ASSERT_EQ(open_info_panel(panel, left, 0, 240, 126, 0, 0, 15), 0);
     EXPECT_EQ(panel.char_height, 8);
     EXPECT_EQ(panel.char_width, 8);
     // Inside: cleared, apart from the frame in colour 15.
     int lit = 0, stripes = 0;
-    for (int p : screen_pixels(left, 0, graphics.max_x, 126)) {
+    for (int p : screen_pixels(left, 0, pc::gr_max_x(), 126)) {
         lit += p == 15;
         stripes += p != 0 && p != 15;
     }
@@ -112,18 +112,18 @@ TEST(InfoPanel, ClosingPutsBackTheScreenExactly) {
     bool clip;
     pc::gr_get_viewport(l, t, r, b, clip);
     EXPECT_EQ(l, 0);
-    EXPECT_EQ(r, graphics.max_x);
+    EXPECT_EQ(r, pc::gr_max_x());
     info_panel_viewport_on(panel);
     pc::gr_get_viewport(l, t, r, b, clip);
     EXPECT_EQ(l, left);
     EXPECT_EQ(b, 126);
     close_info_panel(panel);
-    EXPECT_EQ(screen_pixels(0, 0, graphics.max_x, graphics.max_y), before);
+    EXPECT_EQ(screen_pixels(0, 0, pc::gr_max_x(), pc::gr_max_y()), before);
     pc::gr_get_viewport(l, t, r, b, clip);
     EXPECT_EQ(l, 0);
-    EXPECT_EQ(r, graphics.max_x);
+    EXPECT_EQ(r, pc::gr_max_x());
     close_info_panel(panel);   // closed already: nothing happens
-    EXPECT_EQ(screen_pixels(0, 0, graphics.max_x, graphics.max_y), before);
+    EXPECT_EQ(screen_pixels(0, 0, pc::gr_max_x(), pc::gr_max_y()), before);
 }
 
 TEST(InfoPanel, TextOutsideThePanelIsClipped) {
@@ -131,13 +131,13 @@ TEST(InfoPanel, TextOutsideThePanelIsClipped) {
     ASSERT_TRUE(screen.ok);
     InfoPanel panel;
     paint_stripes();
-    const auto left_part = screen_pixels(0, 0, 398, graphics.max_y);
-    const auto below = screen_pixels(0, 127, graphics.max_x, graphics.max_y);
-    ASSERT_EQ(open_info_panel(panel, static_cast<int16_t>(graphics.max_x - 240), 0, 240, 126, 0, 0, 15), 0);
+    const auto left_part = screen_pixels(0, 0, 398, pc::gr_max_y());
+    const auto below = screen_pixels(0, 127, pc::gr_max_x(), pc::gr_max_y());
+    ASSERT_EQ(open_info_panel(panel, static_cast<int16_t>(pc::gr_max_x() - 240), 0, 240, 126, 0, 0, 15), 0);
     draw_panel_text(-30, 60, "text running well past both edges of the panel", 11);
     draw_panel_text(16, 120, "a row below the panel", 11);
-    EXPECT_EQ(screen_pixels(0, 0, 398, graphics.max_y), left_part);
-    EXPECT_EQ(screen_pixels(0, 127, graphics.max_x, graphics.max_y), below);
+    EXPECT_EQ(screen_pixels(0, 0, 398, pc::gr_max_y()), left_part);
+    EXPECT_EQ(screen_pixels(0, 127, pc::gr_max_x(), pc::gr_max_y()), below);
     close_info_panel(panel);
 }
 
@@ -160,7 +160,7 @@ TEST(InfoPanel, FrameOfDoubleLines) {
         EXPECT_GT(lit_in(0, y, 7, y + 7), 0) << "left at " << y;
         EXPECT_GT(lit_in(233, y, 240, y + 7), 0) << "right at " << y;
     }
-    EXPECT_EQ(lit_in(241, 0, graphics.max_x, graphics.max_y), 0);
+    EXPECT_EQ(lit_in(241, 0, pc::gr_max_x(), pc::gr_max_y()), 0);
     EXPECT_EQ(lit_in(20, 20, 220, 100), 0);
     close_info_panel(panel);
 }
@@ -200,18 +200,18 @@ TEST(InfoPanel, APanelReachingPastTheScreenLeavesTheRestAlone) {
     ASSERT_TRUE(screen.ok);
     InfoPanel panel;
     paint_stripes();
-    const auto before = screen_pixels(0, 0, graphics.max_x, graphics.max_y);
-    const int16_t left = static_cast<int16_t>(graphics.max_x - 100);
+    const auto before = screen_pixels(0, 0, pc::gr_max_x(), pc::gr_max_y());
+    const int16_t left = static_cast<int16_t>(pc::gr_max_x() - 100);
     ASSERT_EQ(open_info_panel(panel, left, 300, 240, 300, 0, 0, 15), 0);
-    const auto open = screen_pixels(0, 0, graphics.max_x, graphics.max_y);
-    const int width = graphics.max_x + 1;
-    for (int y = 0; y <= graphics.max_y; y += 7)
+    const auto open = screen_pixels(0, 0, pc::gr_max_x(), pc::gr_max_y());
+    const int width = pc::gr_max_x() + 1;
+    for (int y = 0; y <= pc::gr_max_y(); y += 7)
         for (int x = 0; x < left; x += 5)
             ASSERT_EQ(open[y * width + x], before[y * width + x]) << x << "," << y;
     for (int x = 0; x < width; x += 5) ASSERT_EQ(open[299 * width + x], before[299 * width + x]);
     EXPECT_EQ(open[320 * width + left + 50], 0) << "the on-screen part is cleared";
     close_info_panel(panel);
-    EXPECT_EQ(screen_pixels(0, 0, graphics.max_x, graphics.max_y), before);
+    EXPECT_EQ(screen_pixels(0, 0, pc::gr_max_x(), pc::gr_max_y()), before);
 }
 
 TEST(InfoPanel, MetricsGivenByTheCallerAreKept) {

@@ -28,7 +28,7 @@ TEST(InverseMapping, HorizonUndoesTheProjection) {
         double alt, az;
         ASSERT_EQ(screen_to_horizon(x, y, c.view, alt, az), 0);
         // One pixel of height spans more altitude towards the zenith.
-        const double pixel_alt = 57.3 / ((graphics.max_y - 40) * std::cos(c.alt / 57.3));
+        const double pixel_alt = 57.3 / ((pc::gr_max_y() - 40) * std::cos(c.alt / 57.3));
         EXPECT_NEAR(alt, c.alt, 1.5 * pixel_alt);
         put_point(x2, y2, project_horizon(alt, az, c.view, Symbol{-1, 0, 0.0}, SymbolStyle{false, false}));
         expect_within_a_pixel(x, y, x2, y2);
@@ -40,7 +40,7 @@ TEST(InverseMapping, HorizonAzimuthIsNotReduced) {
     ASSERT_TRUE(screen.ok);
     double alt, az;
     // Facing north, left of the centre lies west of north: a negative azimuth.
-    ASSERT_EQ(screen_to_horizon(graphics.max_x / 2 - 50, graphics.max_y / 2, 0.0, alt, az), 0);
+    ASSERT_EQ(screen_to_horizon(pc::gr_max_x() / 2 - 50, pc::gr_max_y() / 2, 0.0, alt, az), 0);
     EXPECT_LT(az, 0.0);
     EXPECT_GT(az, -90.0);
 }
@@ -69,7 +69,7 @@ TEST(InverseMapping, ZenithUndoesTheProjection) {
 TEST(InverseMapping, ZenithDirections) {
     PickScreen screen;
     ASSERT_TRUE(screen.ok);
-    const int cx = graphics.max_x / 2, cy = graphics.max_y / 2;
+    const int cx = pc::gr_max_x() / 2, cy = pc::gr_max_y() / 2;
     struct Case { int dx, dy; double az; };
     const Case cases[] = {{0, -100, 0}, {-100, 0, 90}, {0, 100, 180}, {100, 0, 270}};
     for (const Case& c : cases) {
@@ -112,7 +112,7 @@ TEST(InverseMapping, OrbitPlaneUndoesThePlot) {
         put_point(x, y, plot_orbit_top(c.longitude, c.radius, c.scale, Symbol{-1}, SymbolStyle{true, false}));
         double longitude, radius;
         ASSERT_EQ(screen_to_orbit_plane(x, y, c.scale, longitude, radius), 0);
-        EXPECT_NEAR(radius, c.radius, 2.0 * c.scale / graphics.max_y);
+        EXPECT_NEAR(radius, c.radius, 2.0 * c.scale / pc::gr_max_y());
         EXPECT_GE(longitude, 0.0);
         EXPECT_LE(longitude, 360.0);
         put_point(x2, y2, plot_orbit_top(longitude, radius, c.scale, Symbol{-1}, SymbolStyle{true, false}));
@@ -123,7 +123,7 @@ TEST(InverseMapping, OrbitPlaneUndoesThePlot) {
 TEST(InverseMapping, PointsOffThePictureAreRefused) {
     PickScreen screen;
     ASSERT_TRUE(screen.ok);
-    const int16_t w = graphics.max_x, h = graphics.max_y;
+    const int16_t w = pc::gr_max_x(), h = pc::gr_max_y();
     double a, b;
     // Horizon: below the horizon line, outside the dome at the side, in the top corner.
     EXPECT_EQ(screen_to_horizon(w / 2, h - 20, 180, a, b), -1);

@@ -21,11 +21,11 @@ namespace {
 using Display = TestScreen;
 
 // The start-up screen of default settings but for the rule and the pause.
-void show_start_screen_with(bool quick_start, DstRule rule = DST_US) {
+void show_start_screen_with(const Display& d, bool quick_start, DstRule rule = DST_US) {
     MenuSetup settings;
     settings.quick_start = quick_start ? 1 : 0;
     settings.dst_rule = rule;
-    show_start_screen(settings);
+    show_start_screen(settings, d.graphics.choice);
 }
 
 using Pixels = std::set<std::pair<int, int>>;
@@ -33,14 +33,14 @@ using Pixels = std::set<std::pair<int, int>>;
 Pixels pixels_of(int colour, int top, int bottom) {
     Pixels found;
     for (int y = top; y <= bottom; ++y)
-        for (int x = 0; x <= graphics.max_x; ++x)
+        for (int x = 0; x <= pc::gr_max_x(); ++x)
             if (pc::gr_get_pixel(x, y) == colour) found.insert({x, y});
     return found;
 }
 
-double seconds_for(bool quick_start) {
+double seconds_for(const Display& d, bool quick_start) {
     double t0 = pc::monotonic_seconds();
-    show_start_screen_with(quick_start);
+    show_start_screen_with(d, quick_start);
     return pc::monotonic_seconds() - t0;
 }
 
@@ -58,21 +58,21 @@ TEST(StartScreen, ReportLinesAreTheOnesForTheSettings) {
         Display d(c.forced);
         ASSERT_TRUE(d.ok);
         pc::set_mouse_installed(c.mouse != 0);
-        show_start_screen_with(true, c.rule);
+        show_start_screen_with(d, true, c.rule);
 
         // The report is the only thing in light red (as mapped) at the bottom:
         // drawing the expected lines again on a clear screen lights the same pixels.
-        int red = map_text_colour(12), top = graphics.max_y - 75, bottom = graphics.max_y;
+        int red = map_text_colour(12), top = pc::gr_max_y() - 75, bottom = pc::gr_max_y();
         Pixels shown = pixels_of(red, top, bottom);
         clear_graphics();
         char mode_line[80];
-        std::snprintf(mode_line, sizeof mode_line, "%s - %d colors", graphics.mode_name,
-                      graphics.colour_count);
+        std::snprintf(mode_line, sizeof mode_line, "%s - %d colors", d.graphics.mode_name,
+                      d.graphics.colour_count);
         const std::pair<int, const char*> lines[] = {
             {15, c.dst_text}, {30, "Math Coprocessor Active"}, {45, mode_line},
             {60, c.mouse ? "Mouse Installed" : "Mouse NOT Installed"}};
         for (const auto& line : lines)
-            draw_text(graphics.max_x / 2, graphics.max_y - line.first, line.second,
+            draw_text(pc::gr_max_x() / 2, pc::gr_max_y() - line.first, line.second,
                       {pc::DEFAULT_FONT, 1, 1, pc::CENTER_TEXT, pc::BOTTOM_TEXT, LIGHT_RED});
         Pixels expected = pixels_of(red, top, bottom);
         EXPECT_FALSE(expected.empty());
@@ -86,15 +86,15 @@ TEST(StartScreen, TitleColoursByAdapter) {
         // Four stacked copies in blue, light blue, cyan and light cyan.
         Display d(ForcedDisplay::EGA);
         ASSERT_TRUE(d.ok);
-        show_start_screen_with(true);
-        int y = graphics.max_y / 4;
+        show_start_screen_with(d, true);
+        int y = pc::gr_max_y() / 4;
         for (int colour : {1, 9, 3, 11})
             EXPECT_FALSE(pixels_of(colour, y - 40, y + 70).empty()) << colour;
         // The version in cyan at the top.
         EXPECT_FALSE(pixels_of(3, 0, 30).empty());
         // The light grey disc glided across without leaving a copy behind:
         // no 3 x 3 block of grey anywhere (grey stars are single pixels).
-        Pixels grey = pixels_of(7, 0, graphics.max_y);
+        Pixels grey = pixels_of(7, 0, pc::gr_max_y());
         int blocks = 0;
         for (const auto& p : grey) {
             bool block = true;
@@ -108,17 +108,17 @@ TEST(StartScreen, TitleColoursByAdapter) {
         // Hercules: one copy; only black and white (1) on the screen.
         Display d(ForcedDisplay::Hercules);
         ASSERT_TRUE(d.ok);
-        show_start_screen_with(true);
+        show_start_screen_with(d, true);
         for (int colour = 2; colour < 256; ++colour)
-            EXPECT_TRUE(pixels_of(colour, 0, graphics.max_y).empty()) << colour;
-        EXPECT_GT(pixels_of(1, graphics.max_y / 4 - 20, graphics.max_y / 4 + 20).size(), 200u);
+            EXPECT_TRUE(pixels_of(colour, 0, pc::gr_max_y()).empty()) << colour;
+        EXPECT_GT(pixels_of(1, pc::gr_max_y() / 4 - 20, pc::gr_max_y() / 4 + 20).size(), 200u);
     }
     {
         // 256 colours: the last copy in white over copies along the blue ramp.
         Display d(ForcedDisplay::SVGA256, 2);
         ASSERT_TRUE(d.ok);
-        show_start_screen_with(true);
-        int y = graphics.max_y / 4;
+        show_start_screen_with(d, true);
+        int y = pc::gr_max_y() / 4;
         EXPECT_FALSE(pixels_of(15, y + 30, y + 80).empty());
         int ramp_colours = 0;
         for (int colour = 81; colour <= 143; ++colour)
@@ -132,13 +132,13 @@ TEST(StartScreen, PacingAndQuickStart) {
     {
         Display d(ForcedDisplay::VGA);
         ASSERT_TRUE(d.ok);
-        vga_quick = seconds_for(true);
-        vga_full = seconds_for(false);
+        vga_quick = seconds_for(d, true);
+        vga_full = seconds_for(d, false);
     }
     {
         Display d(ForcedDisplay::SVGA256, 2);   // same size as VGA: the same disc path
         ASSERT_TRUE(d.ok);
-        svga_quick = seconds_for(true);
+        svga_quick = seconds_for(d, true);
     }
     EXPECT_NEAR(vga_full - vga_quick, 2.0, 0.05);        // the final pause
     EXPECT_NEAR(svga_quick - vga_quick, 63 * 0.032, 0.1);   // 63 title steps of 32 ms

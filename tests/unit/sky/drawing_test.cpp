@@ -50,12 +50,13 @@ TEST(OpenGraphics, FillsTheContextForEachDisplay) {
         SCOPED_TRACE(static_cast<int>(c.forced));
         Opened g(c.forced, c.svga);
         ASSERT_TRUE(g.ok);
-        EXPECT_EQ(graphics.max_x, c.width - 1);
-        EXPECT_EQ(graphics.max_y, c.height - 1);
-        EXPECT_EQ(graphics.colour_count, c.colours);
-        EXPECT_EQ(graphics.aspect > 1.0 + 1e-9, c.tall_pixels) << graphics.aspect;
-        EXPECT_STRNE(graphics.mode_name, "");
-        EXPECT_FALSE(graphics.xor_plotting);
+        EXPECT_EQ(pc::gr_max_x(), c.width - 1);
+        EXPECT_EQ(pc::gr_max_y(), c.height - 1);
+        EXPECT_EQ(screen_colour_count(), c.colours);
+        EXPECT_EQ(g.graphics.colour_count, c.colours);
+        EXPECT_EQ(screen_aspect() > 1.0 + 1e-9, c.tall_pixels) << screen_aspect();
+        EXPECT_STREQ(g.graphics.mode_name, pc::gr_mode_name());
+        EXPECT_STRNE(g.graphics.mode_name, "");
     }
 }
 
@@ -73,13 +74,13 @@ TEST(OpenGraphics, SuperVgaRampsOnlyIn256ColourModes) {
             EXPECT_EQ(pal[80 + i][2], 63 - i);
         }
         // A star brighter than every loaded one is white.
-        EXPECT_EQ(star_colour_index(-30.0, 4.2, 99.0), 16);
+        EXPECT_EQ(star_colour_index(g.graphics.star_colour, -30.0, 4.2, 99.0), 16);
     }
     // The 16-colour SuperVGA driver in its mode 4, without the ramps.
     Opened g(ForcedDisplay::SVGA16, 0);
     ASSERT_TRUE(g.ok);
-    EXPECT_EQ(graphics.max_x, 799);
-    EXPECT_EQ(graphics.colour_count, 16);
+    EXPECT_EQ(pc::gr_max_x(), 799);
+    EXPECT_EQ(screen_colour_count(), 16);
     const auto& pal = pc::screen().palette;
     EXPECT_FALSE(pal[16][0] == 63 && pal[16][1] == 63 && pal[16][2] == 63);
     EXPECT_FALSE(pal[80][0] == 0 && pal[80][1] == 0 && pal[80][2] == 63);
@@ -90,21 +91,17 @@ TEST(PlotPixel, ExclusiveOrTwiceRestoresThePixel) {
         SCOPED_TRACE(static_cast<int>(forced));
         Opened g(forced);
         ASSERT_TRUE(g.ok);
-        plot_pixel(10, 10, 5);
-        plot_pixel(11, 10, 0);
+        plot_pixel(10, 10, 5, pc::COPY_PUT);
+        plot_pixel(11, 10, 0, pc::COPY_PUT);
         int before_lit = pc::gr_get_pixel(10, 10), before_dark = pc::gr_get_pixel(11, 10);
-        xor_plotting_on();
         for (int x : {10, 11}) {
-            plot_pixel(x, 10, 14);
-            plot_pixel(x, 10, 14);
+            plot_pixel(x, 10, 14, pc::XOR_PUT);
+            plot_pixel(x, 10, 14, pc::XOR_PUT);
         }
-        xor_plotting_off();
         EXPECT_EQ(pc::gr_get_pixel(10, 10), before_lit);
         EXPECT_EQ(pc::gr_get_pixel(11, 10), before_dark);
         // One exclusive-or plot on black lights the pixel in the mapped colour.
-        xor_plotting_on();
-        plot_pixel(11, 10, 14);
-        xor_plotting_off();
+        plot_pixel(11, 10, 14, pc::XOR_PUT);
         EXPECT_EQ(pc::gr_get_pixel(11, 10), map_colour(14) & pc::gr_max_colour());
     }
 }
@@ -115,9 +112,9 @@ TEST(MappedColours, ReachTheAdapter) {
         Opened g(ForcedDisplay::Hercules);
         ASSERT_TRUE(g.ok);
         for (int c : {1, 4, 7, 12, 15}) {
-            plot_pixel(20, 20, static_cast<int16_t>(c));
+            plot_pixel(20, 20, static_cast<int16_t>(c), pc::COPY_PUT);
             EXPECT_EQ(pc::gr_get_pixel(20, 20), 1) << c;
-            plot_pixel(20, 20, 0);
+            plot_pixel(20, 20, 0, pc::COPY_PUT);
             EXPECT_EQ(pc::gr_get_pixel(20, 20), 0) << c;
         }
     }
@@ -129,7 +126,7 @@ TEST(MappedColours, ReachTheAdapter) {
     for (const auto& c : draw_cases) {
         set_draw_colour(static_cast<int16_t>(c[0]));
         EXPECT_EQ(pc::gr_colour(), c[1]) << c[0];
-        plot_pixel(30, 30, static_cast<int16_t>(c[0]));
+        plot_pixel(30, 30, static_cast<int16_t>(c[0]), pc::COPY_PUT);
         EXPECT_EQ(pc::gr_get_pixel(30, 30), c[1]) << c[0];
     }
     draw_text(10, 10, "A", {pc::DEFAULT_FONT, 2, 1, pc::LEFT_TEXT, pc::TOP_TEXT, WHITE});
@@ -155,7 +152,7 @@ TEST(MeasureText, CgaReportsTwiceWhatIsDrawn) {
             ASSERT_GT(width, 0);
             clear_graphics();
             draw_text(5, 5, "WWWW", style);
-            Box b = lit_box(0, 0, graphics.max_x, graphics.max_y);
+            Box b = lit_box(0, 0, pc::gr_max_x(), pc::gr_max_y());
             int drawn_width = b.right - 5 + 1, expected = width / c.scale;
             EXPECT_LE(drawn_width, expected + 2) << "font " << font;
             EXPECT_GE(drawn_width, expected * 3 / 4) << "font " << font;

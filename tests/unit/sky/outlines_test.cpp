@@ -56,7 +56,7 @@ void expect_lit_within(const Points& p, int first, int last) {
         left = std::min(left, p[i].x), right = std::max(right, p[i].x);
         top = std::min(top, p[i].y), bottom = std::max(bottom, p[i].y);
     }
-    SkyScreen::Box lit = SkyScreen::lit_box(0, 0, graphics.max_x, graphics.max_y);
+    SkyScreen::Box lit = SkyScreen::lit_box(0, 0, pc::gr_max_x(), pc::gr_max_y());
     EXPECT_GE(lit.left, left);
     EXPECT_LE(lit.right, right);
     EXPECT_GE(lit.top, top);
@@ -75,10 +75,10 @@ TEST_F(Outlines, SkyMapFigureInGreenAndErasedInBlack) {
                   10);
     }
     draw_constellation_outline(outline_view(2, 93.21, 45.05, 180, 4568.0, 2.5, MapWindow{L, R, T, B}), "Orion", false);
-    EXPECT_EQ(lit_count(0, 0, graphics.max_x, graphics.max_y), 0);
+    EXPECT_EQ(lit_count(0, 0, pc::gr_max_x(), pc::gr_max_y()), 0);
     // No entry of that name (the name table's "Cepheus" is the outline "Cephus").
     draw_constellation_outline(outline_view(2, 93.21, 45.05, 180, 4568.0, 2.5, MapWindow{23.99, 0, 90, -90}), "Cepheus", true);
-    EXPECT_EQ(lit_count(0, 0, graphics.max_x, graphics.max_y), 0);
+    EXPECT_EQ(lit_count(0, 0, pc::gr_max_x(), pc::gr_max_y()), 0);
 }
 
 TEST_F(Outlines, BreakLiftsThePen) {
@@ -108,9 +108,9 @@ TEST_F(Outlines, SkyMapSeamIsNotJoinedAcrossTheMap) {
     // at the two sides of the map.
     const double L = 23.99, R = 0.0, T = 90, B = -90;
     auto p = map_points("Pegasus", L, R, T, B);
-    ASSERT_GT(std::abs(p[4].x - p[5].x), graphics.max_x / 2);
+    ASSERT_GT(std::abs(p[4].x - p[5].x), pc::gr_max_x() / 2);
     draw_constellation_outline(outline_view(2, 0, 0, 0, 0, 0, MapWindow{L, R, T, B}), "Pegasus", true);
-    EXPECT_EQ(lit_count(200, 0, 440, graphics.max_y), 0);
+    EXPECT_EQ(lit_count(200, 0, 440, pc::gr_max_y()), 0);
     EXPECT_TRUE(lit_near((p[0].x + p[1].x) / 2, (p[0].y + p[1].y) / 2));
     EXPECT_TRUE(lit_near((p[5].x + p[6].x) / 2, (p[5].y + p[6].y) / 2));
 }
@@ -151,7 +151,7 @@ TEST_F(Outlines, HorizonSegmentsTouchingAPointBelowTheHorizonAreNotDrawn) {
     OutlineView zenith = outline_view(1, lon, lat, 90, dn, found, MapWindow{0, 0, 0, 0});
     zenith.sky.zenith_angle = 0;
     draw_constellation_outline(zenith, "Orion", true);
-    EXPECT_GT(lit_count(0, 0, graphics.max_x, graphics.max_y), 0);
+    EXPECT_GT(lit_count(0, 0, pc::gr_max_x(), pc::gr_max_y()), 0);
 }
 
 TEST_F(Outlines, DrawingAndErasingAllLeavesTheCornerStars) {

@@ -107,7 +107,6 @@ TEST_F(Projections, StarIsNeverDrawnOntoALitPixelWithTrailsOff) {
     ASSERT_GT(sx, 0);
     EXPECT_EQ(lit_around(sx, sy).size(), 13u);                 // an enlarged class-1 star
     EXPECT_EQ(pc::gr_get_pixel(sx, sy), 15);
-    EXPECT_FALSE(graphics.xor_plotting);
 
     // A second star onto the same place: refused, nothing changes.
     const auto before = whole_screen();
@@ -173,13 +172,13 @@ TEST_F(Projections, OrbitPlottingFormulas) {
     put_point(x, y, plot_orbit_top(30, 1.5, 12, Symbol{SYMBOL_JUPITER}, SymbolStyle{false, false}));
     EXPECT_EQ(lit_around(x, y).size(), 13u);
     put_point(x, y, plot_orbit_top(30, 1.5, 12, Symbol{SYMBOL_JUPITER}, SymbolStyle{false, false}));
-    EXPECT_EQ(lit_count(0, 0, graphics.max_x, graphics.max_y), 0);
+    EXPECT_EQ(lit_count(0, 0, pc::gr_max_x(), pc::gr_max_y()), 0);
     // A body far outside a small scale stays far off the screen.
     put_point(x, y, plot_orbit_top(0, 40, 0.001, Symbol{SYMBOL_PLUTO}, SymbolStyle{true, false}));
     EXPECT_EQ(x, 32767);
     put_point(x, y, plot_orbit_edge(180, 40, 0, 0.001, Symbol{SYMBOL_PLUTO}, SymbolStyle{true, false}));
     EXPECT_EQ(x, -32768);
-    EXPECT_EQ(lit_count(0, 0, graphics.max_x, graphics.max_y), 0);
+    EXPECT_EQ(lit_count(0, 0, pc::gr_max_x(), pc::gr_max_y()), 0);
 }
 
 }  // namespace

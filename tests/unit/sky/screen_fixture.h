@@ -15,14 +15,16 @@ class SkyScreen : public ::testing::Test {
 protected:
     void open(ForcedDisplay forced, int svga_mode = 0) {
         if (opened_) close_graphics();
-        ASSERT_EQ(register_graphics_drivers({forced, static_cast<int16_t>(svga_mode)}), 0);
-        ASSERT_EQ(open_graphics(), 0);
+        ASSERT_EQ(register_graphics_drivers(graphics, {forced, static_cast<int16_t>(svga_mode)}), 0);
+        ASSERT_EQ(open_graphics(graphics), 0);
         opened_ = true;
     }
     void SetUp() override { open(ForcedDisplay::VGA); }
     void TearDown() override {
         if (opened_) close_graphics();
     }
+
+    GraphicsContext graphics;   // the screen's, as the program keeps it
 
 public:
     using Offsets = std::set<std::pair<int, int>>;
@@ -40,7 +42,7 @@ public:
             for (int x = x0; x <= x1; ++x) v.push_back(pc::gr_get_pixel(x, y));
         return v;
     }
-    static std::vector<int> whole_screen() { return snapshot(0, 0, graphics.max_x, graphics.max_y); }
+    static std::vector<int> whole_screen() { return snapshot(0, 0, pc::gr_max_x(), pc::gr_max_y()); }
     static int lit_count(int x0, int y0, int x1, int y1) {
         int n = 0;
         for (int v : snapshot(x0, y0, x1, y1)) n += v != 0;

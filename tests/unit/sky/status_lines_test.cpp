@@ -29,7 +29,7 @@ void draw_line_text(const char* text, int x) {
 TEST(DateLine, LaterLinesReplaceTheirPredecessorButTheFirstPositionStays) {
     VgaScreen vga;
     ASSERT_TRUE(vga.ok);
-    ASSERT_EQ(graphics.max_x, 639);
+    ASSERT_EQ(pc::gr_max_x(), 639);
     char a[DATE_LINE_SIZE], b[DATE_LINE_SIZE], c[DATE_LINE_SIZE];
     format_date_line(7, 4, 1992, 20.5, true, a);
     format_date_line(7, 5, 1992, 21.75, true, b);
@@ -108,8 +108,8 @@ TEST(StatusNote, HidesOnlyTheStatusLineAndPutsBackWhatItCovered) {
             note_alone = pc::screen().pixels;
         }
         for (const auto& f : frames) {
-            SCOPED_TRACE(std::string(f.name) + " at " + std::to_string(graphics.max_x + 1) + " x " +
-                         std::to_string(graphics.max_y + 1));
+            SCOPED_TRACE(std::string(f.name) + " at " + std::to_string(pc::gr_max_x() + 1) + " x " +
+                         std::to_string(pc::gr_max_y() + 1));
             clear_graphics();
             f.draw();
             const std::vector<uint8_t> before = pc::screen().pixels;

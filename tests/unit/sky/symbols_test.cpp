@@ -95,7 +95,6 @@ TEST_F(Symbols, RedrawWithTrailsOffErasesAndWithTrailsOnRepaints) {
         redraw_symbol_at({100, 100}, Symbol{static_cast<int16_t>((kind)), 100, 1.0}, SymbolStyle{false, true});
         EXPECT_EQ(whole_screen(), before) << kind;
     }
-    EXPECT_FALSE(graphics.xor_plotting);
 
     redraw_symbol_at({200, 200}, Symbol{SYMBOL_MARS, 0, 0.0}, SymbolStyle{true, false});
     redraw_symbol_at({200, 200}, Symbol{SYMBOL_MARS, 0, 0.0}, SymbolStyle{true, false});
@@ -104,19 +103,25 @@ TEST_F(Symbols, RedrawWithTrailsOffErasesAndWithTrailsOnRepaints) {
 }
 
 TEST_F(Symbols, StarColourFollowsTheGreyRampOnlyOn256ColourScreens) {
-    redraw_symbol_at({100, 100}, Symbol{SYMBOL_STAR_CLASS_2, 0, 1.0}, SymbolStyle{true, false});
+    // The style has the ramp as the screen's choice has it.
+    SymbolStyle style{true, false};
+    style.grey_ramp = grey_ramp_chosen(graphics.choice);
+    style.star_colours = &graphics.star_colour;
+    redraw_symbol_at({100, 100}, Symbol{SYMBOL_STAR_CLASS_2, 0, 1.0}, style);
     EXPECT_EQ(pc::gr_get_pixel(100, 100), 7);
     open(ForcedDisplay::SVGA256, 2);
-    redraw_symbol_at({100, 100}, Symbol{SYMBOL_STAR_CLASS_2, 0, 1.0}, SymbolStyle{true, false});
-    EXPECT_EQ(pc::gr_get_pixel(100, 100), star_colour_index(1.0, SymbolStyle{}.faintest, SymbolStyle{}.brightest));
-    redraw_symbol_at({120, 100}, Symbol{SYMBOL_JUPITER, 0, 1.0}, SymbolStyle{true, false});
+    style.grey_ramp = grey_ramp_chosen(graphics.choice);
+    redraw_symbol_at({100, 100}, Symbol{SYMBOL_STAR_CLASS_2, 0, 1.0}, style);
+    StarColourMemo afresh;
+    EXPECT_EQ(pc::gr_get_pixel(100, 100), star_colour_index(afresh, 1.0, style.faintest, style.brightest));
+    redraw_symbol_at({120, 100}, Symbol{SYMBOL_JUPITER, 0, 1.0}, style);
     EXPECT_EQ(pc::gr_get_pixel(120, 100), SYMBOL_COLOURS[0][SYMBOL_JUPITER]);
 }
 
 TEST_F(Symbols, LegendShowsEachBodyWithItsName) {
     draw_legend(SymbolStyle{});
     EXPECT_EQ(pc::gr_colour(), 8);     // the frames draw their lines in it
-    const int mx = graphics.max_x;
+    const int mx = pc::gr_max_x();
     const char* const full[5] = {".###.", "#####", "#####", "#####", ".###."};
     EXPECT_EQ(lit_around(10, 30, 2), rows(full));              // the Moon at phase 180
     EXPECT_EQ(pc::gr_get_pixel(10, 30), SYMBOL_COLOURS[0][SYMBOL_MOON]);

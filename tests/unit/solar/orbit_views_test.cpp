@@ -28,23 +28,23 @@ const DayNumber JULY_5_1992 = day_number_of(7, 5, 1992, 1, 30, 0);   // 20:30 CD
 
 std::vector<int> framebuffer() {
     std::vector<int> pixels;
-    for (int y = 0; y <= graphics.max_y; ++y)
-        for (int x = 0; x <= graphics.max_x; ++x) pixels.push_back(pc::gr_get_pixel(x, y));
+    for (int y = 0; y <= pc::gr_max_y(); ++y)
+        for (int x = 0; x <= pc::gr_max_x(); ++x) pixels.push_back(pc::gr_get_pixel(x, y));
     return pixels;
 }
 
 bool on_screen(const OrbitPoint& p) {
-    return p.x >= 0 && p.y >= 0 && p.x <= graphics.max_x && p.y <= graphics.max_y;
+    return p.x >= 0 && p.y >= 0 && p.x <= pc::gr_max_x() && p.y <= pc::gr_max_y();
 }
 
 // Where a body at (longitude, radius, height) is placed by each view.
 OrbitPoint top_pixel(double longitude, double radius, double scale) {
-    const double W = graphics.max_x, H = graphics.max_y, a = longitude * M_PI / 180.0;
+    const double W = pc::gr_max_x(), H = pc::gr_max_y(), a = longitude * M_PI / 180.0;
     return {static_cast<int16_t>(W / 2 + H / scale * radius * std::cos(a)),
             static_cast<int16_t>(H / 2 - H / scale * radius * std::sin(a))};
 }
 OrbitPoint edge_pixel(double longitude, double radius, double height, double scale) {
-    const double W = graphics.max_x, H = graphics.max_y, a = longitude * M_PI / 180.0;
+    const double W = pc::gr_max_x(), H = pc::gr_max_y(), a = longitude * M_PI / 180.0;
     return {static_cast<int16_t>(W / 2 + W / scale * radius * std::cos(a)),
             static_cast<int16_t>(H / 2 - W / scale * height)};
 }

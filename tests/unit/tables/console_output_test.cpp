@@ -106,14 +106,15 @@ TEST_F(ConsoleOutput, OtherMathErrorsShowTheMessageAndWaitForAKey) {
 
 TEST_F(ConsoleOutput, OnTheGraphicsScreenTheMessageIsABoxThatGoesAwayWithTheKey) {
     // A display runs: a wait for a key must show why it waits.
-    ASSERT_TRUE(register_graphics_drivers({}) == 0 && open_graphics() == 0);
+    GraphicsContext graphics;
+    ASSERT_TRUE(register_graphics_drivers(graphics, {}) == 0 && open_graphics(graphics) == 0);
     pc::gr_set_fill_style(pc::SOLID_FILL, 1);
-    pc::gr_bar(0, 0, graphics.max_x, graphics.max_y);
+    pc::gr_bar(0, 0, pc::gr_max_x(), pc::gr_max_y());
     testing::internal::CaptureStderr();
     const double result = guarded_log10(-1.0);   // the script dumps the screen, then "z"
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "log10: DOMAIN error\n");
     EXPECT_TRUE(std::isnan(result));
-    const int cx = graphics.max_x / 2, cy = graphics.max_y / 2;
+    const int cx = pc::gr_max_x() / 2, cy = pc::gr_max_y() / 2;
     EXPECT_EQ(pc::gr_get_pixel(cx, cy), 1);      // the picture is back
     close_graphics();
     pc::text_mode();

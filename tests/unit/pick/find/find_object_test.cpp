@@ -108,8 +108,8 @@ TEST_F(Find, SkyMapRecentresOnAnObjectOutside) {
     // The centre of the map: half way across and down between the bands.
     int16_t x = 0, y = 0;
     pick_cursor_position(cursor, x, y);
-    EXPECT_NEAR(x, graphics.max_x / 2, 2);
-    EXPECT_NEAR(y, 10 + (graphics.max_y - 40) / 2, 2);
+    EXPECT_NEAR(x, pc::gr_max_x() / 2, 2);
+    EXPECT_NEAR(y, 10 + (pc::gr_max_y() - 40) / 2, 2);
 
     window = START_WINDOW;
     EXPECT_EQ(find(MAP, "outside\r" + read_past(3) + "yn"), 0);   // declined: the window stays

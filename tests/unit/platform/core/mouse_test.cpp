@@ -36,8 +36,20 @@ TEST(Mouse, ResetReportsThreeButtonsOrNone) {
     int buttons = 0;
     EXPECT_EQ(pc::mouse_reset(buttons), -1);
     EXPECT_EQ(buttons, 3);
+    // The status answers as the reset does, and leaves the pointer where it is.
+    pc::mouse_set_position(100, 50);
+    buttons = 0;
+    EXPECT_EQ(pc::mouse_status(buttons), -1);
+    EXPECT_EQ(buttons, 3);
+    int x = 0, y = 0;
+    pc::mouse_pointer_position(x, y);
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 50);
     pc::set_mouse_installed(false);
     EXPECT_EQ(pc::mouse_reset(buttons), 0);
+    EXPECT_EQ(buttons, 0);
+    buttons = 3;
+    EXPECT_EQ(pc::mouse_status(buttons), 0);
     EXPECT_EQ(buttons, 0);
     pc::set_mouse_installed(true);
 }
@@ -114,7 +126,7 @@ TEST(Mouse, RangesClampThePointerAndMotionIsCounted) {
     EXPECT_EQ(dy, -45);
     pc::mouse_x_range(40, 584);
     pc::mouse_y_range(112, 64);                 // given the wrong way round
-    pc::mouse_position(x, y);
+    pc::mouse_pointer_position(x, y);
     EXPECT_EQ(x, 544);
     EXPECT_EQ(y, 112);
     pc::mouse_motion(dx, dy);

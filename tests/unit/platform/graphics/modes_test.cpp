@@ -31,6 +31,8 @@ TEST_F(ModesTest, EachModeHasItsSizeColoursAndAspect) {
         pc::gr_open(driver, mode, "");
         ASSERT_EQ(pc::gr_result(), pc::GR_OK);
         EXPECT_EQ(driver, m.driver);
+        EXPECT_EQ(pc::gr_driver(), m.driver);
+        EXPECT_EQ(pc::gr_graph_mode(), m.mode);
         EXPECT_EQ(pc::gr_max_x(), m.width - 1);
         EXPECT_EQ(pc::gr_max_y(), m.height - 1);
         EXPECT_EQ(pc::gr_max_colour(), m.max_colour);
@@ -86,6 +88,8 @@ TEST_F(ModesTest, ClosingReturnsToABlankTextScreen) {
             ASSERT_EQ(s.attrs[r][c], 7);
         }
     EXPECT_EQ(pc::gr_max_x(), 0);
+    EXPECT_EQ(pc::gr_driver(), 0);
+    EXPECT_EQ(pc::gr_graph_mode(), 0);
 }
 
 TEST_F(ModesTest, DetectionProposesVgaAndUserDriversAreAskedForTheirMode) {

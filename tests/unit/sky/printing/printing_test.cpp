@@ -115,9 +115,10 @@ Printout parse(const std::vector<uint8_t>& s, int width, int height) {
 
 class Printing : public ::testing::Test {
 protected:
+    GraphicsContext graphics_;
     void open(ForcedDisplay forced) {
-        ASSERT_EQ(register_graphics_drivers({forced, 0}), 0);
-        ASSERT_EQ(open_graphics(), 0);
+        ASSERT_EQ(register_graphics_drivers(graphics_, {forced, 0}), 0);
+        ASSERT_EQ(open_graphics(graphics_), 0);
         opened_ = true;
     }
     void SetUp() override {
@@ -131,8 +132,8 @@ protected:
     }
     std::vector<int> screen() {
         std::vector<int> v;
-        for (int y = 0; y <= graphics.max_y; ++y)
-            for (int x = 0; x <= graphics.max_x; ++x) v.push_back(pc::gr_get_pixel(x, y));
+        for (int y = 0; y <= pc::gr_max_y(); ++y)
+            for (int x = 0; x <= pc::gr_max_x(); ++x) v.push_back(pc::gr_get_pixel(x, y));
         return v;
     }
     // Prints, checks the picture is unchanged, and parses what the printer got.
@@ -140,7 +141,7 @@ protected:
         auto before = screen();
         print_screen("Horizon", passes);
         EXPECT_EQ(screen(), before) << "printing changed the picture";
-        return parse(read_file(out_), graphics.max_x + 1, graphics.max_y + 1);
+        return parse(read_file(out_), pc::gr_max_x() + 1, pc::gr_max_y() + 1);
     }
     std::string out_;
     bool opened_ = false;
