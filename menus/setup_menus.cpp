@@ -246,7 +246,11 @@ constexpr FormField DST_RULE_FIELD =
 // the whole-hour zone holds.
 constexpr FormField ZONE_NAME_FIELD =
     own_field(FormField{9, 7, "Zone Name:", "%s", FIELD_COMMENT, 30}, draw_zone_name, edit_zone_name);
-constexpr FormField LOCATION_FIELDS[] = {LONGITUDE, LATITUDE, ZONE_NAME_FIELD, TIME_ZONE, DST_RULE_FIELD};
+// The Location form's own three fields keep the order they always had, so
+// that the keys a user (or a script) types for longitude, latitude and time
+// zone still land where they did; the rule and the zone name, added since,
+// follow them, though the name stands above the whole-hour zone it replaces.
+constexpr FormField LOCATION_FIELDS[] = {LONGITUDE, LATITUDE, TIME_ZONE, DST_RULE_FIELD, ZONE_NAME_FIELD};
 
 constexpr FormField ZENITH_ANGLE = ranged(real_field(4, 5, "Zenith View Angle :", "%04.1lf", 4,
                                                  [](MenuSetup& s) -> double& { return s.zenith_angle; }),

@@ -90,15 +90,14 @@ class NamedZones(unittest.TestCase):
                 self.assertEqual(heading(r), shown)
 
     def test_zone_name_typed_in_the_form(self):
-        # The name field stands after the latitude, above the whole-hour zone:
-        # refused, then accepted (the whole-hour field is then passed over),
-        # saved, then "none" again.
+        # The name field comes after the rule: refused, then accepted (the
+        # whole-hour field is then passed over), saved, then "none" again.
+        to_name = "key tab\n" * 4
         save = "key tab\n" * 5 + "key enter\nkey enter\ntype zone\nkey enter\nkey x\n"
-        r = t.run(LOCATION + "key tab\nkey tab\ntype Mars/Base\nkey enter\ndump refused\n"
-                  + "key tab\n" * 4                         # zone, rule, longitude, latitude
-                  + "type Australia/Adelaide\nkey enter\ndump named\ntype 1\nkey esc\n" + save
+        r = t.run(LOCATION + to_name + "type Mars/Base\nkey enter\ndump refused\n"
+                  + to_name + "type Australia/Adelaide\nkey enter\ndump named\nkey esc\n" + save
                   + "key tab\n" * 5 + "key enter\n"          # Location again, from Menu Save
-                  + "key tab\nkey tab\ntype none\nkey enter\ndump whole\nkey esc\n"
+                  + "key tab\nkey tab\nkey tab\ntype none\nkey enter\ndump whole\nkey esc\n"
                   + TABLE + QUIT, ["-s"])
         self.assertEqual(r.status, 0, r.stderr)
         refused = r.text("refused")
@@ -109,8 +108,7 @@ class NamedZones(unittest.TestCase):
         self.assertEqual(at(named, 18, 13, 29), "Observers Time Zone :UTC+9:30")
         self.assertEqual(at(r.text("whole"), 18, 13, 23), "Observers Time Zone :+6")
         with open(os.path.join(r.folder, "data", "telura.mnu"), newline="") as f:
-            # Return after the name went on to the rule, past the whole-hour zone.
-            self.assertEqual(f.read().split("\r\n")[32:], ["1", "Australia/Adelaide", ""])
+            self.assertEqual(f.read().split("\r\n")[32:], ["0", "Australia/Adelaide", ""])
         self.assertEqual(heading(r), ("07/04/1992   20:30:00 DST", "07/05/1992   01:30:00 GMT"))
 
     def test_program_information_names_the_zone_or_the_rule(self):
@@ -141,10 +139,10 @@ class NamedZones(unittest.TestCase):
 
 class KeptWithTheSetup(unittest.TestCase):
     def test_rule_chosen_in_the_form_is_saved_and_restored(self):
-        # Tab past longitude, latitude, zone name and zone; 7 is refused (then
-        # longitude, latitude, zone name and zone again), 1 is European.
+        # Tab past longitude, latitude and zone; 7 is refused (then the zone
+        # name, longitude, latitude and zone again), 1 is European.
         save = "key tab\n" * 5 + "key enter\nkey enter\ntype rule\nkey enter\nkey x\n"
-        r = t.run(LOCATION + "key tab\nkey tab\nkey tab\nkey tab\ntype 7\nkey enter\ndump refused\n"
+        r = t.run(LOCATION + "key tab\nkey tab\nkey tab\ntype 7\nkey enter\ndump refused\n"
                   "key tab\nkey tab\nkey tab\nkey tab\ntype 1\nkey esc\n" + save + QUIT, ["-s"])
         self.assertEqual(r.status, 0, r.stderr)
         self.assertEqual(at(r.text("refused"), 18, 15, 22), "Daylight Saving Rule:0")

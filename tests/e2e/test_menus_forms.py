@@ -90,10 +90,8 @@ class Forms(unittest.TestCase):
         self.assertEqual(lines[17:25], ["1"] * 8)
 
     def test_location_form_marks_a_bad_zone(self):
-        # The fields in the order they stand: longitude, latitude, the zone
-        # by name (Return with nothing typed keeps "none"), the whole-hour zone.
         r = t.run(entry(3) + "dump location\n"
-                  "type -122.5\nkey enter\ntype 37.8\nkey enter\nkey enter\ntype 12\nkey esc\n"
+                  "type -122.5\nkey enter\ntype 37.8\nkey enter\ntype 12\nkey esc\n"
                   + save_from(3) + "key 7\ndump refused\nkey x\n" + QUIT)
         self.assertEqual(r.status, 0, r.stderr)
         loc = r.text("location")
