@@ -168,7 +168,7 @@ int edit_rule(MenuSetup& s);
 
 // The fields of the forms, each form's in the order they stand on the
 // screen (by columns where a form has two), which is the order Tab and
-// Return walk them.
+// Return walk them; the Location form's added fields come last (see there).
 constexpr FormField UPDATE_MODE = whole_field(4, 2, "Update Mode :", "%d", 1,
                                           [](MenuSetup& s) -> int16_t& { return s.update_mode; },
                                           "   (Value must be non-Zero to access lower fields)");
